@@ -1,0 +1,257 @@
+#include "engine/runtime/Scene.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Time.h"
+
+namespace eh {
+
+Scene::Scene() : root_(std::make_unique<Node>(*this, "<root>")) {
+    root_->activeInHierarchy_ = true;
+    previous_ = current_;
+    current_ = this;
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    routines_.StopEverything();
+    root_->DeactivateComponents();
+    for (auto& child : root_->children_) child->UpdateHierarchyActivation(false);
+    root_->DestroyComponents();
+    root_->children_.clear();
+    if (current_ == this) current_ = previous_;
+}
+
+Node* Scene::CreateNode(std::string name, Node* parent) {
+    if (!parent) parent = root_.get();
+    auto node = std::make_unique<Node>(*this, std::move(name));
+    Node* raw = node.get();
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(node));
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    return raw;
+}
+
+void Scene::Destroy(Node* node) {
+    if (!node || node == root_.get() || node->destroyPending_) return;
+    node->destroyPending_ = true;
+    pendingDestroy_.push_back(node);
+}
+
+void Scene::DestroyImmediate(Node* node) {
+    if (!node || node == root_.get()) return;
+    std::erase(pendingDestroy_, node);
+    DestroyNow(node);
+}
+
+void Scene::DestroyNow(Node* node) {
+    // Nodes queued below this one go with it.
+    std::erase_if(pendingDestroy_, [node](Node* n) { return n->IsChildOf(node); });
+    node->UpdateHierarchyActivation(false);
+    node->DestroyComponents();
+    Node* parent = node->parent_;
+    auto& siblings = parent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [node](auto& n) { return n.get() == node; });
+    if (it != siblings.end()) {
+        std::unique_ptr<Node> doomed = std::move(*it);
+        siblings.erase(it);
+        std::erase_if(pendingStart_, [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
+        std::erase_if(pendingComponentRemoval_,
+                      [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
+    }
+}
+
+void Scene::QueueComponentRemoval(Component* c) {
+    if (c->live_) {
+        c->live_ = false;
+        UnregisterTicking(c);
+        c->OnDisable();
+    }
+    routines_.StopAll(c);
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    pendingComponentRemoval_.push_back(c);
+}
+
+void Scene::FlushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        Node* node = pendingDestroy_.front();
+        pendingDestroy_.erase(pendingDestroy_.begin());
+        DestroyNow(node);
+    }
+    if (!pendingComponentRemoval_.empty()) {
+        for (Component* c : pendingComponentRemoval_) {
+            std::erase(pendingStart_, c);
+            auto& list = c->node_->components_;
+            std::erase_if(list, [c](auto& owned) { return owned.get() == c; });
+        }
+        pendingComponentRemoval_.clear();
+    }
+}
+
+void Scene::RegisterTemplate(const std::string& name, NodeBuilder builder) { templates_[name] = std::move(builder); }
+
+bool Scene::HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+
+Node* Scene::Instantiate(const std::string& templateName, Node* parent) {
+    auto it = templates_.find(templateName);
+    if (it == templates_.end()) return nullptr;
+    // Build while detached from activation so that Awake and OnEnable run once, on the whole tree.
+    Node* holder = CreateNode("<building>", nullptr);
+    holder->SetActive(false);
+    Node* node = CreateNode(templateName, holder);
+    it->second(*node);
+    node->SetParent(parent ? parent : root_.get(), false);
+    DestroyImmediate(holder);
+    return node;
+}
+
+static Node* FindIn(const Node& node, std::string_view name) {
+    for (const auto& child : node.Children()) {
+        if (child->name == name) return child.get();
+        if (Node* found = FindIn(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node* Scene::FindNode(std::string_view name) const { return FindIn(*root_, name); }
+
+static void CollectTagged(const Node& node, std::string_view tag, std::vector<Node*>& out) {
+    for (const auto& child : node.Children()) {
+        if (child->tag == tag) out.push_back(child.get());
+        CollectTagged(*child, tag, out);
+    }
+}
+
+std::vector<Node*> Scene::FindNodesWithTag(std::string_view tag) const {
+    std::vector<Node*> out;
+    CollectTagged(*root_, tag, out);
+    return out;
+}
+
+int Scene::AddSystem(Phase phase, std::function<void(float)> step) {
+    const int id = nextSystemId_++;
+    systems_[static_cast<int>(phase)].push_back(System{id, std::move(step)});
+    return id;
+}
+
+void Scene::RemoveSystem(int id) {
+    for (auto& list : systems_) std::erase_if(list, [id](const System& s) { return s.id == id; });
+}
+
+void Scene::RunSystems(Phase phase, float dt) {
+    auto& list = systems_[static_cast<int>(phase)];
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].step(dt);
+}
+
+// ---------------------------------------------------------------- ticking list
+
+void Scene::RegisterTicking(Component* c) {
+    if (tearingDown_) return;
+    c->tickIndex_ = static_cast<std::int32_t>(ticking_.size());
+    ticking_.push_back(c);
+    if (!c->started_) pendingStart_.push_back(c);
+}
+
+void Scene::UnregisterTicking(Component* c) {
+    if (c->tickIndex_ >= 0 && static_cast<std::size_t>(c->tickIndex_) < ticking_.size() &&
+        ticking_[c->tickIndex_] == c) {
+        ticking_[c->tickIndex_] = nullptr;
+        ++tickHoles_;
+    }
+    c->tickIndex_ = -1;
+}
+
+void Scene::CompactTicking() {
+    if (tickHoles_ == 0 || tickDepth_ != 0) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < ticking_.size(); ++r) {
+        Component* c = ticking_[r];
+        if (!c) continue;
+        c->tickIndex_ = static_cast<std::int32_t>(w);
+        ticking_[w++] = c;
+    }
+    ticking_.resize(w);
+    tickHoles_ = 0;
+}
+
+void Scene::RunPendingStarts() {
+    // Start may enable further components; they start in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Scene::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-6 >= Time::fixedDeltaTime && steps < maxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::inFixedStep = true;
+        ++tickDepth_;
+        const std::size_t count = ticking_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = ticking_[i];
+            if (c && c->started_) c->FixedUpdate();
+        }
+        --tickDepth_;
+        RunSystems(Phase::Physics, Time::fixedDeltaTime);
+        routines_.ResumePhysicsStep();
+        Time::inFixedStep = false;
+        Time::deltaTime = frameDelta;
+    }
+    if (steps == maxFixedStepsPerFrame) fixedAccumulator_ = 0.0;  // drop time we cannot catch up on
+    CompactTicking();
+}
+
+void Scene::Tick(float realDelta) {
+    if (realDelta < 0.0f) realDelta = 0.0f;
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = realDelta;
+    Time::deltaTime = std::min(realDelta, Time::maximumDeltaTime) * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += realDelta;
+
+    RunSystems(Phase::Input, realDelta);
+    RunPendingStarts();
+    RunFixedSteps();
+    RunPendingStarts();
+
+    ++tickDepth_;
+    const std::size_t count = ticking_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = ticking_[i];
+        if (c && c->started_) c->Update();
+    }
+    --tickDepth_;
+
+    routines_.ResumeFrameWaits();
+
+    ++tickDepth_;
+    const std::size_t lateCount = ticking_.size();
+    for (std::size_t i = 0; i < lateCount; ++i) {
+        Component* c = ticking_[i];
+        if (c && c->started_) c->LateUpdate();
+    }
+    --tickDepth_;
+    CompactTicking();
+
+    RunSystems(Phase::AfterLateUpdate, Time::deltaTime);
+    RunSystems(Phase::Render, realDelta);
+    RunSystems(Phase::EndOfFrame, realDelta);
+    routines_.ResumeEndOfFrame();
+    FlushDestroyed();
+    CompactTicking();
+}
+
+}  // namespace eh
