@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace eh {
+
+// The persistent key-value store the save store writes to. Set values are visible at once;
+// Save() makes everything set so far durable in one step (all or nothing).
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    virtual void Save() = 0;
+};
+
+}  // namespace eh

@@ -1,0 +1,13 @@
+#include "game/world/SceneBuilder.h"
+
+namespace eh {
+
+// Each subsystem declares its registration function here and adds its call below.
+
+void RegisterAllKinds() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+}
+
+}  // namespace eh

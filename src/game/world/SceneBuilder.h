@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Scene.h"
+#include "engine/storage/DataNode.h"
+
+namespace eh {
+
+// Turns authored scene data into nodes and components (there is no scene editor: scenes are data).
+//
+// An object is a JSON object:
+//   { "kind": "TreeMine",          // what to build; "Node" (or no kind) is a plain node
+//     "id": "tree_01",             // optional, unique in the world; other objects refer to it
+//     "name": "Tree01",            // node name (defaults to the id, then the kind)
+//     "template": "mines/tree",    // optional: data/templates/mines/tree.json is built first
+//     "position": [x, y, z], "rotation": [x, y, z] (Euler degrees) or "yaw": deg, "scale": [x, y, z] or s,
+//     "active": true,
+//     "settings": { ... },         // read by the kind's builder
+//     "children": [ objects ] }
+// A template file holds one object in the same form; the instance's transform, name, active flag and
+// settings override the template's (settings are merged key by key, the instance winning).
+class SceneBuilder {
+public:
+    // Builds the components of one kind on an already created, named and placed node.
+    // `settings` is the merged "settings" object (an empty object when none was given).
+    using KindBuilder = std::function<void(Node& node, const DataNode& settings, SceneBuilder& builder)>;
+
+    static void RegisterKind(const std::string& kind, KindBuilder builder);
+    static bool HasKind(const std::string& kind);
+
+    SceneBuilder(Scene& scene, std::string dataRoot);
+
+    // Reads data/worlds/<worldName>.json: { "objects": [ ... ] } and builds it under parent.
+    Node* BuildWorld(const std::string& worldName, Node* parent = nullptr);
+    Node* BuildObject(const DataNode& object, Node* parent);
+    // Builds data/templates/<templateName>.json under parent.
+    Node* BuildTemplate(const std::string& templateName, Node* parent);
+
+    // Asks for the node with that id; `assign` runs once the whole world is built. An unknown id is a
+    // data error reported at `where`.
+    void Resolve(const std::string& id, const DataNode& where, std::function<void(Node&)> assign);
+    // Runs after every reference is resolved, in the order added (for wiring that needs them all).
+    void AfterBuild(std::function<void()> step);
+    Node* FindById(const std::string& id) const;
+    void ResolveReferences();
+
+    Scene& GetScene() const { return scene_; }
+    const std::string& DataRoot() const { return dataRoot_; }
+    DataNode LoadData(const std::string& relativePath) const;  // cached
+
+private:
+    struct Pending {
+        std::string id;
+        std::string file, path;
+        std::function<void(Node&)> assign;
+    };
+    Node* BuildMerged(const DataNode& object, const DataNode* base, Node* parent);
+    static std::map<std::string, KindBuilder>& Kinds();
+
+    Scene& scene_;
+    std::string dataRoot_;
+    std::map<std::string, Node*> byId_;
+    std::vector<Pending> pending_;
+    std::vector<std::function<void()>> afterBuild_;
+    mutable std::map<std::string, DataNode> cache_;
+};
+
+// Registers every object kind the game knows. Each subsystem adds one call here.
+void RegisterAllKinds();
+
+}  // namespace eh
