@@ -18,6 +18,7 @@ Scene::~Scene() {
     root_->DeactivateComponents();
     for (auto& child : root_->children_) child->UpdateHierarchyActivation(false);
     root_->DestroyComponents();
+    for (auto& child : root_->children_) NotifyDestroyed(child.get());
     root_->children_.clear();
     if (current_ == this) current_ = previous_;
 }
@@ -49,6 +50,7 @@ void Scene::DestroyNow(Node* node) {
     std::erase_if(pendingDestroy_, [node](Node* n) { return n->IsChildOf(node); });
     node->UpdateHierarchyActivation(false);
     node->DestroyComponents();
+    NotifyDestroyed(node);
     Node* parent = node->parent_;
     auto& siblings = parent->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [node](auto& n) { return n.get() == node; });
@@ -59,6 +61,22 @@ void Scene::DestroyNow(Node* node) {
         std::erase_if(pendingComponentRemoval_,
                       [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
     }
+}
+
+int Scene::AddDestroyListener(std::function<void(Node*)> listener) {
+    const int id = nextSystemId_++;
+    destroyListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Scene::RemoveDestroyListener(int id) {
+    std::erase_if(destroyListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Scene::NotifyDestroyed(Node* node) {
+    if (destroyListeners_.empty()) return;
+    for (const auto& child : node->children_) NotifyDestroyed(child.get());
+    for (std::size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i].second(node);
 }
 
 void Scene::QueueComponentRemoval(Component* c) {

@@ -56,6 +56,11 @@ public:
     int AddSystem(Phase phase, std::function<void(float)> step);
     void RemoveSystem(int id);
 
+    // Called for every node of a destroyed subtree just before it is deleted (tweens, physics and
+    // renderers forget their targets here).
+    int AddDestroyListener(std::function<void(Node*)> listener);
+    void RemoveDestroyListener(int id);
+
     // Runs one frame with the given real-time delta in seconds.
     void Tick(float realDeltaSeconds);
     std::size_t UpdatingComponentCount() const { return ticking_.size() - tickHoles_; }
@@ -94,6 +99,8 @@ private:
     int tickDepth_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Node*> pendingDestroy_;
+    std::vector<std::pair<int, std::function<void(Node*)>>> destroyListeners_;
+    void NotifyDestroyed(Node* node);
     std::vector<Component*> pendingComponentRemoval_;
     double fixedAccumulator_ = 0.0;
     bool tearingDown_ = false;
