@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "game/save/JsonDateTime.h"
+
+namespace eh {
+
+class Joystick;
+class CameraController;
+class PlayerController;
+class LocationController;
+class EnemiesController;
+class LocationZones;
+class IMine;
+class GlobalTimer;
+class MainGates;
+class TutorialController;
+class Camera;
+class QuestPuzzle;
+class PlayerTutorialArrow;
+class Formats;
+
+// The shared service registry. Scene services put themselves here when created and everyone else
+// finds them here; slots are overwritten by each new object of their kind and never cleared.
+class DependencyContainer {
+public:
+    // Field names are the registry's own; the elaborated type names keep them usable as types.
+    bool InGame = false;
+    bool LocationLoaded = false;
+    class Joystick* CurrencyJoystick = nullptr;
+    class CameraController* CameraController = nullptr;
+    class PlayerController* PlayerController = nullptr;
+    class LocationController* LocationController = nullptr;
+    class EnemiesController* EnemiesController = nullptr;
+    class LocationZones* CurrencyWorld = nullptr;
+    class IMine* Fireplace = nullptr;
+    class IMine* MainStorage = nullptr;
+    class GlobalTimer* GlobalTimer = nullptr;
+    class MainGates* Gates = nullptr;
+    bool ShowedDangerousWalls = false;
+    bool ShowedDangerousMainBuild = false;
+    class TutorialController* TutorialController = nullptr;
+    class Camera* MainCamera = nullptr;
+    class QuestPuzzle* QuestPuzzle = nullptr;
+    class PlayerTutorialArrow* PlayerTutorialArrow = nullptr;
+    class Formats* Formats = nullptr;
+    JsonDateTime StartLoadingGameSeconds;
+
+    // Units one drop step moves from a hero carrying playerCount into something that needs needCount.
+    static int GetDropCount(int playerCount, int needCount);
+    // n / 5 rounded half to even, times 5.
+    static int Round(float n);
+    // Reorders in place: for each i, j is drawn from [0, i) (0 when i is 0) and i, j are swapped.
+    template <class T>
+    static std::vector<T>& Shuffle(std::vector<T>& list);
+};
+
+}  // namespace eh
+
+#include "engine/math/Random.h"
+
+namespace eh {
+template <class T>
+std::vector<T>& DependencyContainer::Shuffle(std::vector<T>& list) {
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        const int j = Random::Range(0, i);
+        std::swap(list[i], list[j]);
+    }
+    return list;
+}
+}  // namespace eh

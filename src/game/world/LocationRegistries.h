@@ -1,0 +1,166 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/core/Enums.h"
+
+namespace eh {
+
+class Collider;
+class IMine;
+class IDrop;
+class IEnemyTarget;
+class Survivor;
+class Quest;
+class Node;
+class PlayerStorage;
+class DependencyContainer;
+class NavAgent;
+
+// The lookup registries of a location. Plain in-memory maps kept in insertion order; registering a
+// key that is already present keeps the first entry. Never saved.
+
+template <class Key, class Value>
+class OrderedRegistry {
+public:
+    // Returns false when the key was already present (the first entry stays).
+    bool Add(Key key, Value value) {
+        if (Find(key)) return false;
+        entries_.emplace_back(key, value);
+        return true;
+    }
+    Value* Find(const Key& key) {
+        for (auto& e : entries_)
+            if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    const Value* Find(const Key& key) const {
+        for (const auto& e : entries_)
+            if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    const std::vector<std::pair<Key, Value>>& Entries() const { return entries_; }
+    void Clear() { entries_.clear(); }
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    std::vector<std::pair<Key, Value>> entries_;
+};
+
+class MineObjects {
+public:
+    DependencyContainer* dependencyContainerSO = nullptr;
+
+    void AddMineObject(IMine* mine, Collider* collider) { map_.Add(collider, mine); }
+    IMine* GetMineObject(Collider* collider) const {
+        auto* m = map_.Find(collider);
+        return m ? *m : nullptr;
+    }
+    const std::vector<std::pair<Collider*, IMine*>>& Objects() const { return map_.Entries(); }
+
+    IMine* GetMineObjectForSurvivor(const glm::vec3& fromPos, ResourceType resourceType, NavAgent* agent);
+    bool MineBusy(IMine* mine) const;
+    bool IsCorrectPath(NavAgent* agent, const glm::vec3& toPos) const;
+    void RestoreAllMinings();
+
+    // Survivors' current targets, kept by the survivors registry.
+    const class SurvivorsInLocation* survivors = nullptr;
+
+private:
+    OrderedRegistry<Collider*, IMine*> map_;
+    std::vector<IMine*> candidates_;  // reused by the search
+};
+
+class DropObjects {
+public:
+    void AddDropObject(IDrop* drop, Collider* collider) { map_.Add(collider, drop); }
+    IDrop* GetDropObject(Collider* collider) const {
+        auto* d = map_.Find(collider);
+        return d ? *d : nullptr;
+    }
+    const std::vector<std::pair<Collider*, IDrop*>>& Objects() const { return map_.Entries(); }
+
+private:
+    OrderedRegistry<Collider*, IDrop*> map_;
+};
+
+class SurvivorsInLocation {
+public:
+    std::vector<Survivor*> survivors;
+    void AddSurvivor(Survivor* survivor);
+    // The mine a survivor currently works on; survivors report it through this hook.
+    using TargetOf = IMine* (*)(const Survivor*);
+    TargetOf targetOf = nullptr;
+};
+
+class EnemiesTarget {
+public:
+    PlayerStorage* playerStorage = nullptr;
+    DependencyContainer* dependencyContainer = nullptr;
+    IEnemyTarget* MainBuildTarget = nullptr;
+
+    void Init(PlayerStorage* storage, DependencyContainer* registry) {
+        playerStorage = storage;
+        dependencyContainer = registry;
+    }
+    // Keyed by the target's own volume.
+    void AddEnemiesTargetObject(Collider* volume, IEnemyTarget* target) { map_.Add(volume, target); }
+    void InitMainBuildTarget(IEnemyTarget* target) { MainBuildTarget = target; }
+    IEnemyTarget* Get(Collider* volume) const {
+        auto* t = map_.Find(volume);
+        return t ? *t : nullptr;
+    }
+    const std::vector<std::pair<Collider*, IEnemyTarget*>>& Objects() const { return map_.Entries(); }
+
+private:
+    OrderedRegistry<Collider*, IEnemyTarget*> map_;
+};
+
+class NotLocationResources {
+public:
+    void AddNotLocationResource(Node* tutorialTarget, ResourceType type) { map_.Add(tutorialTarget, type); }
+    // The first registered node of that type whose node is active.
+    Node* GetNotLocationResource(ResourceType type) const;
+
+private:
+    OrderedRegistry<Node*, ResourceType> map_;
+};
+
+class FireplaceBuilds {
+public:
+    void AddFireplace(StorageType type, IMine* fireplace) { map_.Add(type, fireplace); }
+    IMine* GetFireplace(StorageType type) const {
+        auto* f = map_.Find(type);
+        return f ? *f : nullptr;
+    }
+    std::vector<IMine*> GetFireplaces() const;
+
+private:
+    OrderedRegistry<StorageType, IMine*> map_;
+};
+
+class Storages {
+public:
+    void AddStorage(StorageType type, IMine* storage);
+    IMine* GetStorage(StorageType type) const;
+    void Clear() { map_.Clear(); }
+
+private:
+    OrderedRegistry<StorageType, IMine*> map_;
+};
+
+class LocationQuests {
+public:
+    std::vector<Quest*> quests;
+    void AddQuest(Quest* quest);
+    // First quest of that type; the quest code supplies how to read a quest's type.
+    using TypeOf = QuestType (*)(const Quest*);
+    TypeOf typeOf = nullptr;
+    Quest* GetQuest(QuestType type) const;
+};
+
+}  // namespace eh
