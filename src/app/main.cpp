@@ -1,26 +1,60 @@
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <exception>
 #include <string>
 
-#include "engine/runtime/Scene.h"
-#include "engine/runtime/Time.h"
+#include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "engine/device/Log.h"
+#include "engine/storage/DataNode.h"
+#include "game/config/GameData.h"
+#include "game/core/GameApp.h"
+
+namespace eh {
+namespace {
+
+int RunHeadlessGame(const AppOptions& options) {
+    GameAppOptions appOptions;
+    appOptions.dataDir = options.dataDir;
+    appOptions.contentDir = options.contentDir;
+    appOptions.seed = options.seed;
+    GameApp app(appOptions);
+    const int frames = options.frames > 0 ? options.frames : 1;
+    const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt);
+    app.NotifyQuit();
+    std::printf("frames %d, %.0f fps\n", result.frames,
+                result.wallSeconds > 0 ? result.frames / result.wallSeconds : 0.0);
+    return 0;
+}
+
+int Run(int argc, char** argv) {
+    std::string error;
+    auto options = ParseAppOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "emberhold: %s\n%s", error.c_str(), AppUsage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(AppUsage(), stdout);
+        return 0;
+    }
+    const std::string content = options->contentDir.empty() ? EH_DATA_DIR : options->contentDir;
+    if (options->checkData) return CheckData(content);
+    try {
+        return RunHeadlessGame(*options);
+    } catch (const DataError& e) {
+        std::fprintf(stderr, "emberhold: broken data file: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace
+}  // namespace eh
 
 int main(int argc, char** argv) {
-    int frames = 0;
-    double seconds = 0.0;
-    float dt = 1.0f / 60.0f;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--dt" && i + 1 < argc) dt = static_cast<float>(std::atof(argv[++i]));
+    try {
+        return eh::Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "emberhold: %s\n", e.what());
+        return 1;
     }
-    if (frames == 0 && seconds > 0) frames = static_cast<int>(seconds / dt + 0.5);
-    eh::Scene scene;
-    const auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames; ++f) scene.Tick(dt);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("frames %d, %.0f fps\n", frames, wall > 0 ? frames / wall : 0.0);
-    return 0;
 }

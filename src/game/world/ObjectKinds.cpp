@@ -3,11 +3,13 @@
 namespace eh {
 
 // Each subsystem declares its registration function here and adds its call below.
+void RegisterLocationKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterLocationKinds();
 }
 
 }  // namespace eh

@@ -38,6 +38,13 @@ Node* SceneBuilder::BuildTemplate(const std::string& templateName, Node* parent)
 
 Node* SceneBuilder::BuildObject(const DataNode& object, Node* parent) {
     if (!object.IsObject()) object.Fail("expected an object");
+    if (auto include = object.Find("include")) {
+        // {"include": "worlds/Basic/mines.json"}: that file's objects, built here.
+        object.OnlyKeys({"include", "comment"});
+        const DataNode file = LoadData(include->String());
+        for (const DataNode& child : file["objects"].Items()) BuildObject(child, parent);
+        return parent;
+    }
     if (auto t = object.Find("template")) {
         const DataNode base = LoadData("templates/" + t->String() + ".json");
         return BuildMerged(object, &base, parent);

@@ -8,6 +8,7 @@
 
 #include "engine/runtime/Scene.h"
 #include "engine/storage/DataNode.h"
+#include "game/core/SharedAssets.h"
 
 namespace eh {
 
@@ -22,6 +23,8 @@ namespace eh {
 //     "active": true,
 //     "settings": { ... },         // read by the kind's builder
 //     "children": [ objects ] }
+// An object {"include": "worlds/Basic/mines.json"} builds that file's "objects" in its place, so that
+// each part of a world can live in a file of its own.
 // A template file holds one object in the same form; the instance's transform, name, active flag and
 // settings override the template's (settings are merged key by key, the instance winning).
 class SceneBuilder {
@@ -48,6 +51,9 @@ public:
     void AfterBuild(std::function<void()> step);
     Node* FindById(const std::string& id) const;
     void ResolveReferences();
+
+    // The shared data assets (registry, save store, catalogues) for the components being built.
+    SharedAssets assets;
 
     Scene& GetScene() const { return scene_; }
     const std::string& DataRoot() const { return dataRoot_; }

@@ -1,0 +1,110 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace eh {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        const std::string s(text);
+        const double v = std::strtod(s.c_str(), &end);
+        if (s.empty() || *end != '\0') return false;
+        out = static_cast<T>(v);
+        return true;
+    } else {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && p == text.data() + text.size();
+    }
+}
+
+}  // namespace
+
+const char* AppUsage() {
+    return "usage: emberhold [options]\n"
+           "  (no options)              play in a window\n"
+           "  --headless                run without a window, as fast as the CPU allows\n"
+           "  --frames N | --seconds S  how long a headless run lasts (simulated)\n"
+           "  --dt SECONDS              the fixed frame step of a headless run (default 1/60)\n"
+           "  --seed N                  make the run repeatable\n"
+           "  --data-dir DIR            where the save database and the log live\n"
+           "  --content DIR             the authored data folder (default: the build's data/)\n"
+           "  --script FILE             drive the hero from a script (see README)\n"
+           "  --report FILE             write a JSON summary of the run at exit\n"
+           "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit\n"
+           "  --font FILE               the font for the game's texts\n"
+           "  --size WxH                the window size (default 1280x720)\n"
+           "  --check-data              validate every authored data file and exit\n";
+}
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        auto number = [&](auto& out) {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out)) {
+                error = std::string(a) + ": '" + std::string(v) + "' is not a number";
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--check-data") o.checkData = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") { if (!number(o.frames)) return std::nullopt; }
+        else if (a == "--seconds") { if (!number(o.seconds)) return std::nullopt; }
+        else if (a == "--dt") { if (!number(o.dt)) return std::nullopt; }
+        else if (a == "--after-seconds") { if (!number(o.afterSeconds)) return std::nullopt; }
+        else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!number(s)) return std::nullopt;
+            o.seed = s;
+        }
+        else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
+        else if (a == "--content") { if (!value(v)) return std::nullopt; o.contentDir = v; }
+        else if (a == "--script") { if (!value(v)) return std::nullopt; o.script = v; }
+        else if (a == "--report") { if (!value(v)) return std::nullopt; o.report = v; }
+        else if (a == "--screenshot") { if (!value(v)) return std::nullopt; o.screenshot = v; }
+        else if (a == "--font") { if (!value(v)) return std::nullopt; o.font = v; }
+        else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64) {
+                error = "--size wants WIDTHxHEIGHT, e.g. 720x1280";
+                return std::nullopt;
+            }
+        }
+        else {
+            error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (o.dt <= 0.0f || o.dt > 1.0f) {
+        error = "--dt must lie in (0, 1]";
+        return std::nullopt;
+    }
+    if (o.frames < 0 || o.seconds < 0) {
+        error = "--frames and --seconds must not be negative";
+        return std::nullopt;
+    }
+    if (o.frames == 0 && o.seconds > 0) o.frames = static_cast<int>(o.seconds / o.dt + 0.5);
+    return o;
+}
+
+}  // namespace eh

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eh {
+
+// The command line of the emberhold program.
+struct AppOptions {
+    bool headless = false;
+    bool checkData = false;
+    bool help = false;
+    int frames = 0;
+    double seconds = 0.0;
+    float dt = 1.0f / 60.0f;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;                 // empty: the user's data directory
+    std::string contentDir;              // authored data; empty: the data/ folder of the build
+    std::string script;
+    std::string report;
+    std::string screenshot;
+    double afterSeconds = 3.0;
+    std::string font;
+    int width = 1280;
+    int height = 720;
+};
+
+// Parses the arguments; on a fault returns nullopt and fills `error`.
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error);
+const char* AppUsage();
+
+}  // namespace eh

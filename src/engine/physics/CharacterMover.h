@@ -1,0 +1,45 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/runtime/Component.h"
+
+namespace eh {
+
+class Collider;
+
+// A kinematic capsule mover: Move() sweeps the node's solid capsule through the world, stops at
+// solid volumes and slides along them. It reports whether the last move ended on ground and the
+// velocity of that move. The capsule is a solid Collider on the same node (made at Awake if missing).
+class CharacterMover : public Component {
+public:
+    float radius = 0.35f;
+    float height = 1.8f;
+    glm::vec3 center{0.0f, 0.9f, 0.0f};
+    float skinWidth = 0.01f;
+    float slopeLimitCos = 0.7f;  // a surface whose normal has at least this up component is ground
+    // Layers that block the capsule; by default those the node's layer collides with.
+    bool useLayerMatrix = true;
+    LayerMask collisionMask = kAllLayers;
+
+    void Awake() override;
+
+    // Moves by the displacement (world units) with collisions; returns the distance actually moved.
+    float Move(const glm::vec3& displacement);
+
+    bool IsGrounded() const { return grounded_; }
+    const glm::vec3& Velocity() const { return velocity_; }
+    Collider* Capsule() const { return capsule_; }
+
+private:
+    LayerMask BlockingMask() const;
+    glm::vec3 CapsuleCenter() const;
+    void RecoverFromPenetration();
+
+    Collider* capsule_ = nullptr;
+    bool grounded_ = false;
+    glm::vec3 velocity_{0.0f};
+};
+
+}  // namespace eh

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "engine/runtime/Component.h"
+
+namespace eh {
+
+class PhysicsWorld;
+
+enum class ColliderShape { Sphere, Box, Capsule };
+
+// A collision volume that follows its node's world transform. A trigger reports what overlaps it;
+// a solid one blocks character movers and ray casts. Volumes are in the physics world only while the
+// component is enabled and its node active; switching one off and on reports its overlaps as new.
+class Collider : public Component {
+public:
+    Collider() = default;
+    ~Collider() override;
+
+    static Collider* AddSphere(Node& node, float radius, bool trigger);
+    static Collider* AddBox(Node& node, const glm::vec3& size, bool trigger);
+    // Height is the full height, caps included, along the node's up axis.
+    static Collider* AddCapsule(Node& node, float radius, float height, bool trigger);
+
+    ColliderShape Shape() const { return shape_; }
+    void SetSphere(float radius);
+    void SetBox(const glm::vec3& size);
+    void SetCapsule(float radius, float height);
+
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
+    const glm::vec3& Size() const { return size_; }
+    float Height() const { return height_; }
+    const glm::vec3& Center() const { return center_; }
+    void SetCenter(const glm::vec3& center);
+
+    bool IsTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger);
+
+    // In the physics world right now.
+    bool InWorld() const { return slot_ >= 0; }
+    glm::vec3 WorldCenter() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    void ShapeChanged();
+
+    ColliderShape shape_ = ColliderShape::Sphere;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    glm::vec3 size_{1.0f};
+    glm::vec3 center_{0.0f};
+    bool trigger_ = true;
+
+    PhysicsWorld* world_ = nullptr;
+    int slot_ = -1;
+};
+
+}  // namespace eh

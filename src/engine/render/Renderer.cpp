@@ -1,0 +1,249 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/InstancedMesh.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SpriteBatchRenderer.h"
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+
+namespace eh {
+
+namespace {
+constexpr int kShadowMapSize = 2048;
+constexpr int kShadowTextureUnit = 0;
+
+void SetMatrix(const ShaderProgram& p, const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void SetVec3(const ShaderProgram& p, const char* name, const glm::vec3& v) {
+    glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
+}  // namespace
+
+Renderer::Renderer()
+    : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "mesh"),
+      shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment, "shadow"),
+      spriteProgram_(shaders::kSpriteVertex, shaders::kSpriteFragment, "sprite") {
+    meshes_.reserve(kMeshKindCount);
+    for (int kind = 0; kind < kMeshKindCount; ++kind)
+        meshes_.push_back(std::make_unique<InstancedMesh>(BuildMeshKind(kind)));
+    shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
+    sprites_ = std::make_unique<SpriteBatchRenderer>();
+    drawList_.Clear();
+}
+
+Renderer::~Renderer() {
+    Detach();
+}
+
+void Renderer::Attach(Scene& scene) {
+    Detach();
+    attached_ = &scene;
+    systemId_ = scene.AddSystem(Scene::Phase::Render, [this](float dt) { Render(*attached_, dt); });
+}
+
+void Renderer::Detach() {
+    if (!attached_) return;
+    attached_->RemoveSystem(systemId_);
+    attached_ = nullptr;
+}
+
+void Renderer::SetViewport(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+}
+
+int Renderer::AddOverlay(Overlay overlay) {
+    overlays_.emplace_back(nextOverlayId_, std::move(overlay));
+    return nextOverlayId_++;
+}
+
+void Renderer::RemoveOverlay(int id) {
+    std::erase_if(overlays_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Renderer::Render(const Scene& scene, float deltaTime) {
+    const SceneLighting* sceneLighting = SceneLighting::Find(scene);
+    const LightingSettings lighting = sceneLighting ? sceneLighting->settings : LightingSettings{};
+    const Camera* camera = Camera::Main(scene);
+
+    FrameContext frame;
+    frame.width = width_;
+    frame.height = height_;
+    frame.deltaTime = deltaTime;
+    frame.camera = camera;
+    glm::mat4 shadowProjection(1.0f);
+    if (camera) {
+        const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+        frame.view = camera->ViewMatrix();
+        frame.projection = camera->ProjectionMatrix(aspect);
+        frame.viewProjection = frame.projection * frame.view;
+        frame.cameraPosition = camera->GetNode().Position();
+        Camera shadowRange;  // the same lens, cut off where shadows end
+        shadowRange.fieldOfView = camera->fieldOfView;
+        shadowRange.orthographic = camera->orthographic;
+        shadowRange.orthographicSize = camera->orthographicSize;
+        shadowRange.nearClipPlane = camera->nearClipPlane;
+        shadowRange.farClipPlane =
+            std::min(camera->farClipPlane, std::max(shadowDistance, camera->nearClipPlane + 1.0f));
+        shadowProjection = shadowRange.ProjectionMatrix(aspect);
+    }
+
+    drawCalls_ = 0;
+    DrawListBuilder::Build(scene, drawList_);
+    for (std::size_t kind = 0; kind < meshes_.size(); ++kind)
+        meshes_[kind]->Upload(drawList_.batches[kind]);
+
+    shadowsDrawn_ = false;
+    if (camera) RenderShadows(frame, lighting, shadowProjection);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glClearColor(lighting.skyColor.r, lighting.skyColor.g, lighting.skyColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) {
+        RenderMeshes(frame, lighting);
+        RenderSprites(frame, lighting);
+    }
+    RunOverlays(frame);
+}
+
+void Renderer::RenderShadows(const FrameContext& frame, const LightingSettings& lighting,
+                             const glm::mat4& cameraProjection) {
+    if (!shadowsEnabled || !drawList_.HasCasters() || lighting.sunIntensity <= 0.0f ||
+        lighting.shadowStrength <= 0.0f)
+        return;
+    const ShadowCamera light = FitShadowCamera(cameraProjection * frame.view, lighting.sunDirection,
+                                               drawList_.casterMin, drawList_.casterMax, shadowMap_->Size());
+    lightViewProjection_ = light.viewProjection;
+    shadowTexel_ = light.texelWorldSize;
+
+    shadowMap_->Begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin and open shapes still cast
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadowProgram_.Use();
+    SetMatrix(shadowProgram_, "uLightViewProjection", lightViewProjection_);
+    for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
+        const std::size_t casters = drawList_.batches[kind].casters.size();
+        if (casters == 0) continue;
+        meshes_[kind]->Draw(casters);
+        ++drawCalls_;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowsDrawn_ = true;
+}
+
+void Renderer::SetFog(const ShaderProgram& program, const LightingSettings& lighting,
+                      bool towardsBlack) const {
+    const glm::vec3 color = towardsBlack ? glm::vec3(0.0f) : lighting.fogColor;
+    const bool on = lighting.fogEnabled && lighting.fogOpacity > 0.0f;
+    glUniform4f(program.Uniform("uFogColor"), color.r, color.g, color.b, lighting.fogOpacity);
+    glUniform4f(program.Uniform("uFogParams"), on ? static_cast<float>(lighting.fogMode) : -1.0f,
+                lighting.fogDensity, lighting.fogStart, lighting.fogEnd);
+}
+
+void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& lighting) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the camera's view flips handedness (see CameraViewMatrix)
+
+    meshProgram_.Use();
+    SetMatrix(meshProgram_, "uViewProjection", frame.viewProjection);
+    SetMatrix(meshProgram_, "uLightViewProjection", lightViewProjection_);
+    SetVec3(meshProgram_, "uToSun", -glm::normalize(lighting.sunDirection));
+    SetVec3(meshProgram_, "uSunColor", lighting.sunColor * lighting.sunIntensity);
+    glUniform1f(meshProgram_.Uniform("uShadowStrength"), glm::clamp(lighting.shadowStrength, 0.0f, 1.0f));
+    SetVec3(meshProgram_, "uAmbientSky", lighting.ambientSky);
+    SetVec3(meshProgram_, "uAmbientEquator", lighting.ambientEquator);
+    SetVec3(meshProgram_, "uAmbientGround", lighting.ambientGround);
+    SetVec3(meshProgram_, "uCameraPosition", frame.cameraPosition);
+    glUniform1f(meshProgram_.Uniform("uShadowTexel"), shadowTexel_);
+    glUniform1i(meshProgram_.Uniform("uShadowsOn"), shadowsDrawn_ ? 1 : 0);
+    glUniform1i(meshProgram_.Uniform("uShadowMap"), kShadowTextureUnit);
+    SetFog(meshProgram_, lighting, false);
+    glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+
+    for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
+        const std::size_t count = drawList_.batches[kind].Count();
+        if (count == 0) continue;
+        meshes_[kind]->Draw(count);
+        ++drawCalls_;
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+void Renderer::RenderSprites(const FrameContext& frame, const LightingSettings& lighting) {
+    if (drawList_.alphaSprites.empty() && drawList_.additiveSprites.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    spriteProgram_.Use();
+    SetMatrix(spriteProgram_, "uViewProjection", frame.viewProjection);
+    // The rows of the view's rotation are the camera's axes in the world.
+    SetVec3(spriteProgram_, "uCameraRight", glm::vec3(frame.view[0][0], frame.view[1][0], frame.view[2][0]));
+    SetVec3(spriteProgram_, "uCameraUp", glm::vec3(frame.view[0][1], frame.view[1][1], frame.view[2][1]));
+    SetVec3(spriteProgram_, "uCameraPosition", frame.cameraPosition);
+
+    if (!drawList_.alphaSprites.empty()) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        SetFog(spriteProgram_, lighting, false);
+        sprites_->Draw(drawList_.alphaSprites);
+        ++drawCalls_;
+    }
+    if (!drawList_.additiveSprites.empty()) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        SetFog(spriteProgram_, lighting, true);  // added light fades out in fog rather than brightening it
+        sprites_->Draw(drawList_.additiveSprites);
+        ++drawCalls_;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::RunOverlays(const FrameContext& frame) {
+    if (overlays_.empty()) return;
+    for (std::size_t i = 0; i < overlays_.size(); ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frame.width, frame.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        overlays_[i].second(frame);
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_BLEND);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    return WritePngBottomUp(path, width_, height_, ReadFramebufferRgb(width_, height_));
+}
+
+}  // namespace eh

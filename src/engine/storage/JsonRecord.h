@@ -1,0 +1,316 @@
+#pragma once
+
+// Plain records as JSON. A record lists its fields once, in order, and that list drives both
+// writing and reading:
+//
+//     struct Example {
+//         int Level = 0;
+//         std::string Name;
+//         template <class F>
+//         void Fields(F& f) { f("Level", Level); f("Name", Name); }
+//     };
+//
+// Writing keeps the declared key order and is compact (no whitespace). Reading ignores unknown
+// keys, leaves fields whose key is missing as they are, and reports a value of the wrong type or
+// malformed text with the key path ("Worlds[1].Zones[3].Level: expected a number, found string")
+// instead of throwing.
+//
+// Supported field types: bool, int, int64_t, float, double, std::string, enumerations (as their
+// underlying integer), std::vector of any supported type, nested records, and any type with a
+// specialisation of JsonValue (below).
+//
+// Numbers: integers are written as JSON integers. A float is written with the fewest digits that
+// read back as the same float (0.1f is written 0.1); a double with nlohmann's shortest round-trip
+// form. Infinities and NaN cannot be written in JSON and become null, which reads back as NaN.
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace eh {
+
+using OrderedJson = nlohmann::ordered_json;
+
+struct JsonReadResult {
+    bool ok = true;
+    std::string error;  // empty when ok
+    explicit operator bool() const { return ok; }
+};
+
+// Where and why reading a value failed. `path` is relative to the value being read; containers
+// prepend their key or index as the failure travels up.
+struct JsonReadError {
+    std::string path;
+    std::string message;
+};
+
+// The customisation point for types that are not records, enumerations or vectors:
+//
+//     template <>
+//     struct eh::JsonValue<glm::vec3> {
+//         static OrderedJson Write(const glm::vec3& v);
+//         static bool Read(const OrderedJson& j, glm::vec3& out, JsonReadError& error);  // false + message
+//     };
+template <class T>
+struct JsonValue;
+
+namespace json_detail {
+
+struct AnyFieldVisitor {
+    template <class V>
+    void operator()(std::string_view, V&) {}
+};
+
+std::string DescribeFound(const OrderedJson& j);
+bool Fail(JsonReadError& error, std::string expected, const OrderedJson& found);
+void PrependKey(JsonReadError& error, std::string_view key);
+void PrependIndex(JsonReadError& error, std::size_t index);
+std::string FormatError(const JsonReadError& error);
+
+template <class I>
+bool ReadInteger(const OrderedJson& j, I& out, JsonReadError& error) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned()) {
+            const auto value = j.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+                return Fail(error, "a number in the range of its field", j);
+            }
+            out = static_cast<I>(value);
+            return true;
+        }
+        const auto value = j.get<std::int64_t>();
+        if (value < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+            value > static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
+            return Fail(error, "a number in the range of its field", j);
+        }
+        out = static_cast<I>(value);
+        return true;
+    }
+    if (j.is_number_float()) {
+        // Another writer may have written 3.0 for 3; a fraction would lose data, so it is an error.
+        const double value = j.get<double>();
+        if (std::trunc(value) != value) return Fail(error, "a whole number", j);
+        if (!(value >= static_cast<double>(std::numeric_limits<I>::min()) &&
+              value <= static_cast<double>(std::numeric_limits<I>::max()))) {
+            return Fail(error, "a number in the range of its field", j);
+        }
+        out = static_cast<I>(value);
+        return true;
+    }
+    return Fail(error, "a number", j);
+}
+
+template <class R>
+bool ReadFloating(const OrderedJson& j, R& out, JsonReadError& error) {
+    if (j.is_null()) {
+        out = std::numeric_limits<R>::quiet_NaN();
+        return true;
+    }
+    if (!j.is_number()) return Fail(error, "a number", j);
+    out = static_cast<R>(j.get<double>());
+    return true;
+}
+
+OrderedJson WriteFloat(float value);
+
+}  // namespace json_detail
+
+template <class T>
+concept JsonRecordType = requires(T& record, json_detail::AnyFieldVisitor& visitor) {
+    record.Fields(visitor);
+};
+
+template <class T>
+concept JsonWritable = requires(const T& value) {
+    { JsonValue<T>::Write(value) } -> std::convertible_to<OrderedJson>;
+};
+
+// ---- Built-in value types ----
+
+template <>
+struct JsonValue<bool> {
+    static OrderedJson Write(bool value) { return value; }
+    static bool Read(const OrderedJson& j, bool& out, JsonReadError& error) {
+        if (!j.is_boolean()) return json_detail::Fail(error, "true or false", j);
+        out = j.get<bool>();
+        return true;
+    }
+};
+
+template <>
+struct JsonValue<int> {
+    static OrderedJson Write(int value) { return value; }
+    static bool Read(const OrderedJson& j, int& out, JsonReadError& error) {
+        return json_detail::ReadInteger(j, out, error);
+    }
+};
+
+template <>
+struct JsonValue<std::int64_t> {
+    static OrderedJson Write(std::int64_t value) { return value; }
+    static bool Read(const OrderedJson& j, std::int64_t& out, JsonReadError& error) {
+        return json_detail::ReadInteger(j, out, error);
+    }
+};
+
+template <>
+struct JsonValue<float> {
+    static OrderedJson Write(float value) { return json_detail::WriteFloat(value); }
+    static bool Read(const OrderedJson& j, float& out, JsonReadError& error) {
+        return json_detail::ReadFloating(j, out, error);
+    }
+};
+
+template <>
+struct JsonValue<double> {
+    static OrderedJson Write(double value) { return value; }
+    static bool Read(const OrderedJson& j, double& out, JsonReadError& error) {
+        return json_detail::ReadFloating(j, out, error);
+    }
+};
+
+template <>
+struct JsonValue<std::string> {
+    static OrderedJson Write(const std::string& value) { return value; }
+    static bool Read(const OrderedJson& j, std::string& out, JsonReadError& error) {
+        if (!j.is_string()) return json_detail::Fail(error, "a string", j);
+        out = j.get<std::string>();
+        return true;
+    }
+};
+
+template <class E>
+requires std::is_enum_v<E>
+struct JsonValue<E> {
+    using Underlying = std::underlying_type_t<E>;
+    static OrderedJson Write(E value) { return static_cast<Underlying>(value); }
+    static bool Read(const OrderedJson& j, E& out, JsonReadError& error) {
+        Underlying raw{};
+        if (!json_detail::ReadInteger(j, raw, error)) return false;
+        out = static_cast<E>(raw);
+        return true;
+    }
+};
+
+template <class T>
+struct JsonValue<std::vector<T>> {
+    static OrderedJson Write(const std::vector<T>& list) {
+        OrderedJson array = OrderedJson::array();
+        for (const auto& item : list)
+            array.push_back(JsonValue<T>::Write(item));
+        return array;
+    }
+    // Replaces the list; each item starts from a default-constructed T.
+    static bool Read(const OrderedJson& j, std::vector<T>& out, JsonReadError& error) {
+        if (!j.is_array()) return json_detail::Fail(error, "an array", j);
+        std::vector<T> items;
+        items.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            T item{};
+            if (!JsonValue<T>::Read(j[i], item, error)) {
+                json_detail::PrependIndex(error, i);
+                return false;
+            }
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+        return true;
+    }
+};
+
+namespace json_detail {
+
+class FieldWriter {
+public:
+    explicit FieldWriter(OrderedJson& object) : object_(object) {}
+    template <class V>
+    void operator()(std::string_view key, V& value) {
+        object_[std::string(key)] = JsonValue<std::remove_const_t<V>>::Write(value);
+    }
+
+private:
+    OrderedJson& object_;
+};
+
+class FieldReader {
+public:
+    FieldReader(const OrderedJson& object, JsonReadError& error) : object_(object), error_(error) {}
+    template <class V>
+    void operator()(std::string_view key, V& value) {
+        if (failed_) return;
+        const auto found = object_.find(std::string(key));
+        if (found == object_.end()) return;
+        if (!JsonValue<V>::Read(*found, value, error_)) {
+            PrependKey(error_, key);
+            failed_ = true;
+        }
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    const OrderedJson& object_;
+    JsonReadError& error_;
+    bool failed_ = false;
+};
+
+}  // namespace json_detail
+
+template <JsonRecordType R>
+struct JsonValue<R> {
+    static OrderedJson Write(const R& record) {
+        OrderedJson object = OrderedJson::object();
+        json_detail::FieldWriter writer(object);
+        // Fields() is written once for both directions, so it takes a mutable record; the writer
+        // only reads through it.
+        const_cast<R&>(record).Fields(writer);
+        return object;
+    }
+    static bool Read(const OrderedJson& j, R& out, JsonReadError& error) {
+        if (!j.is_object()) return json_detail::Fail(error, "an object", j);
+        json_detail::FieldReader reader(j, error);
+        out.Fields(reader);
+        return !reader.Failed();
+    }
+};
+
+// ---- Entry points ----
+
+template <class T>
+OrderedJson ToJson(const T& value) {
+    return JsonValue<T>::Write(value);
+}
+
+std::string WriteJsonText(const OrderedJson& j);  // compact
+
+template <class T>
+std::string WriteJson(const T& value) {
+    return WriteJsonText(ToJson(value));
+}
+
+// On failure `out` is left exactly as it was.
+// (J is a template parameter only so that text arguments never convert to a JSON value.)
+template <class T, std::same_as<OrderedJson> J>
+JsonReadResult ReadJson(const J& j, T& out) {
+    T copy = out;
+    JsonReadError error;
+    if (!JsonValue<T>::Read(j, copy, error)) return {false, json_detail::FormatError(error)};
+    out = std::move(copy);
+    return {};
+}
+
+JsonReadResult ParseJsonText(std::string_view text, OrderedJson& out);
+
+template <class T>
+JsonReadResult ReadJson(std::string_view text, T& out) {
+    OrderedJson j;
+    if (auto parsed = ParseJsonText(text, j); !parsed.ok) return parsed;
+    return ReadJson<T, OrderedJson>(j, out);
+}
+
+}  // namespace eh

@@ -1,0 +1,44 @@
+#include "game/buildings/StatusBarTrigger.h"
+
+#include "engine/runtime/Node.h"
+#include "game/buildings/HeroLink.h"
+
+namespace eh {
+
+void StatusBarTrigger::HeroEntered() {
+    StopRoutine(presence_);
+    PlayerInRadius = true;
+    presence_ = StartRoutine(Presence());
+}
+
+void StatusBarTrigger::FixedUpdate() {
+    if (!watchDistance) return;
+    Node* hero = HeroLink::Hero();
+    const bool inVolume = hero && glm::distance(hero->Position(), GetNode().Position()) < StatusBarRadius();
+    // Like a volume: only the crossing into it is an entry.
+    if (inVolume && !heroInVolume_) HeroEntered();
+    heroInVolume_ = inVolume;
+}
+
+void StatusBarTrigger::OnDisable() {
+    PlayerInRadius = false;
+    heroInVolume_ = false;
+}
+
+bool StatusBarTrigger::HeroInside() const {
+    Node* hero = HeroLink::Hero();
+    if (!hero) return false;
+    return glm::distance(hero->Position(), GetNode().Position()) < (sphereRadius - 0.4f) * 2.0f;
+}
+
+Routine StatusBarTrigger::Presence() {
+    OnEnter.Invoke();
+    while (PlayerInRadius) {
+        OnUpdate.Invoke();
+        PlayerInRadius = HeroInside();
+        co_await NextFrame();
+    }
+    OnExit.Invoke();
+}
+
+}  // namespace eh

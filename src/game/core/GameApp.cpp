@@ -1,0 +1,145 @@
+#include "game/core/GameApp.h"
+
+#include <filesystem>
+
+#include "engine/device/DataDirectory.h"
+#include "engine/device/Log.h"
+#include "engine/math/Random.h"
+#include "engine/storage/DataNode.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "game/boosters/BoosterStorage.h"
+#include "game/config/GameData.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveBalanceProgress.h"
+#include "game/core/SharedAssets.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/PlayerStorage.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/world/LocationController.h"
+#include "game/world/LocationZones.h"
+#include "game/world/LocationsStorage.h"
+#include "game/world/SceneBuilder.h"
+
+namespace eh {
+
+struct GameApp::Impl {
+    GameData data;
+    DependencyContainer registry;
+    PlayerStorage playerStorage;
+    LocationsStorage locations;
+    BoosterStorage boosters;
+    SharedAssets assets;
+    std::unique_ptr<SaveBalanceProgress> progress;
+};
+
+namespace {
+
+std::string ResolveContentDir(const std::string& requested) { return requested.empty() ? EH_DATA_DIR : requested; }
+
+void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
+    const GameParameters& p = data.GameParameters();
+    storage.gameStorageSO.SessionDurationDay = p.SessionDurationDay;
+    storage.gameStorageSO.reRateUsDelta = data.gameStorage.GameBaseParameters().ReRateUsDelta();
+    storage.gameStorageSO.secondReRateUsDelta = data.gameStorage.GameBaseParameters().SecondReRateUsDelta();
+    storage.gameStorageSO.RewardForCompliteTutorial = p.RewardForCompliteTutorial;
+    storage.PlayerProperties = &data.playerProperties;
+}
+
+}  // namespace
+
+GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()) {
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    } else {
+        Random::SeedFromClock();
+    }
+    contentDir_ = ResolveContentDir(options.contentDir);
+
+    // Authored data first: a broken file stops start-up before anything is opened or written.
+    LoadGameData(contentDir_, impl_->data);
+    impl_->locations = LocationsStorage::FromData(DataNode::LoadFile(contentDir_ + "/config/locations.json"));
+
+    dataDir_ = DataDirectory::Resolve(options.dataDir).string();
+    Log::OpenFile(dataDir_ + "/emberhold.log");
+    store_ = std::make_unique<SqliteKeyValueStore>(std::filesystem::path(dataDir_) / "emberhold.db");
+
+    Impl& s = *impl_;
+    s.playerStorage.store = store_.get();
+    s.playerStorage.dataDirectory = dataDir_;
+    s.playerStorage.dependencyContainerSO = &s.registry;
+    CopyStorageSettings(s.data, s.playerStorage);
+    s.progress = std::make_unique<SaveBalanceProgress>(s.playerStorage);
+    s.data.Bind(s.progress.get());
+
+    s.assets.dependencyContainer = &s.registry;
+    s.assets.playerStorage = &s.playerStorage;
+    s.assets.gameStorage = &s.data.gameStorage;
+    s.assets.buildsStorage = &s.data.buildsStorage;
+    s.assets.resourcesStorage = &s.data.resourcesStorage;
+    s.assets.locationsStorage = &s.locations;
+    s.assets.boosterStorage = &s.boosters;
+    s.assets.gameData = &s.data;
+
+    scene_ = std::make_unique<Scene>();
+    Scene& scene = *scene_;
+
+    // Scene services and the managers, then both worlds.
+    Node* game = scene.CreateNode("Game");
+    game->SetActive(false);  // everything wakes together once the scene is built
+
+    Node* controllerNode = scene.CreateNode("LocationController", game);
+    locationController_ = controllerNode->AddComponent<LocationController>();
+    locationController_->dependencyContainerSO = &s.registry;
+    locationController_->locationsStorageSO = &s.locations;
+
+    RegisterAllKinds();
+    SceneBuilder builder(scene, contentDir_);
+    builder.assets = s.assets;
+    Node* worlds = scene.CreateNode("Worlds", game);
+    for (const char* world : {"Tutorial", "Basic"}) {
+        Node* root = builder.BuildWorld(world, worlds);
+        if (auto* location = root->GetComponentInChildren<LocationZones>(true))
+            locationController_->locations.push_back(location);
+    }
+    for (LocationZones* location : locationController_->locations)
+        if (location->WorldType == WorldType::Basic) locationController_->locationZones = location;
+
+    Node* ui = scene.CreateNode("UI", game);
+    Node* loading = scene.CreateNode("Promo", ui);
+    loadingPanel_ = loading->AddComponent<LoadingPanel>();
+    loadingPanel_->playerStorageSO = &s.playerStorage;
+    loadingPanel_->dependencyContainerSO = &s.registry;
+
+    Node* managerNode = scene.CreateNode("GameManager", game);
+    gameManager_ = managerNode->AddComponent<GameManager>();
+    gameManager_->playerStorageSO = &s.playerStorage;
+    gameManager_->dependencyContainerSO = &s.registry;
+    gameManager_->boosterStorageSO = &s.boosters;
+
+    // The auto-saver restarts at every level start (the day and night timer will take this over).
+    autoSaver_ = managerNode->AddComponent<AutoSaver>();
+    autoSaver_->playerStorageSO = &s.playerStorage;
+    autoSaver_->dependencyContainerSO = &s.registry;
+    GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
+
+    game->SetActive(true);
+}
+
+GameApp::~GameApp() {
+    GameManager::LevelStartAction.Remove(this);
+    // The scene's objects save and unsubscribe as they go, while the assets still live.
+    scene_.reset();
+}
+
+DependencyContainer& GameApp::Registry() { return impl_->registry; }
+PlayerStorage& GameApp::Storage() { return impl_->playerStorage; }
+const SharedAssets& GameApp::Assets() const { return impl_->assets; }
+
+bool GameApp::InPlay() const { return impl_->registry.InGame; }
+
+void GameApp::NotifyFocus(bool focused) { gameManager_->OnApplicationFocus(focused); }
+void GameApp::NotifyPause(bool paused) { gameManager_->OnApplicationPause(paused); }
+void GameApp::NotifyQuit() { gameManager_->OnApplicationQuit(); }
+
+}  // namespace eh

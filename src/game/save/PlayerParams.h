@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace eh {
+
+// The hero's movement and presentation parameters (authored).
+struct PlayerParams {
+    float BaseSpeed = 5.0f;
+    float SpeedMultiplier = 0.0f;  // the hero moves at BaseSpeed * SpeedMultiplier + BaseSpeed
+    float AnimationSpeedMultiplier = 1.0f;
+    glm::vec3 CameraBaseOffset{0.0f, 14.0f, -9.0f};
+    glm::vec3 CameraMultiplierOffset{0.0f};
+    float BaseFog = 0.0f;
+    float FogMultiplier = 0.0f;
+    float BasePlayerScale = 1.0f;
+    float MultiplierPlayerScale = 0.0f;
+    float BaseTriggerScale = 1.0f;
+    float MultiplierTriggerScale = 0.0f;
+    float BasePlayerProgress = 0.0f;
+    float MultiplierPlayerProgress = 0.0f;
+
+    float MoveSpeed() const { return BaseSpeed * SpeedMultiplier + BaseSpeed; }
+};
+
+}  // namespace eh
