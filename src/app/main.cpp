@@ -6,7 +6,6 @@
 #include "app/HeadlessRunner.h"
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
-#include "game/config/GameData.h"
 #include "game/core/GameApp.h"
 
 namespace eh {
@@ -38,8 +37,12 @@ int Run(int argc, char** argv) {
         return 0;
     }
     const std::string content = options->contentDir.empty() ? EH_DATA_DIR : options->contentDir;
-    if (options->checkData) return CheckData(content);
     try {
+        if (options->checkData) {
+            GameApp::ValidateContent(content);
+            std::puts("data OK");
+            return 0;
+        }
         return RunHeadlessGame(*options);
     } catch (const DataError& e) {
         std::fprintf(stderr, "emberhold: broken data file: %s\n", e.what());

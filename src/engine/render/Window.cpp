@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/device/Log.h"
 #include "engine/render/InputState.h"
@@ -41,6 +45,25 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+// Keeps the GL driver's libraries loaded until the process ends. They are loaded on demand and
+// unloaded at exit before leak checkers report, which leaves the driver's few lasting allocations
+// without a module name that a suppression could match.
+void PinGraphicsDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (!name || !*name) return 0;
+            for (const char* part : {"mesa", "dri", "gallium", "LLVM", "libEGL", "libGLX", "libGL"}) {
+                if (std::strstr(name, part)) {
+                    dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 bool MapKey(SDL_Scancode code, Key& key) {
@@ -137,6 +160,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         throw WindowError(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     if (epoxy_gl_version() < 33) throw WindowError("OpenGL 3.3 is not available");
+    PinGraphicsDriver();
     if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     Log::Info(std::string("video: ") + w->videoDriver_ + ", " +

@@ -142,6 +142,7 @@ void Tweens::RenderSequenceLoop(std::uint32_t index, int loop, float fromPositio
 void Tweens::RenderContent(std::uint32_t index, float from, float to) {
     const std::uint32_t generation = SlotAt(index).generation;
     if (to >= from) {
+        const bool atEnd = to >= SlotAt(index).duration;
         for (std::uint32_t c = SlotAt(index).firstChild; c != kNoTween;) {
             TweenSlot& child = SlotAt(c);
             const std::uint32_t next = child.nextSibling;
@@ -153,8 +154,10 @@ void Tweens::RenderContent(std::uint32_t index, float from, float to) {
                     --callbackDepth_;
                 }
             } else {
+                // At the sequence's end every step is at its end, whatever the rounding of start times.
+                const double full = FullDuration(child);
                 const double t =
-                    std::clamp(static_cast<double>(to - child.startInParent), 0.0, FullDuration(child));
+                    atEnd ? full : std::clamp(static_cast<double>(to - child.startInParent), 0.0, full);
                 if (!(child.started && child.completed && child.time == t)) GotoTween(c, t);
             }
             if (!IsLive(index, generation)) return;

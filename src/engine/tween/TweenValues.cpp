@@ -206,17 +206,19 @@ void Tweens::Apply(std::uint32_t index, int loop, float fraction) {
             }
             break;
         }
-        case TweenKind::Move:
-            s.node->SetPosition(
-                KeepAxes(glm::vec3(Blend(s.from, s.to, e, extraLoops)), s.node->Position(), s.axes));
+        case TweenKind::Move: {
+            const glm::vec3 p(Blend(s.from, s.to, e, extraLoops));
+            s.node->SetPosition((s.axes & AxisAll) == AxisAll ? p : KeepAxes(p, s.node->Position(), s.axes));
             break;
-        case TweenKind::LocalMove:
+        }
+        case TweenKind::LocalMove: {
+            const glm::vec3 p(Blend(s.from, s.to, e, extraLoops));
             s.node->SetLocalPosition(
-                KeepAxes(glm::vec3(Blend(s.from, s.to, e, extraLoops)), s.node->LocalPosition(), s.axes));
+                (s.axes & AxisAll) == AxisAll ? p : KeepAxes(p, s.node->LocalPosition(), s.axes));
             break;
+        }
         case TweenKind::Scale:
-            s.node->SetLocalScale(
-                KeepAxes(glm::vec3(Blend(s.from, s.to, e, extraLoops)), s.node->LocalScale(), s.axes));
+            s.node->SetLocalScale(glm::vec3(Blend(s.from, s.to, e, extraLoops)));
             break;
         case TweenKind::Jump:
         case TweenKind::LocalJump: {

@@ -60,13 +60,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     LoadGameData(contentDir_, impl_->data);
     impl_->locations = LocationsStorage::FromData(DataNode::LoadFile(contentDir_ + "/config/locations.json"));
 
-    dataDir_ = DataDirectory::Resolve(options.dataDir).string();
-    Log::OpenFile(dataDir_ + "/emberhold.log");
-    store_ = std::make_unique<SqliteKeyValueStore>(std::filesystem::path(dataDir_) / "emberhold.db");
-
     Impl& s = *impl_;
-    s.playerStorage.store = store_.get();
-    s.playerStorage.dataDirectory = dataDir_;
     s.playerStorage.dependencyContainerSO = &s.registry;
     CopyStorageSettings(s.data, s.playerStorage);
     s.progress = std::make_unique<SaveBalanceProgress>(s.playerStorage);
@@ -117,6 +111,13 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     gameManager_->dependencyContainerSO = &s.registry;
     gameManager_->boosterStorageSO = &s.boosters;
 
+    // Only now, with every authored file read and the scene built, is anything opened or written.
+    dataDir_ = DataDirectory::Resolve(options.dataDir).string();
+    Log::OpenFile(dataDir_ + "/emberhold.log");
+    store_ = std::make_unique<SqliteKeyValueStore>(std::filesystem::path(dataDir_) / "emberhold.db");
+    s.playerStorage.store = store_.get();
+    s.playerStorage.dataDirectory = dataDir_;
+
     // The auto-saver restarts at every level start (the day and night timer will take this over).
     autoSaver_ = managerNode->AddComponent<AutoSaver>();
     autoSaver_->playerStorageSO = &s.playerStorage;
@@ -124,6 +125,33 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
 
     game->SetActive(true);
+}
+
+void GameApp::ValidateContent(const std::string& contentDir) {
+    GameData data;
+    LoadGameData(contentDir, data);
+    LocationsStorage locations = LocationsStorage::FromData(DataNode::LoadFile(contentDir + "/config/locations.json"));
+    DependencyContainer registry;
+    PlayerStorage playerStorage;
+    playerStorage.dependencyContainerSO = &registry;
+    Scene scene;
+    RegisterAllKinds();
+    SceneBuilder builder(scene, contentDir);
+    builder.assets.dependencyContainer = &registry;
+    builder.assets.playerStorage = &playerStorage;
+    builder.assets.gameStorage = &data.gameStorage;
+    builder.assets.buildsStorage = &data.buildsStorage;
+    builder.assets.resourcesStorage = &data.resourcesStorage;
+    builder.assets.locationsStorage = &locations;
+    builder.assets.gameData = &data;
+    Node* holder = scene.CreateNode("Validation");
+    holder->SetActive(false);  // built, never woken
+    for (const char* world : {"Tutorial", "Basic"}) {
+        if (!locations.GetLocationSet(world == std::string("Basic") ? WorldType::Basic : WorldType::Tutorial))
+            throw DataError(contentDir + "/config/locations.json", "/worlds",
+                            std::string("no entry for the world ") + world);
+        builder.BuildWorld(world, holder);
+    }
 }
 
 GameApp::~GameApp() {

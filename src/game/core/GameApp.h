@@ -50,6 +50,9 @@ public:
     const std::string& DataDir() const { return dataDir_; }
     const std::string& ContentDir() const { return contentDir_; }
 
+    // Reads every authored file and builds both worlds without waking them; throws DataError.
+    static void ValidateContent(const std::string& contentDir);
+
     // True once the start-up load has finished and play runs.
     bool InPlay() const;
 

@@ -41,11 +41,13 @@ TEST(AnimationCurveTest, EvaluatesKnownPoints) {
         {"no keys", AnimationCurve(), 4, 0},
         {"keys are sorted", AnimationCurve({Keyframe{10, 20, 2, 2}, Keyframe{0, 0, 2, 2}}), 5, 10},
     };
-    for (const CurvePoint& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.name;
+    for (const CurvePoint& c : cases)
+        EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.name;
 }
 
 TEST(AnimationCurveTest, KeysWithTheSameTimeJumpWithoutDividingByZero) {
-    const AnimationCurve jump({Keyframe{0, 0, 1, 1}, Keyframe{1, 1, 1, 1}, Keyframe{1, 3, 0, 0}, Keyframe{2, 3, 0, 0}});
+    const AnimationCurve jump(
+        {Keyframe{0, 0, 1, 1}, Keyframe{1, 1, 1, 1}, Keyframe{1, 3, 0, 0}, Keyframe{2, 3, 0, 0}});
     EXPECT_NEAR(jump.Evaluate(0.5f), 0.5f, 1e-5f);
     EXPECT_FLOAT_EQ(jump.Evaluate(1.0f), 3.0f);
     EXPECT_FLOAT_EQ(jump.Evaluate(1.5f), 3.0f);

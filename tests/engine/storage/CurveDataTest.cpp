@@ -5,7 +5,9 @@
 namespace eh {
 namespace {
 
-AnimationCurve Read(const std::string& text) { return CurveFromData(DataNode::Parse(text, "balance.json")); }
+AnimationCurve Read(const std::string& text) {
+    return CurveFromData(DataNode::Parse(text, "balance.json"));
+}
 
 TEST(CurveDataTest, ReadsPointsWithSmoothTangents) {
     const AnimationCurve curve = Read("[[1, 10], [3, 30], [5, 10]]");
@@ -17,7 +19,8 @@ TEST(CurveDataTest, ReadsPointsWithSmoothTangents) {
 }
 
 TEST(CurveDataTest, ReadsKeysWithTangents) {
-    const AnimationCurve curve = Read(R"([{"time": 0, "value": 0, "out": 1}, {"time": 2, "value": 2, "in": 1}])");
+    const AnimationCurve curve =
+        Read(R"([{"time": 0, "value": 0, "out": 1}, {"time": 2, "value": 2, "in": 1}])");
     ASSERT_EQ(curve.Keys().size(), 2u);
     EXPECT_FLOAT_EQ(curve.Keys()[0].inTangent, 0.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);

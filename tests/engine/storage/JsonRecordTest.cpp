@@ -101,7 +101,8 @@ Document SampleDocument() {
     d.Numbers = {-1, 2147483647};
     d.Tags = {"北", "a\"b"};
     d.Favourite = Kind::Stone;
-    World first{"Basic", {Zone{2, true, {Item{Kind::Wood, 5, 0.1f}, Item{Kind::None, 0, 2.5f}}, Cell{1, -2}}}};
+    World first{"Basic",
+                {Zone{2, true, {Item{Kind::Wood, 5, 0.1f}, Item{Kind::None, 0, 2.5f}}, Cell{1, -2}}}};
     d.Worlds = {first, World{"Tutorial", {}}};
     return d;
 }
@@ -135,7 +136,8 @@ TEST(JsonRecordTest, FloatsReadBackExactly) {
 
 TEST(JsonRecordTest, IgnoresUnknownKeysAndKeepsDefaultsForMissingOnes) {
     Document d;
-    const auto result = ReadJson(R"({"Unknown":{"deep":[1,2]},"Worlds":[{"Zones":[{"Level":7}]}],"Extra":null})", d);
+    const auto result =
+        ReadJson(R"({"Unknown":{"deep":[1,2]},"Worlds":[{"Zones":[{"Level":7}]}],"Extra":null})", d);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(d.zVersion, 1);
     EXPECT_EQ(d.Favourite, Kind::None);
@@ -162,12 +164,14 @@ TEST(JsonRecordTest, ReportsTheKeyPathOfAWrongValueAndChangesNothing) {
     const BadCase cases[] = {
         {R"({"Worlds":[{},{"Zones":[{},{},{},{"Level":"3"}]}]})",
          "Worlds[1].Zones[3].Level: expected a number, found string"},
-        {R"({"Worlds":[{"Zones":[{"Open":1}]}]})", "Worlds[0].Zones[0].Open: expected true or false, found number 1"},
+        {R"({"Worlds":[{"Zones":[{"Open":1}]}]})",
+         "Worlds[0].Zones[0].Open: expected true or false, found number 1"},
         {R"({"Worlds":[{"Zones":[{"Items":[{"Weight":"x"}]}]}]})",
          "Worlds[0].Zones[0].Items[0].Weight: expected a number, found string"},
         {R"({"Worlds":[{"Zones":[{"Place":[1]}]}]})", "Worlds[0].Zones[0].Place: expected [x, y]"},
         {R"({"zVersion":2.5})", "zVersion: expected a whole number, found number 2.5"},
-        {R"({"zVersion":3000000000})", "zVersion: expected a number in the range of its field, found number 3000000000"},
+        {R"({"zVersion":3000000000})",
+         "zVersion: expected a number in the range of its field, found number 3000000000"},
         {R"({"Numbers":[1,"x"]})", "Numbers[1]: expected a number, found string"},
         {R"({"Worlds":{}})", "Worlds: expected an array, found object"},
         {R"({"Worlds":[[]]})", "Worlds[0]: expected an object, found array"},
@@ -199,7 +203,8 @@ TEST(JsonRecordTest, ReadsFromAParsedValue) {
     World w;
     ASSERT_TRUE(ReadJson(j, w).ok);
     EXPECT_EQ(w.Name, "Basic");
-    EXPECT_EQ(ToJson(w).dump(), R"({"Name":"Basic","Zones":[{"Level":1,"Open":false,"Items":[],"Place":[0,0]}]})");
+    EXPECT_EQ(ToJson(w).dump(),
+              R"({"Name":"Basic","Zones":[{"Level":1,"Open":false,"Items":[],"Place":[0,0]}]})");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "TempDirectory.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
-#include "TempDirectory.h"
 
 namespace eh {
 namespace {

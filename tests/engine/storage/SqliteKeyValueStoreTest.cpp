@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "TempDirectory.h"
 #include "engine/device/Log.h"
 #include "engine/device/UtcClock.h"
 #include "engine/storage/SqliteKeyValueStore.h"
-#include "TempDirectory.h"
 
 namespace eh {
 namespace {
@@ -30,7 +30,8 @@ std::string JournalModeOf(const std::filesystem::path& file) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr);
     std::string mode;
-    if (sqlite3_step(statement) == SQLITE_ROW) mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return mode;
@@ -57,7 +58,8 @@ struct CrashCase {
 
 class SqliteKeyValueStoreCrashTest : public ::testing::TestWithParam<CrashCase> {};
 
-constexpr std::size_t kBigDocument = 6 * 1024 * 1024;  // beyond SQLite's page cache, so pages spill to the WAL
+constexpr std::size_t kBigDocument =
+    6 * 1024 * 1024;  // beyond SQLite's page cache, so pages spill to the WAL
 
 [[noreturn]] void RunChild(const std::filesystem::path& file, int readyPipe, bool pauseInside) {
     SqliteKeyValueStore store(file);
@@ -65,7 +67,8 @@ constexpr std::size_t kBigDocument = 6 * 1024 * 1024;  // beyond SQLite's page c
     store.SetInt("n", 2);
     auto signalReady = [readyPipe] {
         [[maybe_unused]] ssize_t written = write(readyPipe, "r", 1);
-        for (;;) pause();
+        for (;;)
+            pause();
     };
     if (pauseInside) {
         store.SetSaveHookForTests([&](int rowsWritten) {
@@ -74,6 +77,7 @@ constexpr std::size_t kBigDocument = 6 * 1024 * 1024;  // beyond SQLite's page c
     }
     store.Save();
     signalReady();
+    _exit(0);
 }
 
 TEST_P(SqliteKeyValueStoreCrashTest, AKilledSaveLeavesTheLastCompleteSave) {
@@ -128,19 +132,22 @@ class SqliteKeyValueStoreCorruptionTest : public ::testing::TestWithParam<Corrup
 
 void WriteGarbage(const std::filesystem::path& file) {
     std::string garbage;
-    for (int i = 0; i < 500; ++i) garbage += "this is not a database ";
+    for (int i = 0; i < 500; ++i)
+        garbage += "this is not a database ";
     WriteWholeFile(file, garbage);
 }
 
 void ScrambleEveryPageButTheFirst(const std::filesystem::path& file) {
     {
         SqliteKeyValueStore store(file);
-        for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(300, 'v'));
+        for (int i = 0; i < 200; ++i)
+            store.SetString("key" + std::to_string(i), std::string(300, 'v'));
         store.Save();
     }
     std::string content = ReadWholeFile(file);
     ASSERT_GT(content.size(), 8192u);
-    for (std::size_t i = 4096; i < content.size(); ++i) content[i] = static_cast<char>((i * 131) & 0xFF);
+    for (std::size_t i = 4096; i < content.size(); ++i)
+        content[i] = static_cast<char>((i * 131) & 0xFF);
     WriteWholeFile(file, content);
 }
 

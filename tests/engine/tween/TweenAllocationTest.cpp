@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "TweenTestFixture.h"
@@ -46,9 +47,11 @@ TEST_F(TweenTest, CreatingAndFinishingTweensAllocatesNothingAfterWarmUp) {
     };
     burst();  // warm-up: the scene and the lists reach their working size
     const long before = allocations.load();
+    { auto probe = std::make_unique<int>(1); }
+    ASSERT_EQ(allocations.load(), before + 1) << "the counter sees allocations";
     burst();
     burst();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(allocations.load() - before, 1);
     EXPECT_EQ(completes, 3 * 160);
 }
 

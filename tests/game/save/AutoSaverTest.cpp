@@ -18,6 +18,7 @@ protected:
         saver->playerStorageSO = &storage;
         saver->dependencyContainerSO = &registry;
         saver->autoSaveDelay = 1.0f;
+        registry.InGame = false;  // the load above ends in play
     }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i)

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestScene.h"
+
+namespace eh::test {
+namespace {
+
+class TriggerReports : public ::testing::Test, public PhysicsTestScene {
+protected:
+    void SetUp() override {
+        volume = Sphere("volume", {0, 0, 0}, 1.0f);
+        log = volume->AddComponent<ReportLog>();
+        visitor = Sphere("visitor", {5, 0, 0}, 0.5f, false);
+        visitorLog = visitor->AddComponent<ReportLog>();
+    }
+    Node* volume = nullptr;
+    Node* visitor = nullptr;
+    ReportLog* log = nullptr;
+    ReportLog* visitorLog = nullptr;
+};
+
+TEST_F(TriggerReports, EnterStayExitReachBothNodes) {
+    Step();
+    EXPECT_TRUE(log->lines.empty());
+    visitor->SetPosition({1.2f, 0, 0});
+    Step();
+    Step();
+    visitor->SetPosition({3.0f, 0, 0});
+    Step();
+    Step();
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"enter visitor", "stay visitor", "exit visitor"}));
+    EXPECT_EQ(visitorLog->lines, (std::vector<std::string>{"enter volume", "stay volume", "exit volume"}));
+}
+
+TEST_F(TriggerReports, VolumeSwitchedOffAndOnReportsEnterAgain) {
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    auto* collider = volume->GetComponent<Collider>();
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    Step();
+    EXPECT_EQ(log->Count("enter visitor"), 2);
+    EXPECT_EQ(log->Count("exit visitor"), 0);
+
+    volume->SetActive(false);
+    Step();
+    volume->SetActive(true);
+    Step();
+    EXPECT_EQ(log->Count("enter visitor"), 3);
+    EXPECT_EQ(visitorLog->Count("enter volume"), 3);
+}
+
+TEST_F(TriggerReports, TeleportedVolumeLeavesNoStaleContact) {
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    visitor->SetPosition({50, 0, 0});
+    Step();
+    visitor->SetPosition({0.2f, 0, 0});
+    Step();
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"enter visitor", "exit visitor", "enter visitor"}));
+}
+
+TEST_F(TriggerReports, LayerMatrixKeepsPairsApart) {
+    volume->layer = 3;
+    visitor->layer = 4;
+    physics.SetLayerCollision(3, 4, false);
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_TRUE(log->lines.empty());
+    physics.SetLayerCollision(3, 4, true);
+    Step();
+    EXPECT_EQ(log->Count("enter visitor"), 1);
+}
+
+TEST_F(TriggerReports, SolidsDoNotReportToEachOther) {
+    volume->GetComponent<Collider>()->SetTrigger(false);
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_TRUE(log->lines.empty());
+    EXPECT_EQ(physics.OverlapCount(), 0u);
+}
+
+TEST_F(TriggerReports, BoxAndScaledShapes) {
+    Node* box = Box("box", {0, 0, 10}, {2, 2, 2}, true);
+    auto* boxLog = box->AddComponent<ReportLog>();
+    visitor->SetPosition({0, 0, 11.4f});  // 0.4 from the face: the sphere of radius 0.5 touches it
+    Step();
+    EXPECT_EQ(boxLog->Count("enter visitor"), 1);
+    visitor->SetPosition({0, 0, 12.0f});
+    Step();
+    EXPECT_EQ(boxLog->Count("exit visitor"), 1);
+    box->SetLocalScale(glm::vec3(2.5f));  // half size 2.5 now reaches z 12.5
+    Step();
+    EXPECT_EQ(boxLog->Count("enter visitor"), 2);
+}
+
+TEST_F(TriggerReports, HandlerThatDestroysTheOtherIsSafe) {
+    struct Eater : Component {
+        void OnTriggerEnter(Collider& other) override { GetScene().DestroyImmediate(&other.GetNode()); }
+    };
+    volume->AddComponent<Eater>();
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(scene.FindNode("visitor"), nullptr);
+    Step();
+    EXPECT_EQ(physics.ColliderCount(), 1u);
+}
+
+TEST_F(TriggerReports, ChildVolumeFollowsItsParent) {
+    Node* parent = scene.CreateNode("parent");
+    Node* child = scene.CreateNode("child", parent);
+    child->SetLocalPosition({0, 0, 2});
+    Collider::AddSphere(*child, 0.5f, false);
+    parent->SetPosition({0, 0, -2});
+    Step();
+    EXPECT_EQ(log->Count("enter child"), 1);
+}
+
+}  // namespace
+}  // namespace eh::test
