@@ -20,6 +20,11 @@ int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1
 
 std::unique_ptr<AudioDevice> AudioDevice::Silent() { return std::unique_ptr<AudioDevice>(new AudioDevice()); }
 
+AudioDevice& AudioDevice::SharedSilent() {
+    static AudioDevice silent;
+    return silent;
+}
+
 std::unique_ptr<AudioDevice> AudioDevice::Open(int frequency) {
     std::unique_ptr<AudioDevice> device(new AudioDevice());
     device->frequency_ = frequency;

@@ -16,6 +16,8 @@ public:
     static std::unique_ptr<AudioDevice> Open(int frequency = 44100);
     // A device that never opens anything (headless runs that want no audio thread at all).
     static std::unique_ptr<AudioDevice> Silent();
+    // One silent device for the whole run, for sources made without a real device.
+    static AudioDevice& SharedSilent();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

@@ -35,7 +35,7 @@ void DrawListBuilder::Build(const Scene& scene, DrawList& out) {
 }
 
 void DrawListBuilder::AddPrimitive(const Primitive& p, DrawList& out) {
-    if (!p.visible) return;
+    if (!p.visible || p.GetNode().IsDestroyed()) return;
     // Colour alpha and dissolve both fade the surface out by dithering.
     const float dissolve = 1.0f - (1.0f - p.dissolve) * p.color.a;
     if (dissolve >= 1.0f) return;

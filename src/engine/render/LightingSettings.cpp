@@ -32,7 +32,7 @@ float EffectiveFogOpacity(const LightingSettings& s) {
 
 LightingSettings Lerp(const LightingSettings& a, const LightingSettings& b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    auto mix = [t](const auto& x, const auto& y) { return x + (y - x) * t; };
+    auto mix = [t](const auto& x, const auto& y) { return x * (1.0f - t) + y * t; };
     LightingSettings r;
     r.sunDirection = SlerpDirection(a.sunDirection, b.sunDirection, t);
     r.sunColor = mix(a.sunColor, b.sunColor);

@@ -11,13 +11,13 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 struct LightingSettings {
     // The direction the sunlight travels (from the sun towards the ground).
     glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.55f));
-    glm::vec3 sunColor{1.0f, 0.95f, 0.85f};
+    glm::vec3 sunColor{0.85f, 0.8f, 0.7f};
     float sunIntensity = 1.0f;
     float shadowStrength = 0.6f;  // 0: shadows invisible, 1: shadowed areas get ambient light only
 
     // Ambient light from above, from the horizon and from below, blended by the surface's normal.
-    glm::vec3 ambientSky{0.55f, 0.6f, 0.7f};
-    glm::vec3 ambientEquator{0.45f, 0.45f, 0.45f};
+    glm::vec3 ambientSky{0.5f, 0.55f, 0.65f};
+    glm::vec3 ambientEquator{0.4f, 0.4f, 0.42f};
     glm::vec3 ambientGround{0.3f, 0.27f, 0.25f};
 
     bool fogEnabled = true;

@@ -51,7 +51,6 @@ public:
     float shadowDistance = 60.0f;  // how far from the camera shadows are drawn
 
 private:
-    struct Uniforms;
     void RenderShadows(const FrameContext& frame, const LightingSettings& lighting,
                        const glm::mat4& cameraProjection);
     void RenderMeshes(const FrameContext& frame, const LightingSettings& lighting);
@@ -73,7 +72,6 @@ private:
     int nextOverlayId_ = 1;
     Scene* attached_ = nullptr;
     int systemId_ = 0;
-    int destroyListenerId_ = 0;
 };
 
 }  // namespace eh

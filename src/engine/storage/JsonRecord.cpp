@@ -7,31 +7,38 @@ namespace eh {
 
 namespace json_detail {
 
+// (Strings are built by appending: g++ 12 at -O3 warns falsely about "literal" + std::string.)
 std::string DescribeFound(const OrderedJson& j) {
-    if (j.is_number()) return "number " + j.dump();
+    if (j.is_number()) return std::string("number ").append(j.dump());
     return j.type_name();
 }
 
 bool Fail(JsonReadError& error, std::string expected, const OrderedJson& found) {
     error.path.clear();
-    error.message = "expected " + std::move(expected) + ", found " + DescribeFound(found);
+    error.message = std::string("expected ").append(expected).append(", found ").append(DescribeFound(found));
     return false;
 }
 
+namespace {
+
+void PrependToPath(JsonReadError& error, std::string prefix) {
+    if (!error.path.empty() && error.path.front() != '[') prefix.push_back('.');
+    prefix.append(error.path);
+    error.path = std::move(prefix);
+}
+
+}  // namespace
+
 void PrependKey(JsonReadError& error, std::string_view key) {
-    std::string path(key);
-    if (!error.path.empty() && error.path.front() != '[') path += '.';
-    error.path = path + error.path;
+    PrependToPath(error, std::string(key));
 }
 
 void PrependIndex(JsonReadError& error, std::size_t index) {
-    std::string path = "[" + std::to_string(index) + "]";
-    if (!error.path.empty() && error.path.front() != '[') path += '.';
-    error.path = path + error.path;
+    PrependToPath(error, std::string("[").append(std::to_string(index)).append("]"));
 }
 
 std::string FormatError(const JsonReadError& error) {
-    return error.path.empty() ? error.message : error.path + ": " + error.message;
+    return error.path.empty() ? error.message : std::string(error.path).append(": ").append(error.message);
 }
 
 OrderedJson WriteFloat(float value) {
@@ -42,6 +49,38 @@ OrderedJson WriteFloat(float value) {
     const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
     *end = '\0';
     return std::strtod(text, nullptr);
+}
+
+void AppendString(std::string& out, const std::string& text) {
+    // Plain printable ASCII is copied here; anything else goes through nlohmann's escaping and
+    // UTF-8 checks, so that the text stays the same as a dump of the tree.
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x80) {
+            out += WriteJsonText(OrderedJson(text));
+            return;
+        }
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendNumber(std::string& out, std::int64_t value) {
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, end);
+}
+
+void AppendNumber(std::string& out, double value) {
+    out += OrderedJson(value).dump();
+}
+
+void AppendFloat(std::string& out, float value) {
+    out += WriteFloat(value).dump();
 }
 
 }  // namespace json_detail
@@ -62,7 +101,7 @@ JsonReadResult ParseJsonText(std::string_view text, OrderedJson& out) {
             const auto close = what.find("] ");
             if (close != std::string::npos) what.erase(0, close + 2);
         }
-        return {false, "malformed JSON: " + what};
+        return {false, std::string("malformed JSON: ").append(what)};
     }
 }
 

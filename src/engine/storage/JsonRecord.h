@@ -17,7 +17,7 @@
 //
 // Supported field types: bool, int, int64_t, float, double, std::string, enumerations (as their
 // underlying integer), std::vector of any supported type, nested records, and any type with a
-// specialisation of JsonValue (below).
+// specialisation of JsonValue (below). A type with Fields() is always treated as a record.
 //
 // Numbers: integers are written as JSON integers. A float is written with the fewest digits that
 // read back as the same float (0.1f is written 0.1); a double with nlohmann's shortest round-trip
@@ -288,9 +288,78 @@ OrderedJson ToJson(const T& value) {
 
 std::string WriteJsonText(const OrderedJson& j);  // compact
 
+namespace json_detail {
+
+// Writing straight to text, without building the JSON tree first (several times faster for a save
+// document); the text is the same as ToJson(value) dumped compactly.
+void AppendString(std::string& out, const std::string& text);
+void AppendNumber(std::string& out, std::int64_t value);
+void AppendNumber(std::string& out, double value);
+void AppendFloat(std::string& out, float value);
+
+template <class T>
+void AppendValue(std::string& out, const T& value);
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+class TextFieldWriter {
+public:
+    explicit TextFieldWriter(std::string& out) : out_(out) {}
+    template <class V>
+    void operator()(std::string_view key, V& value) {
+        out_ += first_ ? '{' : ',';
+        first_ = false;
+        AppendString(out_, std::string(key));
+        out_ += ':';
+        AppendValue(out_, static_cast<const V&>(value));
+    }
+    void Finish() { out_ += first_ ? "{}" : "}"; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+template <class T>
+void AppendValue(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+        AppendNumber(out, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendNumber(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (JsonRecordType<T>) {
+        TextFieldWriter writer(out);
+        const_cast<T&>(value).Fields(writer);
+        writer.Finish();
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendValue(out, static_cast<const typename T::value_type&>(item));
+        }
+        out += ']';
+    } else {
+        out += WriteJsonText(JsonValue<T>::Write(value));
+    }
+}
+
+}  // namespace json_detail
+
 template <class T>
 std::string WriteJson(const T& value) {
-    return WriteJsonText(ToJson(value));
+    std::string out;
+    json_detail::AppendValue(out, value);
+    return out;
 }
 
 // On failure `out` is left exactly as it was.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/device/Log.h"
@@ -79,8 +80,11 @@ bool RunExpecting(sqlite3* db, const char* sql, const char* expected, SqliteFail
         failure = FailureOf(db, result, sql);
         return false;
     }
-    const std::string answer = statement.ColumnText(0);
+    std::string answer = statement.ColumnText(0);
     if (answer != expected) {
+        // An integrity check answers with many lines; the first few say enough.
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
+        if (answer.size() > 160) answer = answer.substr(0, 160) + "...";
         failure = {SQLITE_CORRUPT, std::string(sql) + " answered '" + answer + "'"};
         return false;
     }

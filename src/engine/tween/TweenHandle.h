@@ -74,7 +74,8 @@ public:
         if (TweenSlot* s = Slot(); s && !s->started) s->delay = seconds > 0.0f ? seconds : 0.0f;
         return Me();
     }
-    // loops: -1 for endless (inside a sequence endless counts as one).
+    // loops: -1 for endless (inside a sequence endless counts as one). A sequence replays its
+    // steps from their start values on Incremental as on Restart.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         SetLoopsValue(loops, type);
         return Me();
@@ -148,7 +149,8 @@ class SequenceHandle : public TweenOptions<SequenceHandle> {
 public:
     SequenceHandle() = default;
 
-    // The tween must be fresh: not started, not a sequence, not in another sequence.
+    // The tween must be fresh: not started, not a sequence, not in another sequence. Give a step its
+    // delay and loops before adding it: its length in the timeline is taken when it is added.
     SequenceHandle& Append(const TweenHandle& tween);
     SequenceHandle& Join(const TweenHandle& tween);  // starts with the tween added last
     SequenceHandle& Insert(float atTime, const TweenHandle& tween);

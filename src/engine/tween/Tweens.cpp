@@ -214,8 +214,10 @@ TweenHandle Tweens::CreateField(void* field, TweenValueType type, const glm::vec
     TweenHandle handle = Create(TweenKind::Field, duration);
     if (TweenSlot* s = handle.Slot()) {
         s->field = field;
+        s->target = field;  // Kill(&value) stops it
         s->valueType = type;
         s->to = end;
+        instance_->Track(handle.index_);
     }
     return handle;
 }

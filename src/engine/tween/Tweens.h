@@ -44,7 +44,7 @@ public:
     void Update(float gameDelta, float realDelta);
     void SetRandomSeed(std::uint32_t seed) { nextSeed_ = seed; }
 
-    // ---- values
+    // ---- values (a value in memory is its tween's target: Kill(&value) stops it)
     static TweenHandle To(float& value, float end, float duration);
     static TweenHandle To(int& value, int end, float duration);
     static TweenHandle To(glm::vec2& value, const glm::vec2& end, float duration);
@@ -106,7 +106,8 @@ public:
 
     static SequenceHandle Sequence();
 
-    // ---- control by target or id; each returns how many top-level tweens it touched
+    // ---- control by target or id: top-level tweens and sequences (steps follow their sequence);
+    // each returns how many it touched
     static int Kill(const void* target, bool complete = false);
     static int Complete(const void* target);
     static int KillById(int id, bool complete = false);

@@ -9,13 +9,15 @@ namespace eh {
 class Node;
 class PlayerInventory;
 class PlayerStorage;
+class DependencyContainer;
 
 // What camp objects (panels, zones, storages, workbenches) ask of the hero and the on-screen
 // joystick. The hero controller and the joystick install the functions when they are created;
-// until then the hero is the scene's node tagged Player, its pack point is that node, and the
-// joystick direction is `restingDirection` (scripts and tests move it).
+// otherwise the hero and the joystick come from the registry, and without them the hero is the
+// scene's node tagged Player and the joystick direction is `restingDirection`.
 class HeroLink {
 public:
+    static inline DependencyContainer* registry = nullptr;
     static inline std::function<Node*()> heroNode;
     static inline std::function<Node*()> packagePoint;
     static inline std::function<glm::vec2()> joystickDirection;

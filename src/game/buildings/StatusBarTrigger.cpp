@@ -1,6 +1,8 @@
 #include "game/buildings/StatusBarTrigger.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
+#include "game/core/Tags.h"
 #include "game/buildings/HeroLink.h"
 
 namespace eh {
@@ -9,6 +11,12 @@ void StatusBarTrigger::HeroEntered() {
     StopRoutine(presence_);
     PlayerInRadius = true;
     presence_ = StartRoutine(Presence());
+}
+
+void StatusBarTrigger::OnTriggerEnter(Collider& other) {
+    if (other.GetNode().tag != Tags::Player()) return;
+    watchDistance = false;
+    HeroEntered();
 }
 
 void StatusBarTrigger::FixedUpdate() {

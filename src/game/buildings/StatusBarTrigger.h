@@ -29,6 +29,7 @@ public:
     void HeroEntered();
     // Until the physics volume reports entries, the trigger watches the hero's distance itself.
     void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
 
 private:

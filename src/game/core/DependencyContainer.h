@@ -7,7 +7,7 @@
 namespace eh {
 
 class Joystick;
-class CameraController;
+class CineCameraController;
 class PlayerController;
 class LocationController;
 class EnemiesController;
@@ -29,7 +29,7 @@ public:
     bool InGame = false;
     bool LocationLoaded = false;
     class Joystick* CurrencyJoystick = nullptr;
-    class CameraController* CameraController = nullptr;
+    class CineCameraController* CameraController = nullptr;
     class PlayerController* PlayerController = nullptr;
     class LocationController* LocationController = nullptr;
     class EnemiesController* EnemiesController = nullptr;

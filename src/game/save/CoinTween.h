@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "engine/tween/TweenHandle.h"
+
 namespace eh {
 
-// Runs the coin counter from one value to another over a short time. Not saved, not copied: a
-// copied or assigned player record keeps its own tween, and destroying the record stops it.
+// Runs the coin counter from its value to a target over half a second (easing Flash). Not saved
+// and not copied: a copied or assigned player record keeps its own tween, and destroying the
+// record stops it. Without a running tween manager (tools, some tests) the change lands at once.
 class CoinTween {
 public:
     static constexpr float Duration = 0.5f;
@@ -20,16 +23,11 @@ public:
     // Jumps a running tween to its end value.
     void Complete();
     void Kill();
-    bool IsRunning() const;
+    bool IsRunning() const { return tween_.IsActive(); }
 
 private:
-    void Step(float elapsed);
-
-    int* coins_ = nullptr;
-    int from_ = 0;
-    int target_ = 0;
+    TweenHandle tween_;
     std::function<void()> onUpdate_;
-    int handle_ = 0;  // the engine tween driving Step; 0 when idle
 };
 
 }  // namespace eh

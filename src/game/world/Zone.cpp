@@ -1,8 +1,382 @@
 #include "game/world/Zone.h"
 
+#include <algorithm>
+
+#include "engine/device/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/runtime/Node.h"
+#include "engine/tween/Tweens.h"
+#include "game/ads/AdManager.h"
+#include "game/buildings/Build.h"
+#include "game/buildings/HeroLink.h"
+#include "game/buildings/ResourceFlight.h"
+#include "game/buildings/StatusBar.h"
+#include "game/buildings/TutorialLink.h"
+#include "game/core/DependencyContainer.h"
+#include "game/save/PlayerInventory.h"
+#include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
+#include "game/world/NeedBuild.h"
+
 namespace eh {
 
-void Zone::AsyncLoadZone(LocationZones&) {}
-void Zone::UpdateValidateData() {}
+namespace {
+constexpr float kDropPeriod = 0.05f;
+constexpr float kNeedBuildWait = 0.7f;
+constexpr float kLeaveDistance = 5.0f;
+constexpr float kPayDistance = 2.0f;
+}  // namespace
+
+// ---------------------------------------------------------------- life cycle
+
+void Zone::Awake() {
+    if (locationBody) bodyHome_ = locationBody->LocalPosition();
+}
+
+void Zone::OnEnable() {
+    LocationZones::ZonesLoadedAction.Add(this, [this] { RefreshZone(); });
+    LocationZones::UnlockedNewZoneAction.Add(this, [this] { UnlockedNewZone(); });
+    TutorialLink::TutorialTargetChangedAction.Add(this, [this] { UnlockedNewZone(); });
+}
+
+void Zone::OnDisable() {
+    LocationZones::ZonesLoadedAction.Remove(this);
+    LocationZones::UnlockedNewZoneAction.Remove(this);
+    TutorialLink::TutorialTargetChangedAction.Remove(this);
+    heroAtDrop_ = false;
+}
+
+bool Zone::InGame() const { return dependencyContainerSO && dependencyContainerSO->InGame; }
+bool Zone::LocationLoaded() const { return dependencyContainerSO && dependencyContainerSO->LocationLoaded; }
+
+// ---------------------------------------------------------------- the price panel
+
+bool Zone::PanelVisible() const { return statusBar && statusBar->GetNode().ActiveSelf(); }
+
+void Zone::SetPanelVisible(bool visible) {
+    if (statusBar) statusBar->GetNode().SetActive(visible);
+}
+
+void Zone::ShowPanelBackground(bool show) {
+    if (statusBarBackground) statusBarBackground->SetActive(show);
+}
+
+void Zone::UpdatePanel() {
+    if (statusBar) statusBar->UpdateBar(BuildUpgradeResources, 0);
+}
+
+bool Zone::PricePaid() const {
+    if (statusBar) return statusBar->EmptyResources;
+    return Build::IsEmptyEntry(BuildUpgradeResources);
+}
+
+glm::vec3 Zone::DropPointPosition() const {
+    return statusBar ? statusBar->GetNode().Position() : GetNode().Position();
+}
+
+// ---------------------------------------------------------------- loading and validation
+
+void Zone::ShowZone(bool show) {
+    if (statusBar) statusBar->GetNode().SetActive(show);
+    if (locationBody) locationBody->SetActive(show);
+    IsAvialable = show;
+}
+
+void Zone::AsyncLoadZone(LocationZones& location) {
+    locationZones = &location;
+    ShowZone(true);
+    ShowPanelBackground(true);
+    for (const WallPlatform& wall : wallPlatforms)
+        if (wall.ColliderWall) wall.ColliderWall->SetActive(true);
+
+    PlayerZone* record = nullptr;
+    if (playerStorageSO && playerStorageSO->concretePlayerData)
+        record = &playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.GetZoneData(ZoneIndex);
+    const bool locked = record ? record->Locked : true;
+    if (tutorialTarget) TutorialLink::CompleteTarget(tutorialTarget, !locked);
+    if (record) {
+        for (auto& entry : BuildUpgradeResources.inventoryItems) {
+            for (const auto& paid : record->CollectedResources) {
+                if (paid.ResourceType != entry.ResourceType) continue;
+                entry.CollectedCount = paid.CollectedCount;
+                entry.CollectedCountInProcess = paid.CollectedCount;
+                break;
+            }
+        }
+    }
+    UpdatePanel();
+    VisualOpenZone(!locked, nullptr);
+    TutorialLink::InitNeedResources(tutorialTarget, BuildUpgradeResources);
+    Init();
+    if (DefaultUnlocked) VisualOpenZone(true, nullptr);
+    ZoneLoadedAction.Raise(this);
+}
+
+const DropPointPreset* Zone::PresetFor(Anchor anchor) const {
+    for (const auto& preset : dropPointPresets)
+        if (preset.DropAnchor == anchor) return &preset;
+    return nullptr;
+}
+
+Node* Zone::WallFor(Anchor anchor) const {
+    for (const auto& wall : wallPlatforms)
+        if (wall.ColliderAnchor == anchor) return wall.ColliderWall;
+    return nullptr;
+}
+
+void Zone::UpdateValidateData() {
+    LocationZones* location = GetNode().Parent() ? GetNode().Parent()->GetComponentInParent<LocationZones>() : nullptr;
+    if (location) locationZones = location;
+    const DropPointPreset* preset = PresetFor(dropAnchor);
+    if (!preset) {
+        Log::Error("Zone " + GetNode().name + ": no drop point preset for its drop side " +
+                   std::string(ToString(dropAnchor)));
+        return;
+    }
+    const glm::vec3 raised = preset->PositionAnchor + glm::vec3(0.0f, statusBarYOffset, 0.0f);
+    if (statusBar) {
+        statusBar->GetNode().SetLocalPosition(raised);
+        statusBar->GetNode().SetLocalEulerAngles(preset->RotationAnchor);
+    }
+    if (dropTrigger) dropTrigger->SetLocalPosition(raised);
+    if (panelResourceContainer) panelResourceContainer->SetLocalPosition(preset->PanelResourcePosition);
+    if (locationBody) locationBody->SetLocalEulerAngles(RotateBody ? preset->RotationBody : glm::vec3(0.0f));
+    if (!locationZones) return;
+    PreviusZone = locationZones->GetPreviusZone(this);
+    if (PreviusZone && PreviusZone->platformTransform && statusBar) {
+        glm::vec3 p = statusBar->GetNode().LocalPosition();
+        p.y += PreviusZone->platformTransform->LocalPosition().y;
+        statusBar->GetNode().SetLocalPosition(p);
+    }
+}
+
+std::vector<std::string> Zone::ValidationProblems() const {
+    std::vector<std::string> problems;
+    if (!PresetFor(dropAnchor)) problems.push_back("no drop point preset for side " + std::string(ToString(dropAnchor)));
+    if (locationZones) {
+        for (Zone* neighbour : locationZones->GetChildZones(const_cast<Zone*>(this))) {
+            if (neighbour == this) continue;
+            const Anchor side = LocationZones::GetDirectionToPlatform(this, neighbour);
+            if (!WallFor(side)) problems.push_back("no wall on side " + std::string(ToString(side)));
+        }
+    }
+    return problems;
+}
+
+// ---------------------------------------------------------------- refreshing
+
+void Zone::RefreshWalls() {
+    if (!locationZones) return;
+    for (Zone* neighbour : locationZones->GetChildZones(this)) {
+        if (neighbour == this) continue;
+        if (Node* wall = WallFor(LocationZones::GetDirectionToPlatform(this, neighbour))) wall->SetActive(IsLocked);
+    }
+}
+
+void Zone::RefreshZone() {
+    if (locationZones) PreviusZone = locationZones->GetPreviusZone(this);
+    const bool inGroup = locationZones && locationZones->InMultiLock(this);
+    SetPanelVisible(PreviusZone && !PreviusZone->IsLocked && IsAvialable && IsLocked && !inGroup &&
+                    TutorialLink::TutorialIsComplite());
+    UpdatePanel();
+    RefreshWalls();
+    TutorialLink::InitNeedResources(tutorialTarget, BuildUpgradeResources);
+}
+
+void Zone::UnlockedNewZone() {
+    if (UnlockedAfterHub) {
+        const bool inGroup = locationZones && locationZones->InMultiLock(this);
+        SetPanelVisible(IsLocked && !inGroup && TutorialLink::TutorialIsComplite());
+    } else if (LocationLoaded()) {
+        RefreshZone();
+    }
+    if (!TutorialLink::TutorialIsComplite() && tutorialTarget)
+        SetPanelVisible(tutorialTarget == TutorialLink::GetCurrencyTarget());
+}
+
+// ---------------------------------------------------------------- paying
+
+void Zone::Init() {
+    if (!locationZones || !dropTrigger) return;
+    if (Collider* volume = dropTrigger->GetComponent<Collider>()) {
+        locationZones->DropObjects.AddDropObject(this, volume);
+        watchDropDistance = false;
+    }
+}
+
+void Zone::FixedUpdate() {
+    if (!watchDropDistance || !IsLocked || !IsAvialable) return;
+    Node* hero = HeroLink::Hero();
+    const bool near = hero && glm::distance(hero->Position(), DropPointPosition()) < dropEnterDistance;
+    if (near && !heroAtDrop_) StartDrop();
+    heroAtDrop_ = near;
+}
+
+void Zone::StartDrop() {
+    if (!IsLocked) return;
+    StopDrop();
+    stopDropRequested_ = false;
+    dropRoutine_ = StartRoutine(DropResources());
+}
+
+void Zone::StopDrop() {
+    if (inDropRoutine_) {
+        stopDropRequested_ = true;
+        return;
+    }
+    StopRoutine(dropRoutine_);
+}
+
+Routine Zone::DropResources() {
+    PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
+    while (true) {
+        Node* hero = HeroLink::Hero();
+        const float distance = hero ? glm::distance(hero->Position(), DropPointPosition()) : 1e9f;
+        const bool inGroup = locationZones && locationZones->InMultiLock(this);
+        if (distance >= kLeaveDistance || inGroup || !PanelVisible()) co_return;
+        if (HeroLink::JoystickAtRest() && distance < kPayDistance && inventory) {
+            inDropRoutine_ = true;
+            int stillNeeded = 0;
+            for (std::size_t i = 0; i < BuildUpgradeResources.inventoryItems.size(); ++i) {
+                if (UnlockedAfterHub && locationZones && !locationZones->HeroHubContentUnlocked()) break;
+                auto& entry = BuildUpgradeResources.inventoryItems[i];
+                const int needed = entry.Count - entry.CollectedCountInProcess;
+                if (needed <= 0) continue;
+                stillNeeded += needed;
+                ShowPanelBackground(true);
+                const int carried = inventory->GetResourceCount(entry.ResourceType);
+                if (carried <= 0) continue;
+                if (needBuild && needBuild->IsLocked()) {
+                    inDropRoutine_ = false;
+                    co_await Seconds(kNeedBuildWait);
+                    inDropRoutine_ = true;
+                    if (stopDropRequested_) break;
+                    continue;
+                }
+                const int count = std::min(DependencyContainer::GetDropCount(carried, needed), carried);
+                entry.CollectedCountInProcess += count;
+                inventory->DropResource(entry.ResourceType, count);
+                const glm::vec3 from = HeroLink::PackagePoint() ? HeroLink::PackagePoint()->Position() : GetNode().Position();
+                ResourceFlight::Fly(entry.ResourceType, from, statusBar ? &statusBar->GetNode() : &GetNode(),
+                                    [this, i, count] { OnFlightArrived(i, count); });
+                if (stopDropRequested_) break;
+            }
+            if (stillNeeded == 0) ShowPanelBackground(false);
+            inDropRoutine_ = false;
+            if (stopDropRequested_) co_return;
+        }
+        co_await RealSeconds(kDropPeriod);
+    }
+}
+
+void Zone::OnFlightArrived(std::size_t entry, int count) {
+    if (!IsLocked || entry >= BuildUpgradeResources.inventoryItems.size()) return;
+    BuildUpgradeResources.inventoryItems[entry].AddResource(count);
+    UpdatePanel();
+    if (!PricePaid()) return;
+    StartRoutine(MultiUnlock());
+    VisualOpenZone(true, nullptr);
+    PrepareToCompletedDrop();
+    StopDrop();
+}
+
+void Zone::PrepareToCompletedDrop() {
+    TutorialLink::CompleteTarget(tutorialTarget, true);
+    PlayerZoneUnlocked();
+    TutorialLink::InitNeedResources(tutorialTarget, BuildUpgradeResources);
+}
+
+void Zone::PlayerZoneUnlocked() {
+    Log::Info("PlayerZoneUnlocked");
+    if (playerStorageSO) playerStorageSO->SavePlayer();
+}
+
+Routine Zone::MultiUnlock() {
+    const std::vector<Zone*> group = MultiUnlockZones;
+    for (Zone* zone : group) {
+        co_await Seconds(0.1f);
+        zone->VisualOpenZone(true, nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+void Zone::VisualOpenZone(bool open, std::function<void()> callback) {
+    if (platformObject) platformObject->SetActive(open);
+    if (locationBody) Tweens::Kill(locationBody);
+    if (open && InGame() && locationBody && EnviromentContainer && Tweens::Instance()) {
+        AdManager::ShowAD("nat");
+        EnviromentContainer->SetLocalScale(glm::vec3(0.0f));
+        locationBody->SetLocalPosition(bodyHome_ - glm::vec3(0.0f, 2.0f, 0.0f));
+        auto sequence = Tweens::Sequence();
+        sequence.Append(Tweens::LocalMoveY(locationBody, bodyHome_.y, 0.25f));
+        sequence.Join(Tweens::Scale(locationBody, 1.2f, 0.1f));
+        sequence.Append(Tweens::ShakeScale(locationBody, 0.2f, 0.1f, 10, 90.0f, true));
+        sequence.Append(Tweens::Scale(locationBody, 1.0f, 0.1f));
+        sequence.AppendCallback([this, callback] { OpenAnimationDone(callback); });
+        return;
+    }
+    if (open) {
+        if (EnviromentContainer) EnviromentContainer->SetLocalScale(glm::vec3(1.0f));
+        if (locationBody) {
+            locationBody->SetLocalPosition(bodyHome_);
+            locationBody->SetLocalScale(glm::vec3(1.0f));
+        }
+        OpenZone(true);
+        if (callback) callback();
+        return;
+    }
+    if (locationBody) locationBody->SetLocalScale(glm::vec3(0.0f));
+    OpenZone(false);
+    if (callback) callback();
+}
+
+void Zone::OpenAnimationDone(std::function<void()> callback) {
+    OpenZone(true);
+    if (EnviromentContainer) {
+        Tweens::Kill(EnviromentContainer);
+        Tweens::Scale(EnviromentContainer, 1.0f, 0.2f);
+    }
+    if (callback) callback();
+}
+
+void Zone::SaveData() {
+    if (!InGame() || !playerStorageSO || !playerStorageSO->concretePlayerData) return;
+    playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.ChangeZoneData(ZoneIndex, *this);
+}
+
+void Zone::OpenZone(bool open) {
+    IsLocked = !(open && IsAvialable);
+    if (ParentArtifactBox && parentArtifactBoxClosed && parentArtifactBoxClosed()) return;
+    SaveData();
+    for (auto& entry : BuildUpgradeResources.inventoryItems) {
+        entry.CollectedCount = 0;
+        entry.CollectedCountInProcess = 0;
+    }
+    if (LocationLoaded() && locationZones) {
+        RefreshZone();
+        for (Zone* neighbour : locationZones->GetChildZones(this))
+            if (neighbour != this) neighbour->RefreshZone();
+    }
+    if (EnviromentContainer) EnviromentContainer->SetActive(open);
+    if (!open) return;
+    if (EnviromentContainer)
+        for (Build* build : EnviromentContainer->GetComponentsInChildren<Build>(true)) build->LoadBuild();
+    if (InGame()) StartRoutine(InvokeNewZone());
+}
+
+Routine Zone::InvokeNewZone() {
+    const auto handlers = LocationZones::UnlockedNewZoneAction.Handlers();
+    for (const auto& [owner, handler] : handlers) {
+        if (!LocationZones::UnlockedNewZoneAction.HasOwner(owner)) continue;
+        Zone* zone = nullptr;
+        if (locationZones)
+            for (Zone* z : locationZones->zones)
+                if (static_cast<const void*>(z) == owner) zone = z;
+        if (zone && !(zone->IsLocked && (!zone->PreviusZone || !zone->PreviusZone->IsLocked))) continue;
+        handler();
+        co_await NextPhysicsStep();
+    }
+}
 
 }  // namespace eh

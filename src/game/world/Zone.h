@@ -1,21 +1,34 @@
 #pragma once
 
-// Zone: a tile of land that starts locked and opens when its price is paid.
-// (Started by the location code with the members it relies on; the zone code fills in the rest.)
-
+#include <functional>
 #include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "game/core/Enums.h"
+#include "game/resources/IDrop.h"
+#include "game/save/BuildUpgradeResources.h"
+#include "game/world/DropPointPreset.h"
+#include "game/world/WallPlatform.h"
 
 namespace eh {
 
 class LocationZones;
+class DependencyContainer;
+class PlayerStorage;
+class StatusBar;
+class NeedBuild;
+class TutorialTarget;
+class Node;
 
-class Zone : public Component {
+// A tile of land that starts locked (hidden, walled off) and opens when its price is paid piece by
+// piece. Opening raises it with a short animation, loads its buildings, refreshes its neighbours and
+// opens the zones grouped with it one after another.
+class Zone : public Component, public IDrop {
 public:
     // Authored
+    DependencyContainer* dependencyContainerSO = nullptr;
+    PlayerStorage* playerStorageSO = nullptr;
     eh::WorldType WorldType = eh::WorldType::Basic;
     bool UnlockedAfterHub = false;
     bool IsHubZone = false;
@@ -28,18 +41,92 @@ public:
     bool IsLocked = true;
     Zone* PreviusZone = nullptr;
     eh::Anchor dropAnchor = eh::Anchor::Bottom;
+    eh::BuildUpgradeResources BuildUpgradeResources;
+    float statusBarYOffset = 0.0f;
+    Node* panelResourceContainer = nullptr;
+    std::vector<DropPointPreset> dropPointPresets;
+    std::vector<WallPlatform> wallPlatforms;
+    Node* platformObject = nullptr;
+    StatusBar* statusBar = nullptr;
+    Node* statusBarBackground = nullptr;
+    eh::NeedBuild* needBuild = nullptr;
+    Node* locationBody = nullptr;
+    Node* platformTransform = nullptr;
+    Node* dropTrigger = nullptr;
+    Node* UpPointPivot = nullptr;
+    Node* EnviromentContainer = nullptr;
     LocationZones* locationZones = nullptr;
+    TutorialTarget* tutorialTarget = nullptr;
 
     // Run time
     bool IsAvialable = false;
+    // An artifact box that owns the zone; while it answers true the zone's opening is not kept.
+    void* ParentArtifactBox = nullptr;
+    std::function<bool()> parentArtifactBoxClosed;
     int ChildBuildCount = 0;
+    // Raised by every zone at the end of its loading, with itself.
+    Event<Zone*> ZoneLoadedAction;
+
+    // Until the hero's contact trigger reports the drop volume, the zone starts its drop routine when
+    // the hero comes within this distance of the drop point.
+    float dropEnterDistance = 2.5f;
+    bool watchDropDistance = true;
 
     virtual ~Zone() = default;
+
+    // Drop target
+    void Init() override;
+    void StartDrop() override;
+    void StopDrop() override;
+
+    virtual void UnlockedNewZone();
+    virtual void RefreshZone();
+    virtual void VisualOpenZone(bool open, std::function<void()> callback);
+    virtual void PlayerZoneUnlocked();
 
     // Loads the saved state of the zone for the location (called by the location's zone loader).
     virtual void AsyncLoadZone(LocationZones& location);
     // Recomputes data that depends on the other zones, once every zone is loaded.
     virtual void UpdateValidateData();
+    void SaveData();
+    void OpenZone(bool open);
+    void ShowZone(bool show);
+    void PrepareToCompletedDrop();
+
+    bool DropRunning() const { return IsRoutineRunning(dropRoutine_); }
+    bool PanelVisible() const;
+    glm::vec3 DropPointPosition() const;
+    bool InGame() const;
+    bool LocationLoaded() const;
+    // The configuration problems of this zone: a missing preset for its drop side, a missing wall
+    // for a neighbouring side. Empty when it is sound.
+    std::vector<std::string> ValidationProblems() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+protected:
+    void SetPanelVisible(bool visible);
+    void ShowPanelBackground(bool show);
+    void UpdatePanel();
+    void RefreshWalls();
+    bool PricePaid() const;
+    const DropPointPreset* PresetFor(Anchor anchor) const;
+    Node* WallFor(Anchor anchor) const;
+
+    Routine DropResources();
+    Routine MultiUnlock();
+    Routine InvokeNewZone();
+    void OnFlightArrived(std::size_t entry, int count);
+    void OpenAnimationDone(std::function<void()> callback);
+
+    RoutineHandle dropRoutine_;
+    bool stopDropRequested_ = false;
+    bool inDropRoutine_ = false;
+    bool heroAtDrop_ = false;
+    glm::vec3 bodyHome_{0.0f};
 };
 
 }  // namespace eh

@@ -9,7 +9,8 @@ namespace eh::test {
 
 RenderTestScene::RenderTestScene() {
     Node* ground = scene.CreateNode("Ground");
-    ground->AddComponent<Primitive>(PrimitiveShape::Plane, glm::vec3(40, 1, 40), glm::vec4(0.3f, 0.7f, 0.3f, 1));
+    ground->AddComponent<Primitive>(PrimitiveShape::Plane, glm::vec3(40, 1, 40),
+                                    glm::vec4(0.3f, 0.7f, 0.3f, 1));
 
     redBox = scene.CreateNode("RedBox");
     redBox->SetPosition({-2.5f, 1.0f, 0.0f});
@@ -17,7 +18,8 @@ RenderTestScene::RenderTestScene() {
 
     blueSphere = scene.CreateNode("BlueSphere");
     blueSphere->SetPosition({2.5f, 1.0f, 0.0f});
-    blueSphere->AddComponent<Primitive>(PrimitiveShape::Sphere, glm::vec3(2.0f), glm::vec4(0.1f, 0.2f, 0.9f, 1));
+    blueSphere->AddComponent<Primitive>(PrimitiveShape::Sphere, glm::vec3(2.0f),
+                                        glm::vec4(0.1f, 0.2f, 0.9f, 1));
 
     Node* cone = scene.CreateNode("Cone");
     cone->SetPosition({0.0f, 1.5f, 5.0f});

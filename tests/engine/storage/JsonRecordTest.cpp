@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace eh {
 namespace {
@@ -113,6 +115,18 @@ TEST(JsonRecordTest, WritesCompactlyInDeclaredOrder) {
               R"([{"Type":0,"Count":5,"Weight":0.1},{"Type":4,"Count":0,"Weight":2.5}],"Place":[1,-2]}]},)"
               R"({"Name":"Tutorial","Zones":[]}],"Stamp":638712345678901234,"Ratio":0.25,)"
               R"("Numbers":[-1,2147483647],"Tags":["北","a\"b"],"Favourite":1})");
+}
+
+TEST(JsonRecordTest, TextWriterMatchesTheTree) {
+    Document d = SampleDocument();
+    d.Tags = {"", "tab\tquote\"slash\\", "ctl\x01\x7f", "北京", "bad\xff utf8", "</script>"};
+    d.Ratio = 1e300;
+    d.Numbers = {INT32_MIN, 0};
+    d.Stamp = INT64_MIN;
+    d.Worlds[0].Zones[0].Items[0].Weight = 3.0f;
+    d.Worlds[0].Zones[0].Items[1].Weight = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(WriteJson(d), WriteJsonText(ToJson(d)));
+    EXPECT_EQ(WriteJson(World{}), R"({"Name":"","Zones":[]})");
 }
 
 TEST(JsonRecordTest, ReadsBackWhatItWrote) {

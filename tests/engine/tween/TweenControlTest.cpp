@@ -164,6 +164,17 @@ TEST_F(TweenTest, KillByTargetTakesOnlyThatTargetsTweens) {
     ExpectVec3Near(b->LocalPosition(), {1, 0, 0});
 }
 
+TEST_F(TweenTest, AValueInMemoryIsItsTweensTarget) {
+    float slider = 0.0f;
+    float other = 0.0f;
+    Tweens::To(slider, 1.0f, 1.0f);
+    Tweens::To(other, 1.0f, 1.0f);
+    EXPECT_EQ(Tweens::Kill(&slider), 1);
+    RunFor(1.0f);
+    EXPECT_EQ(slider, 0.0f);
+    EXPECT_EQ(other, 1.0f);
+}
+
 TEST_F(TweenTest, KillByTargetWithCompleteAppliesEndValues) {
     Node* a = MakeNode();
     Tweens::Scale(a, 3.0f, 1.0f);

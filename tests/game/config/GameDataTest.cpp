@@ -29,6 +29,22 @@ TEST(ShippedDataTest, LoadsWithoutError) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "data OK\n");
 }
 
+TEST(ShippedDataTest, NightIsDarkerAndColderThanDayAndTheSunShinesDownward) {
+    GameData data;
+    LoadGameData(kShippedData, data);
+    const TimesOfDayPreset* day = data.gameStorage.GetTimesOfDayPreset(TimeOfDay::Day);
+    const TimesOfDayPreset* night = data.gameStorage.GetTimesOfDayPreset(TimeOfDay::Night);
+    ASSERT_TRUE(day && night);
+    EXPECT_LT(night->LightIntensity, day->LightIntensity);
+    EXPECT_GT(day->LightColor.r, day->LightColor.b) << "warm daylight";
+    EXPECT_GT(night->LightColor.b, night->LightColor.r) << "cold night";
+    for (const TimesOfDayPreset* preset : {day, night}) {
+        const glm::vec3 sun = preset->SunDirection();
+        EXPECT_NEAR(glm::length(sun), 1.0f, 1e-4f);
+        EXPECT_LT(sun.y, -0.3f) << "light comes from above";
+    }
+}
+
 // The shipped balance must never dead-end a player: every price is payable with something that
 // grows in a zone or comes out of a workbench whose own first level does not need it.
 class ShippedBalanceTest : public ::testing::Test {
@@ -99,7 +115,7 @@ TEST_F(ShippedBalanceTest, FirstBuildingIsCheapAndPricesGrowWithLevel) {
             if (step.inventoryItems.empty()) continue;
             int total = 0;
             for (const InventoryItem& item : step.inventoryItems)
-                total += item.Count;
+                total += item.Count * Worth(item.ResourceType);
             EXPECT_GT(total, previous) << ToString(upgrade.BuildType);
             previous = total;
         }

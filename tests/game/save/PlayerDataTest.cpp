@@ -1,11 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "SaveStoreFixture.h"
+#include "engine/runtime/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerTutorial.h"
 
 namespace eh::test {
 namespace {
+
+TEST(PlayerData, ASecondCoinChangeFinishesTheFirstAndRunsOnFromThere) {
+    Scene scene;
+    Tweens tweens(scene);
+    PlayerData record;
+    std::vector<int> shown;
+    PlayerData::PlayerChangeCoinAction.Add(&shown, [&] { shown.push_back(record.playerCoins); });
+
+    record.ChangeCoins(10);
+    scene.Tick(0.1f);
+    EXPECT_LT(record.playerCoins, 10);  // still counting
+    record.ChangeCoins(10);
+    EXPECT_EQ(record.playerCoins, 10);  // the first change jumped to its end
+    for (int i = 0; i < 7; ++i)
+        scene.Tick(0.1f);
+    PlayerData::PlayerChangeCoinAction.Remove(&shown);
+
+    EXPECT_EQ(record.playerCoins, 20);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.back(), 20);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 10), shown.end());
+}
 
 TEST(PlayerData, CoinChangesLandOnTheSumAndAreAnnounced) {
     PlayerData record;

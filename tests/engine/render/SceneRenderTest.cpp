@@ -36,10 +36,15 @@ glm::vec3 PixelAt(const std::vector<std::uint8_t>& bottomUp, int width, int heig
     return glm::vec3(bottomUp[i], bottomUp[i + 1], bottomUp[i + 2]) / 255.0f;
 }
 
-class OffscreenRender : public ::testing::Test {
+bool UnderTestDisplay() {
+    return std::getenv("EH_RENDER_TEST_DISPLAY") != nullptr;
+}
+
+class SceneRender : public ::testing::Test {
 protected:
+    // Off-screen unless the X window test below re-runs this suite under Xvfb.
     static void SetUpTestSuite() {
-        if (!std::getenv("EH_RENDER_TEST_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!UnderTestDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     void SetUp() override {
         WindowOptions options;
@@ -65,7 +70,12 @@ protected:
     std::unique_ptr<Renderer> renderer;
 };
 
-TEST_F(OffscreenRender, DrawsAVariedImageWithOneDrawPerMeshAndPass) {
+TEST_F(SceneRender, UsesTheExpectedVideoDriver) {
+    EXPECT_EQ(window->VideoDriver(), UnderTestDisplay() ? "x11" : "offscreen");
+    EXPECT_EQ(window->DrawableSize(), glm::ivec2(kWidth, kHeight));
+}
+
+TEST_F(SceneRender, DrawsAVariedImageWithOneDrawPerMeshAndPass) {
     const std::vector<std::uint8_t> pixels = RenderFrame();
     const ImageStats stats = Measure(pixels);
     EXPECT_GT(stats.standardDeviation, 10.0);
@@ -74,7 +84,7 @@ TEST_F(OffscreenRender, DrawsAVariedImageWithOneDrawPerMeshAndPass) {
     EXPECT_EQ(renderer->LastDrawCalls(), 8);
 }
 
-TEST_F(OffscreenRender, LeftStaysLeftAndEachShapeShowsItsColour) {
+TEST_F(SceneRender, LeftStaysLeftAndEachShapeShowsItsColour) {
     const std::vector<std::uint8_t> pixels = RenderFrame();
     const glm::vec2 boxPoint = ScreenPointOf(world.redBox), spherePoint = ScreenPointOf(world.blueSphere);
     ASSERT_LT(boxPoint.x, spherePoint.x) << "the camera looks along +z, so -x is on the left";
@@ -85,7 +95,7 @@ TEST_F(OffscreenRender, LeftStaysLeftAndEachShapeShowsItsColour) {
     EXPECT_GT(sphere.b, sphere.r + 0.2f) << "blue sphere at its projected centre";
 }
 
-TEST_F(OffscreenRender, HiddenAndDissolvedPrimitivesLeaveTheSkyBehind) {
+TEST_F(SceneRender, HiddenAndDissolvedPrimitivesLeaveTheSkyBehind) {
     world.redBox->GetComponent<Primitive>()->visible = false;
     world.blueSphere->GetComponent<Primitive>()->SetFloat("dissolve", 1.0f);
     const std::vector<std::uint8_t> pixels = RenderFrame();
@@ -93,12 +103,23 @@ TEST_F(OffscreenRender, HiddenAndDissolvedPrimitivesLeaveTheSkyBehind) {
     EXPECT_LT(PixelAt(pixels, kWidth, kHeight, ScreenPointOf(world.blueSphere)).b, 0.6f);
 }
 
-TEST_F(OffscreenRender, ScreenshotIsAPngOfTheFrame) {
+TEST_F(SceneRender, ScreenshotIsAPngOfTheFrame) {
     RenderFrame();
     const auto path = std::filesystem::temp_directory_path() / "eh_render_offscreen_test.png";
     ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
     std::filesystem::remove(path);
+}
+
+// The same scene through a real X window: this suite again, in a child process under Xvfb.
+TEST(SceneRenderUnderX, PassesInAnXvfbWindow) {
+    if (UnderTestDisplay()) GTEST_SKIP() << "already the child";
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "env -u SDL_VIDEODRIVER EH_RENDER_TEST_DISPLAY=1 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
+        "' --gtest_filter='SceneRender.*' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eh {
+
+class Scene;
+class Renderer;
+
+struct WindowedOptions {
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    // When set, the loop advances the scene by fixed steps of 1/Time::targetFrameRate (as fast as it
+    // can), writes the frame reached after `screenshotAfterSeconds` of scene time to this PNG and ends.
+    std::string screenshotPath;
+    double screenshotAfterSeconds = 3.0;
+
+    std::function<void(Renderer&)> onRendererReady;  // register overlays here
+    std::function<void(bool focused)> onFocusChanged;
+    std::function<void(bool paused)> onPauseChanged;
+    std::function<void()> onQuit;
+};
+
+// Opens the window and renders `scene` until the window is closed (or the screenshot is written):
+// poll events → scene.Tick(wall-clock delta) → render → swap, held at Time::targetFrameRate.
+// Returns the process exit code: 0, or 1 when the window, the renderer or the screenshot fails.
+int RunWindowed(Scene& scene, const WindowedOptions& options);
+
+}  // namespace eh

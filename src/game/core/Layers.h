@@ -1,0 +1,25 @@
+#pragma once
+
+namespace eh {
+
+class PhysicsWorld;
+
+// Node layers of the game's collision volumes and the pairs of them that may meet.
+struct Layers {
+    static constexpr int Default = 0;
+    static constexpr int Ground = 1;
+    static constexpr int Obstacle = 2;  // walls, trunks, rocks: block the hero and the mining ray
+    static constexpr int Player = 8;
+    static constexpr int Mine = 9;
+    static constexpr int PickUp = 10;
+    static constexpr int Drop = 11;  // zones, workbench inputs, stands, traps the hero pays into
+    static constexpr int Enemy = 12;
+    static constexpr int Survivor = 13;
+    static constexpr int Spear = 14;
+};
+
+// Mines, pick-ups and drop volumes only ever meet the hero and the survivors; monsters do not test
+// monsters; spears do not test walls.
+void ConfigureGameLayers(PhysicsWorld& world);
+
+}  // namespace eh

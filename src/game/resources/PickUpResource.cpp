@@ -1,0 +1,32 @@
+#include "game/resources/PickUpResource.h"
+
+#include "engine/runtime/Node.h"
+#include "game/resources/ResourcePoolController.h"
+#include "game/save/PlayerStorage.h"
+
+namespace eh {
+
+void PickUpResource::PickUp(Node* pointPickUp) {
+    if (!canPickUp || !GetNode().ActiveSelf()) return;
+    Destruct();
+    if (ResourcePoolController::PlayResourceMoveAction.Empty()) {
+        Arrived();  // nothing shows flights (tests, tools): the resource arrives at once
+        return;
+    }
+    ResourcePoolController::PlayResourceMoveAction.Raise(GetNode().Position(), pointPickUp, ResourceType,
+                                                         [this] { Arrived(); }, true);
+}
+
+void PickUpResource::Arrived() {
+    if (playerStorageSO && playerStorageSO->concretePlayerData)
+        playerStorageSO->concretePlayerData->playerInventory.AddResource(ResourceType, 1);
+    // The collected-resource analytics line belongs to the analytics code (needMetrics).
+    FreeResourcePoint();
+    if (ResourceType == ResourceType::Key) {
+        if (TakeKeyAction) TakeKeyAction();
+        if (showFindedObject) showFindedObject(ResourceType::Key, 1);
+    }
+    if (tutorialTarget && completeTutorialTarget) completeTutorialTarget(tutorialTarget, 1);
+}
+
+}  // namespace eh

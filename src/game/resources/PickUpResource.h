@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/Enums.h"
+#include "game/resources/PickUpObjetct.h"
+
+namespace eh {
+
+class DependencyContainer;
+class TutorialTarget;
+
+// A single resource lying in the world: touching it sends it flying to the hero, and the backpack
+// gets it when it arrives.
+class PickUpResource : public PickUpObjetct {
+public:
+    DependencyContainer* dependencyContainerSO = nullptr;
+    bool needMetrics = false;
+    TutorialTarget* tutorialTarget = nullptr;
+    Node* BodyTransform = nullptr;
+    eh::ResourceType ResourceType = eh::ResourceType::Wood;
+    ZoneVariant parentZoneVariant = ZoneVariant::None;
+
+    // Completes a tutorial target; the tutorial code installs it.
+    static inline std::function<void(TutorialTarget*, int)> completeTutorialTarget;
+    // Finding a key shows it on screen; the UI installs it.
+    static inline std::function<void(eh::ResourceType, int)> showFindedObject;
+
+    void PickUp(Node* pointPickUp) override;
+
+private:
+    void Arrived();
+};
+
+}  // namespace eh

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
+#include "game/core/Enums.h"
+
+namespace eh {
+
+class Node;
+class ResourcesStorage;
+class ResourceMover;
+
+// The pool of flying resource models, 20 per catalogue resource made at start, grown on demand and
+// never shrunk. Flights are launched through the three events.
+class ResourcePoolController : public Component {
+public:
+    using Callback = std::function<void()>;
+
+    ResourcesStorage* resourcesStorageSO = nullptr;
+    std::vector<ResourceMover*> resourceMovers;
+    int moversPerResource = 20;
+    // Builds the model of one mover from the catalogue's template name (the scene kind installs it;
+    // default: the scene's registered template, else a small box).
+    std::function<Node*(const std::string& templateName, Node* parent)> createModel;
+
+    // start, target, resource, callback, scaleEnd, delay
+    static inline Event<glm::vec3, Node*, ResourceType, Callback, bool, float> PlayResourceMoveWithJumpAction;
+    // start, target, resource, callback, scaleEnd
+    static inline Event<glm::vec3, Node*, ResourceType, Callback, bool> PlayResourceMoveAction;
+    static inline Event<glm::vec3, Node*, ResourceType, Callback, bool> PlayResourceMoveDirectionAction;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    ResourceMover* GetFreeResource(ResourceType type);
+    std::size_t CountOf(ResourceType type) const;
+
+private:
+    ResourceMover* MakeMover(ResourceType type);
+    void Launch(const glm::vec3& from, Node* target, ResourceType type, Callback callback, bool scaleEnd,
+                bool withJump, bool directionMove, float delay);
+};
+
+}  // namespace eh

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/BillboardSet.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Primitive.h"
+#include "engine/runtime/Scene.h"
+
+namespace eh {
+namespace {
+
+class DrawListBuilderTest : public ::testing::Test {
+protected:
+    Primitive* Add(PrimitiveShape shape, Node* parent = nullptr, std::uint32_t seed = 0) {
+        Node* node = scene.CreateNode("P", parent);
+        auto* p = node->AddComponent<Primitive>(shape);
+        p->seed = seed;
+        return p;
+    }
+    const MeshBatch& Batch(PrimitiveShape shape, std::uint32_t seed = 0) const {
+        return list.batches[static_cast<std::size_t>(MeshKindOf(shape, seed))];
+    }
+    void Build() { DrawListBuilder::Build(scene, list); }
+
+    Scene scene;
+    DrawList list;
+};
+
+TEST_F(DrawListBuilderTest, GroupsInstancesByMeshWithCastersFirst) {
+    Add(PrimitiveShape::Box);
+    Add(PrimitiveShape::Box)->castShadow = false;
+    Add(PrimitiveShape::Box);
+    Add(PrimitiveShape::Sphere);
+    Add(PrimitiveShape::Rock, nullptr, 3);
+    Add(PrimitiveShape::Rock, nullptr, 3 + kRockVariantCount);
+    Add(PrimitiveShape::Rock, nullptr, 4);
+    Build();
+
+    EXPECT_EQ(Batch(PrimitiveShape::Box).casters.size(), 2u);
+    EXPECT_EQ(Batch(PrimitiveShape::Box).others.size(), 1u);
+    EXPECT_EQ(Batch(PrimitiveShape::Sphere).Count(), 1u);
+    EXPECT_EQ(Batch(PrimitiveShape::Rock, 3).Count(), 2u) << "seeds a variant count apart share a mesh";
+    EXPECT_EQ(Batch(PrimitiveShape::Rock, 4).Count(), 1u);
+    EXPECT_EQ(list.InstanceCount(), 7u);
+}
+
+TEST_F(DrawListBuilderTest, SkipsWhatShouldNotBeSeen) {
+    Node* inactiveParent = scene.CreateNode("Off");
+    Add(PrimitiveShape::Box, inactiveParent);
+    inactiveParent->SetActive(false);
+    Add(PrimitiveShape::Box)->visible = false;
+    Add(PrimitiveShape::Box)->SetEnabled(false);
+    Add(PrimitiveShape::Box)->dissolve = 1.0f;
+    Add(PrimitiveShape::Box)->color.a = 0.0f;
+    scene.Destroy(Add(PrimitiveShape::Box)->node());
+    Add(PrimitiveShape::Cone);
+    Build();
+
+    EXPECT_EQ(list.InstanceCount(), 1u);
+    EXPECT_EQ(Batch(PrimitiveShape::Cone).Count(), 1u);
+
+    inactiveParent->SetActive(true);
+    Build();
+    EXPECT_EQ(list.InstanceCount(), 2u) << "reactivation brings the child back";
+}
+
+TEST_F(DrawListBuilderTest, InstanceCarriesTransformSizeAndMaterial) {
+    Primitive* p = Add(PrimitiveShape::Cylinder);
+    p->GetNode().SetPosition({1, 2, 3});
+    p->size = {2, 4, 6};
+    p->color = {0.2f, 0.4f, 0.6f, 0.5f};
+    p->emissive = {0.1f, 0.0f, 0.0f};
+    p->SetFloat("emission", 0.5f);
+    p->SetFloat("dissolve", 0.5f);
+    Build();
+
+    const MeshInstance& i = Batch(PrimitiveShape::Cylinder).casters.at(0);
+    EXPECT_EQ(glm::vec3(i.model[3]), glm::vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(i.model[0])), 2.0f);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(i.model[1])), 4.0f);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(i.model[2])), 6.0f);
+    EXPECT_NEAR(i.glow.r, 0.1f + 0.2f * 0.5f, 1e-6f);
+    EXPECT_NEAR(i.glow.a, 0.75f, 1e-6f) << "half dissolved and half transparent";
+}
+
+TEST_F(DrawListBuilderTest, OnlyThisScenesPrimitivesAndSprites) {
+    Scene other;
+    other.CreateNode("Elsewhere")->AddComponent<Primitive>();
+    Add(PrimitiveShape::Box);
+    auto* sparks = scene.CreateNode("Sparks")->AddComponent<BillboardSet>();
+    sparks->additive = true;
+    sparks->sprites.push_back(Sprite{});
+    sparks->sprites.push_back(Sprite{.color = glm::vec4(1, 1, 1, 0)});  // invisible
+    auto* smoke = scene.CreateNode("Smoke")->AddComponent<BillboardSet>();
+    smoke->sprites.resize(3);
+    Build();
+
+    EXPECT_EQ(list.InstanceCount(), 1u);
+    EXPECT_EQ(list.additiveSprites.size(), 1u);
+    EXPECT_EQ(list.alphaSprites.size(), 3u);
+}
+
+TEST_F(DrawListBuilderTest, WarmRebuildKeepsItsBuffers) {
+    for (int i = 0; i < 100; ++i)
+        Add(PrimitiveShape::Box);
+    Build();
+    const MeshInstance* before = Batch(PrimitiveShape::Box).casters.data();
+    Build();
+    EXPECT_EQ(Batch(PrimitiveShape::Box).casters.data(), before);
+    EXPECT_EQ(Batch(PrimitiveShape::Box).casters.size(), 100u);
+}
+
+}  // namespace
+}  // namespace eh
