@@ -11,13 +11,14 @@
 
 namespace eh {
 
-std::shared_ptr<AudioClip> AudioClip::Create(const AudioDevice& device, std::string name, std::vector<float> samples,
-                                             int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::Create(const AudioDevice& device, std::string name,
+                                             std::vector<float> samples, int sampleRate) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->samples_ = std::move(samples);
     clip->sampleRate_ = sampleRate > 0 ? sampleRate : 44100;
-    for (float& s : clip->samples_) s = std::clamp(s, -1.0f, 1.0f);
+    for (float& s : clip->samples_)
+        s = std::clamp(s, -1.0f, 1.0f);
     if (device.IsOpen() && !clip->samples_.empty() && !clip->Convert(device))
         Log::Warning("Sound " + clip->name_ + " could not be converted: " + SDL_GetError());
     return clip;
@@ -46,6 +47,8 @@ bool AudioClip::Convert(const AudioDevice& device) {
     return chunk_ != nullptr;
 }
 
-float AudioClip::Length() const { return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_); }
+float AudioClip::Length() const {
+    return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+}
 
 }  // namespace eh

@@ -17,8 +17,8 @@ class AudioDevice;
 class AudioClip {
 public:
     // `samples` are mono floats in -1..1 at `sampleRate`.
-    static std::shared_ptr<AudioClip> Create(const AudioDevice& device, std::string name, std::vector<float> samples,
-                                             int sampleRate);
+    static std::shared_ptr<AudioClip> Create(const AudioDevice& device, std::string name,
+                                             std::vector<float> samples, int sampleRate);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -14,11 +14,15 @@ namespace {
 
 constexpr int kInitialChannels = 16;
 
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::Silent() { return std::unique_ptr<AudioDevice>(new AudioDevice()); }
+std::unique_ptr<AudioDevice> AudioDevice::Silent() {
+    return std::unique_ptr<AudioDevice>(new AudioDevice());
+}
 
 AudioDevice& AudioDevice::SharedSilent() {
     static AudioDevice silent;

@@ -5,7 +5,9 @@
 
 namespace eh {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume;
@@ -30,6 +32,8 @@ void AudioSource::Stop() {
     playing_.reset();
 }
 
-bool AudioSource::IsPlaying() const { return silentLoop_ || device_.IsPlaying(channel_, this); }
+bool AudioSource::IsPlaying() const {
+    return silentLoop_ || device_.IsPlaying(channel_, this);
+}
 
 }  // namespace eh

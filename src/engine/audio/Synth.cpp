@@ -11,10 +11,14 @@ constexpr float kTwoPi = 6.28318530718f;
 
 float Oscillate(Waveform wave, float phase, float duty, std::uint32_t& noise) {
     switch (wave) {
-        case Waveform::Sine: return std::sin(kTwoPi * phase);
-        case Waveform::Triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
-        case Waveform::Square: return phase < duty ? 1.0f : -1.0f;
-        case Waveform::Saw: return 2.0f * phase - 1.0f;
+        case Waveform::Sine:
+            return std::sin(kTwoPi * phase);
+        case Waveform::Triangle:
+            return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+        case Waveform::Square:
+            return phase < duty ? 1.0f : -1.0f;
+        case Waveform::Saw:
+            return 2.0f * phase - 1.0f;
         case Waveform::Noise:
             noise = noise * 1664525u + 1013904223u;
             return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
@@ -70,18 +74,23 @@ void Synth::AddTone(std::vector<float>& buffer, const Tone& tone, float at) cons
     }
 }
 
-float Synth::NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
+float Synth::NoteHz(int midiNote) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
+}
 
 void Synth::Normalize(std::vector<float>& buffer, float peak) {
     float loudest = 0.0f;
-    for (float s : buffer) loudest = std::max(loudest, std::abs(s));
+    for (float s : buffer)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest < 1e-6f) return;
     const float gain = peak / loudest;
-    for (float& s : buffer) s *= gain;
+    for (float& s : buffer)
+        s *= gain;
 }
 
 void Synth::FadeEdges(std::vector<float>& buffer, float seconds) const {
-    const std::size_t n = std::min(buffer.size() / 2, static_cast<std::size_t>(seconds * static_cast<float>(sampleRate_)));
+    const std::size_t n =
+        std::min(buffer.size() / 2, static_cast<std::size_t>(seconds * static_cast<float>(sampleRate_)));
     for (std::size_t i = 0; i < n; ++i) {
         const float g = static_cast<float>(i) / static_cast<float>(n);
         buffer[i] *= g;
@@ -89,10 +98,11 @@ void Synth::FadeEdges(std::vector<float>& buffer, float seconds) const {
     }
 }
 
-std::vector<float> RenderLoop(const Synth& synth, const std::vector<MelodyVoice>& voices, float beatsPerMinute,
-                              float beats) {
+std::vector<float> RenderLoop(const Synth& synth, const std::vector<MelodyVoice>& voices,
+                              float beatsPerMinute, float beats) {
     const float secondsPerBeat = 60.0f / beatsPerMinute;
-    const auto loopSamples = static_cast<std::size_t>(beats * secondsPerBeat * static_cast<float>(synth.SampleRate()));
+    const auto loopSamples =
+        static_cast<std::size_t>(beats * secondsPerBeat * static_cast<float>(synth.SampleRate()));
     if (loopSamples == 0) return {};
     std::vector<float> scratch;
     for (const MelodyVoice& voice : voices) {
@@ -105,7 +115,8 @@ std::vector<float> RenderLoop(const Synth& synth, const std::vector<MelodyVoice>
         }
     }
     std::vector<float> loop(loopSamples, 0.0f);
-    for (std::size_t i = 0; i < scratch.size(); ++i) loop[i % loopSamples] += scratch[i];
+    for (std::size_t i = 0; i < scratch.size(); ++i)
+        loop[i % loopSamples] += scratch[i];
     return loop;
 }
 

@@ -70,7 +70,7 @@ struct MelodyVoice {
     std::vector<MelodyNote> notes;
 };
 
-std::vector<float> RenderLoop(const Synth& synth, const std::vector<MelodyVoice>& voices, float beatsPerMinute,
-                              float beats);
+std::vector<float> RenderLoop(const Synth& synth, const std::vector<MelodyVoice>& voices,
+                              float beatsPerMinute, float beats);
 
 }  // namespace eh

@@ -13,21 +13,22 @@ struct Generator {
 
 std::uint64_t currentSeed = 0;
 
-std::uint64_t SplitMix64(std::uint64_t& x) {
+constexpr std::uint64_t SplitMix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-Generator Seeded(std::uint64_t seed) {
-    Generator g;
+constexpr Generator Seeded(std::uint64_t seed) {
+    Generator g{};
     for (auto& word : g.state)
         word = SplitMix64(seed);
     return g;
 }
 
-Generator generator = Seeded(0);
+// Constant-initialised, so that it is ready even for other files' static initialisers.
+constinit Generator generator = Seeded(0);
 
 std::uint64_t RotateLeft(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));

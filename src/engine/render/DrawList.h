@@ -23,12 +23,15 @@ struct SpriteInstance {
     glm::vec4 rotationShape;  // x: radians, y: shape index
 };
 
-// The instances of one mesh kind: those that cast shadows first, so that the shadow pass draws a
-// prefix of the same buffer.
+// The instances of one mesh kind, uploaded in this order to one buffer: the shadow pass draws the
+// first two groups, the camera pass the last two.
 struct MeshBatch {
-    std::vector<MeshInstance> casters;
-    std::vector<MeshInstance> others;
-    std::size_t Count() const { return casters.size() + others.size(); }
+    std::vector<MeshInstance> shadowOnly;     // casters outside the view whose shadows may reach it
+    std::vector<MeshInstance> shadowAndView;  // casters in view
+    std::vector<MeshInstance> viewOnly;       // in view, casting no shadow
+    std::size_t Count() const { return shadowOnly.size() + shadowAndView.size() + viewOnly.size(); }
+    std::size_t ShadowCount() const { return shadowOnly.size() + shadowAndView.size(); }
+    std::size_t ViewCount() const { return shadowAndView.size() + viewOnly.size(); }
 };
 
 // Everything one frame draws, built on the CPU without a GL context. Cleared and refilled every
@@ -39,6 +42,7 @@ struct DrawList {
     std::vector<SpriteInstance> additiveSprites;
     // Bounds of the shadow casters' positions, for fitting the shadow map (empty when min > max).
     glm::vec3 casterMin{0.0f}, casterMax{0.0f};
+    std::size_t culled = 0;  // primitives left out as invisible this frame
 
     void Clear();
     std::size_t InstanceCount() const;

@@ -41,11 +41,16 @@ InstancedMesh::InstancedMesh(const MeshData& mesh) : indexCount_(static_cast<int
                  GL_STATIC_DRAW);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint column = 0; column < 4; ++column)
-        InstanceAttribute(2 + column, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
-    InstanceAttribute(6, offsetof(MeshInstance, color));
-    InstanceAttribute(7, offsetof(MeshInstance, glow));
+    BindInstanceAttributes(0);
     glBindVertexArray(0);
+}
+
+void InstancedMesh::BindInstanceAttributes(std::size_t first) {
+    const std::size_t base = first * sizeof(MeshInstance);
+    for (GLuint column = 0; column < 4; ++column)
+        InstanceAttribute(2 + column, base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    InstanceAttribute(6, base + offsetof(MeshInstance, color));
+    InstanceAttribute(7, base + offsetof(MeshInstance, glow));
 }
 
 InstancedMesh::~InstancedMesh() {
@@ -63,18 +68,26 @@ void InstancedMesh::Upload(const MeshBatch& batch) {
     // Orphaning the old storage lets the driver keep drawing last frame's instances meanwhile.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(MeshInstance)), nullptr,
                  GL_STREAM_DRAW);
-    const std::size_t casterBytes = batch.casters.size() * sizeof(MeshInstance);
-    if (!batch.casters.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(casterBytes), batch.casters.data());
-    if (!batch.others.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(casterBytes),
-                        static_cast<GLsizeiptr>(batch.others.size() * sizeof(MeshInstance)),
-                        batch.others.data());
+    std::size_t offset = 0;
+    for (const std::vector<MeshInstance>* group :
+         {&batch.shadowOnly, &batch.shadowAndView, &batch.viewOnly}) {
+        if (group->empty()) continue;
+        const std::size_t bytes = group->size() * sizeof(MeshInstance);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                        group->data());
+        offset += bytes;
+    }
 }
 
-void InstancedMesh::Draw(std::size_t count) const {
+void InstancedMesh::Draw(std::size_t first, std::size_t count) {
     if (count == 0) return;
     glBindVertexArray(vao_);
+    if (first != boundFirst_) {
+        // GL 3.3 has no base instance: point the instance attributes at the first one instead.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        BindInstanceAttributes(first);
+        boundFirst_ = first;
+    }
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(count));
 }

@@ -16,15 +16,18 @@ public:
     InstancedMesh(const InstancedMesh&) = delete;
     InstancedMesh& operator=(const InstancedMesh&) = delete;
 
-    // Writes the batch's casters, then the others, to the instance buffer.
+    // Writes the batch's groups, in order, to the instance buffer.
     void Upload(const MeshBatch& batch);
-    // Draws the first `count` uploaded instances.
-    void Draw(std::size_t count) const;
+    // Draws `count` uploaded instances from the `first`.
+    void Draw(std::size_t first, std::size_t count);
 
 private:
+    void BindInstanceAttributes(std::size_t first);
+
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
     int indexCount_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t boundFirst_ = 0;
 };
 
 }  // namespace eh

@@ -10,7 +10,7 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 // The game sets it per time of day and cross-fades with Lerp.
 struct LightingSettings {
     // The direction the sunlight travels (from the sun towards the ground).
-    glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.55f));
+    glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.5f, -1.0f, -0.35f));
     glm::vec3 sunColor{0.85f, 0.8f, 0.7f};
     float sunIntensity = 1.0f;
     float shadowStrength = 0.6f;  // 0: shadows invisible, 1: shadowed areas get ambient light only

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Camera.h"
@@ -77,36 +78,22 @@ void Renderer::Render(const Scene& scene, float deltaTime) {
     const SceneLighting* sceneLighting = SceneLighting::Find(scene);
     const LightingSettings lighting = sceneLighting ? sceneLighting->settings : LightingSettings{};
     const Camera* camera = Camera::Main(scene);
-
-    FrameContext frame;
-    frame.width = width_;
-    frame.height = height_;
-    frame.deltaTime = deltaTime;
-    frame.camera = camera;
-    glm::mat4 shadowProjection(1.0f);
-    if (camera) {
-        const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-        frame.view = camera->ViewMatrix();
-        frame.projection = camera->ProjectionMatrix(aspect);
-        frame.viewProjection = frame.projection * frame.view;
-        frame.cameraPosition = camera->GetNode().Position();
-        Camera shadowRange;  // the same lens, cut off where shadows end
-        shadowRange.fieldOfView = camera->fieldOfView;
-        shadowRange.orthographic = camera->orthographic;
-        shadowRange.orthographicSize = camera->orthographicSize;
-        shadowRange.nearClipPlane = camera->nearClipPlane;
-        shadowRange.farClipPlane =
-            std::min(camera->farClipPlane, std::max(shadowDistance, camera->nearClipPlane + 1.0f));
-        shadowProjection = shadowRange.ProjectionMatrix(aspect);
-    }
+    const FrameContext frame = MakeFrameContext(camera, deltaTime);
 
     drawCalls_ = 0;
-    DrawListBuilder::Build(scene, drawList_);
+    shadowsDrawn_ = false;
+    const bool shadows =
+        camera && shadowsEnabled && lighting.sunIntensity > 0.0f && lighting.shadowStrength > 0.0f;
+    if (shadows) FitShadows(*camera, frame, lighting);
+    FrameCulling culling;
+    culling.view = Frustum::FromViewProjection(frame.viewProjection);
+    culling.shadow = Frustum::FromViewProjection(lightViewProjection_);
+    culling.shadows = shadows;
+    DrawListBuilder::Build(scene, drawList_, camera ? &culling : nullptr);
     for (std::size_t kind = 0; kind < meshes_.size(); ++kind)
         meshes_[kind]->Upload(drawList_.batches[kind]);
 
-    shadowsDrawn_ = false;
-    if (camera) RenderShadows(frame, lighting, shadowProjection);
+    if (shadows && drawList_.HasCasters()) RenderShadows();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
@@ -120,16 +107,36 @@ void Renderer::Render(const Scene& scene, float deltaTime) {
     RunOverlays(frame);
 }
 
-void Renderer::RenderShadows(const FrameContext& frame, const LightingSettings& lighting,
-                             const glm::mat4& cameraProjection) {
-    if (!shadowsEnabled || !drawList_.HasCasters() || lighting.sunIntensity <= 0.0f ||
-        lighting.shadowStrength <= 0.0f)
-        return;
-    const ShadowCamera light = FitShadowCamera(cameraProjection * frame.view, lighting.sunDirection,
-                                               drawList_.casterMin, drawList_.casterMax, shadowMap_->Size());
+FrameContext Renderer::MakeFrameContext(const Camera* camera, float deltaTime) const {
+    FrameContext frame;
+    frame.width = width_;
+    frame.height = height_;
+    frame.deltaTime = deltaTime;
+    frame.camera = camera;
+    if (!camera) return frame;
+    frame.view = camera->ViewMatrix();
+    frame.projection = camera->ProjectionMatrix(static_cast<float>(width_) / static_cast<float>(height_));
+    frame.viewProjection = frame.projection * frame.view;
+    frame.cameraPosition = camera->GetNode().Position();
+    return frame;
+}
+
+void Renderer::FitShadows(const Camera& camera, const FrameContext& frame, const LightingSettings& lighting) {
+    Camera shadowRange;  // the same lens, cut off where shadows end
+    shadowRange.fieldOfView = camera.fieldOfView;
+    shadowRange.orthographic = camera.orthographic;
+    shadowRange.orthographicSize = camera.orthographicSize;
+    shadowRange.nearClipPlane = camera.nearClipPlane;
+    shadowRange.farClipPlane = std::clamp(shadowDistance, camera.nearClipPlane + 1.0f, camera.farClipPlane);
+    const glm::mat4 projection =
+        shadowRange.ProjectionMatrix(static_cast<float>(width_) / static_cast<float>(height_));
+    const ShadowCamera light =
+        FitShadowCamera(projection * frame.view, lighting.sunDirection, shadowReach, shadowMap_->Size());
     lightViewProjection_ = light.viewProjection;
     shadowTexel_ = light.texelWorldSize;
+}
 
+void Renderer::RenderShadows() {
     shadowMap_->Begin();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -141,9 +148,9 @@ void Renderer::RenderShadows(const FrameContext& frame, const LightingSettings& 
     shadowProgram_.Use();
     SetMatrix(shadowProgram_, "uLightViewProjection", lightViewProjection_);
     for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
-        const std::size_t casters = drawList_.batches[kind].casters.size();
-        if (casters == 0) continue;
-        meshes_[kind]->Draw(casters);
+        const std::size_t count = drawList_.batches[kind].ShadowCount();
+        if (count == 0) continue;
+        meshes_[kind]->Draw(0, count);
         ++drawCalls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -186,9 +193,9 @@ void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& l
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
 
     for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
-        const std::size_t count = drawList_.batches[kind].Count();
-        if (count == 0) continue;
-        meshes_[kind]->Draw(count);
+        const MeshBatch& batch = drawList_.batches[kind];
+        if (batch.ViewCount() == 0) continue;
+        meshes_[kind]->Draw(batch.shadowOnly.size(), batch.ViewCount());
         ++drawCalls_;
     }
     glDisable(GL_CULL_FACE);

@@ -14,6 +14,7 @@
 namespace eh {
 
 class Scene;
+class Camera;
 class InstancedMesh;
 class ShadowMap;
 class SpriteBatchRenderer;
@@ -49,10 +50,12 @@ public:
 
     bool shadowsEnabled = true;
     float shadowDistance = 60.0f;  // how far from the camera shadows are drawn
+    float shadowReach = 40.0f;     // how far beyond the view (towards the sun) casters are looked for
 
 private:
-    void RenderShadows(const FrameContext& frame, const LightingSettings& lighting,
-                       const glm::mat4& cameraProjection);
+    FrameContext MakeFrameContext(const Camera* camera, float deltaTime) const;
+    void FitShadows(const Camera& camera, const FrameContext& frame, const LightingSettings& lighting);
+    void RenderShadows();
     void RenderMeshes(const FrameContext& frame, const LightingSettings& lighting);
     void RenderSprites(const FrameContext& frame, const LightingSettings& lighting);
     void RunOverlays(const FrameContext& frame);

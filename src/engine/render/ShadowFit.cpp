@@ -7,7 +7,7 @@
 namespace eh {
 
 ShadowCamera FitShadowCamera(const glm::mat4& cameraViewProjection, const glm::vec3& lightDirection,
-                             const glm::vec3& casterMin, const glm::vec3& casterMax, int mapSize) {
+                             float reach, int mapSize) {
     const glm::mat4 toWorld = glm::inverse(cameraViewProjection);
     glm::vec3 corners[8];
     glm::vec3 centre(0.0f);
@@ -23,14 +23,7 @@ ShadowCamera FitShadowCamera(const glm::mat4& cameraViewProjection, const glm::v
     radius = std::ceil(radius);  // a steady size keeps the texel grid steady too
 
     const glm::vec3 l = glm::normalize(lightDirection);
-    float back = radius;
-    const bool hasCasters = casterMin.x <= casterMax.x;
-    for (int i = 0; hasCasters && i < 8; ++i) {
-        const glm::vec3 corner((i & 1) ? casterMax.x : casterMin.x, (i & 2) ? casterMax.y : casterMin.y,
-                               (i & 4) ? casterMax.z : casterMin.z);
-        back = std::max(back, glm::dot(centre - corner, l));
-    }
-    back += 10.0f;  // casters are bounded by their positions; leave room for their size
+    const float back = radius + reach;
 
     const glm::vec3 up = std::abs(l.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(centre - l * back, centre, up);

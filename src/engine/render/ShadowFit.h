@@ -9,10 +9,10 @@ struct ShadowCamera {
     float texelWorldSize = 0.0f;  // the width of one shadow-map texel in world units
 };
 
-// An orthographic light camera covering the part of the view frustum up to `distance`, reaching back
-// towards the sun far enough to include every caster in [casterMin, casterMax]. The frame is snapped
-// to whole texels so that shadows do not shimmer while the camera moves.
-ShadowCamera FitShadowCamera(const glm::mat4& cameraViewProjectionToDistance, const glm::vec3& lightDirection,
-                             const glm::vec3& casterMin, const glm::vec3& casterMax, int mapSize);
+// An orthographic light camera covering the given view volume (the camera's, cut off where shadows
+// end) and reaching `reach` units further towards the sun for casters outside the view. The frame is
+// snapped to whole texels so that shadows do not shimmer while the camera moves.
+ShadowCamera FitShadowCamera(const glm::mat4& cameraViewProjection, const glm::vec3& lightDirection,
+                             float reach, int mapSize);
 
 }  // namespace eh

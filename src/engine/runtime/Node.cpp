@@ -182,8 +182,10 @@ const glm::mat4& Node::WorldMatrix() const {
 
 glm::vec3 Node::Position() const { return glm::vec3(WorldMatrix()[3]); }
 
+bool Node::ParentIsSceneRoot() const { return !parent_ || !parent_->parent_; }
+
 void Node::SetPosition(const glm::vec3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+    SetLocalPosition(ParentIsSceneRoot() ? p : parent_->InverseTransformPoint(p));
 }
 
 glm::quat Node::Rotation() const {
@@ -193,7 +195,7 @@ glm::quat Node::Rotation() const {
 }
 
 void Node::SetRotation(const glm::quat& r) {
-    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * r) : r);
+    SetLocalRotation(ParentIsSceneRoot() ? r : glm::normalize(glm::inverse(parent_->Rotation()) * r));
 }
 
 glm::vec3 Node::EulerAngles() const { return QuatToEuler(Rotation()); }

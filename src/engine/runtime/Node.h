@@ -140,6 +140,7 @@ private:
     void DeactivateComponents();
     void DestroyComponents();
     void EnsureWorldMatrix() const;
+    bool ParentIsSceneRoot() const;
 
     Scene* scene_;
     Node* parent_ = nullptr;

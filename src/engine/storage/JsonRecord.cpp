@@ -76,11 +76,35 @@ void AppendNumber(std::string& out, std::int64_t value) {
 }
 
 void AppendNumber(std::string& out, double value) {
-    out += OrderedJson(value).dump();
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The routine nlohmann's own dump uses, so that both give the same digits and form.
+    char text[64];
+    char* end = nlohmann::detail::to_chars(text, text + sizeof text, value);
+    out.append(text, end);
 }
 
 void AppendFloat(std::string& out, float value) {
-    out += WriteFloat(value).dump();
+    const OrderedJson j = WriteFloat(value);
+    if (j.is_null()) {
+        out += "null";
+    } else {
+        AppendNumber(out, j.get<double>());
+    }
+}
+
+void AppendJson(std::string& out, const OrderedJson& j) {
+    if (j.is_number_integer() && !j.is_number_unsigned()) {
+        AppendNumber(out, j.get<std::int64_t>());
+    } else if (j.is_number_float()) {
+        AppendNumber(out, j.get<double>());
+    } else if (j.is_string()) {
+        AppendString(out, j.get_ref<const std::string&>());
+    } else {
+        out += WriteJsonText(j);
+    }
 }
 
 }  // namespace json_detail

@@ -296,6 +296,7 @@ void AppendString(std::string& out, const std::string& text);
 void AppendNumber(std::string& out, std::int64_t value);
 void AppendNumber(std::string& out, double value);
 void AppendFloat(std::string& out, float value);
+void AppendJson(std::string& out, const OrderedJson& j);
 
 template <class T>
 void AppendValue(std::string& out, const T& value);
@@ -349,7 +350,7 @@ void AppendValue(std::string& out, const T& value) {
         }
         out += ']';
     } else {
-        out += WriteJsonText(JsonValue<T>::Write(value));
+        AppendJson(out, JsonValue<T>::Write(value));
     }
 }
 

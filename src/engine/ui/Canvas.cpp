@@ -4,11 +4,17 @@
 
 namespace eh {
 
-Canvas::~Canvas() { LiveList<Canvas>::Remove(this); }
+Canvas::~Canvas() {
+    LiveList<Canvas>::Remove(this);
+}
 
-void Canvas::OnEnable() { LiveList<Canvas>::Add(this); }
+void Canvas::OnEnable() {
+    LiveList<Canvas>::Add(this);
+}
 
-void Canvas::OnDisable() { LiveList<Canvas>::Remove(this); }
+void Canvas::OnDisable() {
+    LiveList<Canvas>::Remove(this);
+}
 
 float Canvas::ScreenScale(glm::vec2 viewport) const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;

@@ -26,7 +26,8 @@ glm::mat3 FacingBasis(const Canvas& canvas, const UiView& view) {
             const glm::vec3 up(0.0f, 1.0f, 0.0f);
             return glm::mat3(right, up, glm::cross(right, up));
         }
-        case CanvasFacing::Node: break;
+        case CanvasFacing::Node:
+            break;
     }
     return glm::mat3_cast(node.Rotation());
 }
@@ -70,7 +71,9 @@ bool DrawsBefore(const CanvasFrame& a, const CanvasFrame& b) {
 
 }  // namespace
 
-bool CanvasFrame::IsScreen() const { return canvas->space == CanvasSpace::Screen; }
+bool CanvasFrame::IsScreen() const {
+    return canvas->space == CanvasSpace::Screen;
+}
 
 CanvasFrame MakeCanvasFrame(Canvas& canvas, const UiView& view) {
     return canvas.space == CanvasSpace::Screen ? ScreenFrame(canvas, view) : WorldFrame(canvas, view);
@@ -78,7 +81,8 @@ CanvasFrame MakeCanvasFrame(Canvas& canvas, const UiView& view) {
 
 bool CanvasFrame::PixelToCanvas(const UiView& view, glm::vec2 pixel, glm::vec2& out) const {
     if (IsScreen()) {
-        const glm::vec4 p = glm::inverse(canvasToWorld) * glm::vec4(pixel.x, view.size.y - pixel.y, 0.0f, 1.0f);
+        const glm::vec4 p =
+            glm::inverse(canvasToWorld) * glm::vec4(pixel.x, view.size.y - pixel.y, 0.0f, 1.0f);
         out = glm::vec2(p);
         return true;
     }

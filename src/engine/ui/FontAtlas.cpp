@@ -29,7 +29,9 @@ struct FontAtlas::FreeTypeHandles {
     }
 };
 
-const char* FontAtlas::DefaultFontPath() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
+const char* FontAtlas::DefaultFontPath() {
+    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
 
 std::unique_ptr<FontAtlas> FontAtlas::Open(const std::string& path, int faceIndex, std::string& error) {
     const std::string fontPath = path.empty() ? DefaultFontPath() : path;
@@ -154,6 +156,8 @@ void FontAtlas::MarkDirty(int firstRow, int lastRow) {
     dirty_.last = std::max(dirty_.last, lastRow);
 }
 
-FontAtlas::RowRange FontAtlas::TakeDirtyRows() { return std::exchange(dirty_, RowRange{}); }
+FontAtlas::RowRange FontAtlas::TakeDirtyRows() {
+    return std::exchange(dirty_, RowRange{});
+}
 
 }  // namespace eh

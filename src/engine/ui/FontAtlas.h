@@ -15,7 +15,7 @@ struct Glyph {
     glm::vec2 size{0.0f};     // bitmap size
     glm::vec2 bearing{0.0f};  // from the pen position to the bitmap's top-left corner
     float advance = 0.0f;
-    glm::vec2 uvMin{0.0f};    // in the atlas, top-left
+    glm::vec2 uvMin{0.0f};  // in the atlas, top-left
     glm::vec2 uvMax{0.0f};
 };
 

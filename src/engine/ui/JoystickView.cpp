@@ -10,7 +10,9 @@ void JoystickView::Show(glm::vec2 pixel) {
     knobOffset_ = glm::vec2(0.0f);
 }
 
-void JoystickView::SetKnobOffset(glm::vec2 pixels) { knobOffset_ = pixels; }
+void JoystickView::SetKnobOffset(glm::vec2 pixels) {
+    knobOffset_ = pixels;
+}
 
 void JoystickView::Hide() {
     visible_ = false;

@@ -13,7 +13,8 @@ EdgeArrow ComputeEdgeArrow(const UiView& view, const glm::vec3& worldPoint, floa
     const glm::vec2 p(projected);
     const bool inFront = projected.z > 0.0f;
     const float margin = std::min(marginPixels, std::min(view.size.x, view.size.y) * 0.5f - 1.0f);
-    const bool inside = p.x >= margin && p.y >= margin && p.x <= view.size.x - margin && p.y <= view.size.y - margin;
+    const bool inside =
+        p.x >= margin && p.y >= margin && p.x <= view.size.x - margin && p.y <= view.size.y - margin;
     if (inFront && inside) return arrow;
 
     const glm::vec2 center = view.size * 0.5f;

@@ -9,9 +9,9 @@ namespace eh {
 
 // Where an arrow at the screen's edge goes for a world point, in pixels from the top-left.
 struct EdgeArrow {
-    bool offscreen = false;       // false: the point is on screen (more than `margin` inside)
-    glm::vec2 pixel{0.0f};        // on the rectangle `margin` inside the screen's edge
-    float angle = 0.0f;           // radians, 0 = pointing right, counter-clockwise as seen on screen
+    bool offscreen = false;  // false: the point is on screen (more than `margin` inside)
+    glm::vec2 pixel{0.0f};   // on the rectangle `margin` inside the screen's edge
+    float angle = 0.0f;      // radians, 0 = pointing right, counter-clockwise as seen on screen
 };
 
 EdgeArrow ComputeEdgeArrow(const UiView& view, const glm::vec3& worldPoint, float marginPixels);

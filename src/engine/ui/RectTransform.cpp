@@ -36,8 +36,8 @@ UiRect RectTransform::LocalRect(const UiRect& parentRect) const {
 
 glm::mat3 RectTransform::LocalToParent(const UiRect& parentRect) const {
     const glm::vec2 anchorSpanMin = parentRect.min + anchorMin * parentRect.size;
-    const glm::vec2 pivotInParent = anchorSpanMin + (anchorMax - anchorMin) * parentRect.size * pivot +
-                                    anchoredPosition;
+    const glm::vec2 pivotInParent =
+        anchorSpanMin + (anchorMax - anchorMin) * parentRect.size * pivot + anchoredPosition;
     glm::vec2 scale(1.0f);
     float angle = 0.0f;
     if (const Node* n = node()) {

@@ -95,11 +95,18 @@ private:
 
 bool ApplyTag(const Tag& tag, StyleStack<Color>& colors, StyleStack<float>& sizes) {
     switch (tag.kind) {
-        case TagKind::OpenColor: colors.Push(tag.color); return true;
-        case TagKind::CloseColor: return colors.Pop();
-        case TagKind::OpenSize: sizes.Push(tag.size); return true;
-        case TagKind::CloseSize: return sizes.Pop();
-        case TagKind::None: return false;
+        case TagKind::OpenColor:
+            colors.Push(tag.color);
+            return true;
+        case TagKind::CloseColor:
+            return colors.Pop();
+        case TagKind::OpenSize:
+            sizes.Push(tag.size);
+            return true;
+        case TagKind::CloseSize:
+            return sizes.Pop();
+        case TagKind::None:
+            return false;
     }
     return false;
 }
@@ -138,7 +145,8 @@ void ParseRichText(std::string_view text, const Color& baseColor, float baseSize
 void AppendPlainText(std::string_view text, std::string& out) {
     static thread_local std::vector<TextRun> runs;
     ParseRichText(text, Colors::White, 1.0f, runs);
-    for (const auto& run : runs) out.append(run.text);
+    for (const auto& run : runs)
+        out.append(run.text);
 }
 
 }  // namespace eh

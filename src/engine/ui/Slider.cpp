@@ -6,7 +6,9 @@
 
 namespace eh {
 
-void Slider::SetValue(float v) { value = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+void Slider::SetValue(float v) {
+    value = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
 
 float Slider::NormalizedValue() const {
     const float span = maxValue - minValue;

@@ -16,6 +16,8 @@ TextStyle Text::Style() const {
     return style;
 }
 
-void Text::Draw(UiDrawContext& context, const UiRect& rect) { context.AddText(text, Style(), rect); }
+void Text::Draw(UiDrawContext& context, const UiRect& rect) {
+    context.AddText(text, Style(), rect);
+}
 
 }  // namespace eh

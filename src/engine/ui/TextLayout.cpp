@@ -6,7 +6,8 @@
 
 namespace eh {
 
-void TextLayout::CollectItems(FontAtlas& font, std::string_view text, const TextStyle& style, float rasterScale) {
+void TextLayout::CollectItems(FontAtlas& font, std::string_view text, const TextStyle& style,
+                              float rasterScale) {
     items_.clear();
     if (style.richText) {
         ParseRichText(text, style.color, style.size, runs_);
@@ -30,7 +31,8 @@ void TextLayout::CollectItems(FontAtlas& font, std::string_view text, const Text
 
 float TextLayout::ItemsWidth(std::size_t begin, std::size_t end) const {
     float width = 0.0f;
-    for (std::size_t i = begin; i < end; ++i) width += items_[i].glyph.advance * items_[i].scale;
+    for (std::size_t i = begin; i < end; ++i)
+        width += items_[i].glyph.advance * items_[i].scale;
     return width;
 }
 
@@ -38,7 +40,8 @@ void TextLayout::CloseLine(std::size_t begin, std::size_t end, float lineSpacing
     Line line{begin, end, 0.0f, 0.0f, 0.0f};
     // Trailing spaces take no room at the end of a line (they matter for right and centre alignment).
     std::size_t visibleEnd = end;
-    while (visibleEnd > begin && (items_[visibleEnd - 1].space || items_[visibleEnd - 1].lineBreak)) --visibleEnd;
+    while (visibleEnd > begin && (items_[visibleEnd - 1].space || items_[visibleEnd - 1].lineBreak))
+        --visibleEnd;
     line.width = ItemsWidth(begin, visibleEnd);
     for (std::size_t i = begin; i < end; ++i) {
         line.ascender = std::max(line.ascender, items_[i].ascender);
@@ -46,7 +49,8 @@ void TextLayout::CloseLine(std::size_t begin, std::size_t end, float lineSpacing
     }
     if (begin == end || line.height == 0.0f) {
         // An empty line keeps the height of the line break that made it.
-        const Item* ref = begin < items_.size() ? &items_[begin] : (items_.empty() ? nullptr : &items_.back());
+        const Item* ref =
+            begin < items_.size() ? &items_[begin] : (items_.empty() ? nullptr : &items_.back());
         if (ref) {
             line.ascender = ref->ascender;
             line.height = ref->lineHeight;

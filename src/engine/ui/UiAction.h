@@ -20,7 +20,8 @@ public:
     void Invoke() const {
         if (listeners_.empty()) return;
         const std::vector<Listener> snapshot = listeners_;
-        for (const auto& listener : snapshot) listener();
+        for (const auto& listener : snapshot)
+            listener();
     }
 
 private:

@@ -34,8 +34,8 @@ void UiDrawContext::AddShape(const UiRect& full, const UiRect& visible, const Sh
     const std::uint32_t color = PackColor(style.color);
     const float c = std::cos(style.rotation);
     const float s = std::sin(style.rotation);
-    const glm::vec2 corners[4] = {visible.min, {visible.Max().x, visible.min.y}, visible.Max(),
-                                  {visible.min.x, visible.Max().y}};
+    const glm::vec2 corners[4] = {
+        visible.min, {visible.Max().x, visible.min.y}, visible.Max(), {visible.min.x, visible.Max().y}};
     for (const glm::vec2& corner : corners) {
         const glm::vec2 offset = corner - center;
         const glm::vec2 turned(offset.x * c - offset.y * s, offset.x * s + offset.y * c);

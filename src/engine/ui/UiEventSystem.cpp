@@ -29,7 +29,8 @@ PointerReceiver* LiveReceiver(Node* node) {
 }
 
 void Click(Node& node) {
-    if (auto* button = node.GetComponent<Button>(); button && button->IsActiveAndEnabled() && button->interactable)
+    if (auto* button = node.GetComponent<Button>();
+        button && button->IsActiveAndEnabled() && button->interactable)
         button->onClick.Invoke();
     if (auto* receiver = LiveReceiver(&node)) receiver->onClick.Invoke();
 }
@@ -42,7 +43,9 @@ UiEventSystem::UiEventSystem(Scene& scene) : scene_(scene) {
     });
 }
 
-UiEventSystem::~UiEventSystem() { scene_.RemoveDestroyListener(destroyListener_); }
+UiEventSystem::~UiEventSystem() {
+    scene_.RemoveDestroyListener(destroyListener_);
+}
 
 Node* UiEventSystem::ReceiverAt(const UiView& view, glm::vec2 pixel) {
     return FindReceiver(raycaster_.Raycast(scene_, view, pixel));

@@ -11,7 +11,9 @@ UiOverlay::UiOverlay(Renderer& renderer, const Scene& scene, FontAtlas* font)
     overlayId_ = renderer_.AddOverlay([this](const FrameContext& frame) { Draw(frame); });
 }
 
-UiOverlay::~UiOverlay() { renderer_.RemoveOverlay(overlayId_); }
+UiOverlay::~UiOverlay() {
+    renderer_.RemoveOverlay(overlayId_);
+}
 
 void UiOverlay::Draw(const FrameContext& frame) {
     // The GL objects are made on the first frame, when the renderer's context is surely current.

@@ -77,7 +77,8 @@ void main() {
 
 void VertexAttribute(GLuint index, GLint size, GLenum type, GLboolean normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, normalized, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, type, normalized, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
@@ -124,7 +125,8 @@ void UiRenderer::UploadAtlas(FontAtlas& font) {
         uploadedFont_ = &font;
     } else if (rows.first < rows.last) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, font.Width(), rows.last - rows.first, GL_RED,
-                        GL_UNSIGNED_BYTE, font.Pixels() + static_cast<std::ptrdiff_t>(rows.first) * font.Width());
+                        GL_UNSIGNED_BYTE,
+                        font.Pixels() + static_cast<std::ptrdiff_t>(rows.first) * font.Width());
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -132,7 +134,8 @@ void UiRenderer::UploadAtlas(FontAtlas& font) {
 void UiRenderer::EnsureCapacity(std::size_t quads) {
     if (quads <= quadCapacity_) return;
     std::size_t capacity = quadCapacity_ ? quadCapacity_ : 256;
-    while (capacity < quads) capacity *= 2;
+    while (capacity < quads)
+        capacity *= 2;
     std::vector<std::uint32_t> indices(capacity * 6);
     for (std::uint32_t q = 0; q < capacity; ++q) {
         const std::uint32_t base = q * 4;
@@ -144,7 +147,8 @@ void UiRenderer::EnsureCapacity(std::size_t quads) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * 4 * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * 4 * sizeof(UiVertex)), nullptr,
+                 GL_STREAM_DRAW);
     glBindVertexArray(0);
     quadCapacity_ = capacity;
 }

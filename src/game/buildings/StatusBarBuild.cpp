@@ -141,7 +141,8 @@ void StatusBarBuild::RemovePlayerResources() {
 }
 
 void StatusBarBuild::OnBuildClick() {
-    if (!CanUpgrade()) return;
+    // A closed panel is scaled away and cannot be hit.
+    if (!backgroundImage || !CanUpgrade()) return;
     RemovePlayerResources();
     parentBuild->LevelUp(parentBuild->BuildLevel + 1);
     ShowProgressBar(true);
@@ -269,8 +270,8 @@ void StatusBarBuild::ChooseRewardOffer(const BuildUpgradeResources& entry) {
     adResourceText = "x" + std::to_string(rewardResourceCount);
     const Resource* resource = resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(needResource) : nullptr;
     adResourceIcon = resource ? resource->Icon : std::string();
-    // The offer comes back whenever there is one; the 3 s guard keeps it from flickering.
-    ShowADButton(true, true);
+    // The offer comes back whenever there is one, but not within 3 s of its last hiding.
+    if (adButtonShown || Time::time - waitADButtonTime >= kShowHiddenButtonDelay) ShowADButton(true, true);
 }
 
 void StatusBarBuild::OnRewardClick() { AdManager::ShowAD("video", [this] { RewardArrived(); }); }

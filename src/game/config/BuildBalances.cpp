@@ -20,15 +20,17 @@ const BuildBalance* BuildBalances::GetBuildBalance(BuildType buildType) const {
     return nullptr;
 }
 
+bool BuildBalances::IsFirstOfItsType(std::size_t index) const {
+    for (std::size_t i = 0; i < index; ++i)
+        if (buildBalances[i].BuildType == buildBalances[index].BuildType) return false;
+    return true;
+}
+
 std::vector<const BuildBalance*> BuildBalances::GetBuildsWithProperty(PlayerPropertyType propertyType) const {
     std::vector<const BuildBalance*> found;
-    for (const auto& balance : buildBalances) {
-        // A type listed twice is counted once: its first balance stands for it.
-        const bool typeSeen = std::any_of(found.begin(), found.end(), [&](const BuildBalance* b) {
-            return b->BuildType == balance.BuildType;
-        });
-        if (!typeSeen && balance.GetProperty(propertyType)) found.push_back(&balance);
-    }
+    for (std::size_t i = 0; i < buildBalances.size(); ++i)
+        if (IsFirstOfItsType(i) && buildBalances[i].GetProperty(propertyType))
+            found.push_back(&buildBalances[i]);
     return found;
 }
 
@@ -44,10 +46,14 @@ float BuildBalances::Contribution(const BalanceProperty& property, int level) co
 
 float BuildBalances::PropertyValue(PlayerPropertyType propertyType, BuildType raisedBuild) const {
     float value = gameParameters ? gameParameters->GetBasePropertyValue(propertyType) : 0.0f;
-    for (const BuildBalance* balance : GetBuildsWithProperty(propertyType)) {
-        int level = StoredLevel(balance->BuildType);
-        if (balance->BuildType == raisedBuild) ++level;
-        value += Contribution(*balance->GetProperty(propertyType), level);
+    // The same walk as GetBuildsWithProperty, without building the list: this runs many times a frame.
+    for (std::size_t i = 0; i < buildBalances.size(); ++i) {
+        const BuildBalance& balance = buildBalances[i];
+        const BalanceProperty* property = balance.GetProperty(propertyType);
+        if (!property || !IsFirstOfItsType(i)) continue;
+        int level = StoredLevel(balance.BuildType);
+        if (balance.BuildType == raisedBuild) ++level;
+        value += Contribution(*property, level);
     }
     return value;
 }

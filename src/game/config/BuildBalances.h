@@ -67,6 +67,8 @@ private:
     float PropertyValue(PlayerPropertyType propertyType, BuildType raisedBuild) const;
     float Contribution(const BalanceProperty& property, int level) const;
     int StoredLevel(BuildType buildType) const;
+    // A type listed twice counts once: its first balance stands for it.
+    bool IsFirstOfItsType(std::size_t index) const;
 };
 
 }  // namespace eh

@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/storage/DataNode.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/tween/Tweens.h"
 #include "game/boosters/BoosterStorage.h"
 #include "game/config/GameData.h"
 #include "game/core/DependencyContainer.h"
@@ -77,6 +78,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
 
     scene_ = std::make_unique<Scene>();
     Scene& scene = *scene_;
+    tweens_ = std::make_unique<Tweens>(scene);
 
     // Scene services and the managers, then both worlds.
     Node* game = scene.CreateNode("Game");
@@ -158,6 +160,7 @@ GameApp::~GameApp() {
     GameManager::LevelStartAction.Remove(this);
     // The scene's objects save and unsubscribe as they go, while the assets still live.
     scene_.reset();
+    tweens_.reset();
 }
 
 DependencyContainer& GameApp::Registry() { return impl_->registry; }

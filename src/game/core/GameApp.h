@@ -17,6 +17,7 @@ class LoadingPanel;
 class LocationController;
 class SceneBuilder;
 class AutoSaver;
+class Tweens;
 struct GameData;
 struct SharedAssets;
 
@@ -67,6 +68,7 @@ private:
     std::string dataDir_, contentDir_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Tweens> tweens_;
     GameManager* gameManager_ = nullptr;
     LoadingPanel* loadingPanel_ = nullptr;
     LocationController* locationController_ = nullptr;

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/boosters/BoosterStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/VibrationController.h"
@@ -13,6 +14,7 @@ void GameManager::OnEnable() {
     if (dependencyContainerSO) dependencyContainerSO->InGame = false;
     LevelFinishAction.Add(this, [this](LevelResult r) { OnLevelFinish(r); });
     PlayerLoadedAction.Add(this, [this] { OnPlayerLoaded(); });
+    if (Tweens* tweens = Tweens::Instance()) tweens->SetCapacity(2500, 100);
     Time::targetFrameRate = targetFrameRate;
 }
 

@@ -8,13 +8,17 @@
 
 namespace eh {
 
-AudioSourceObject::~AudioSourceObject() { *alive_ = false; }
+AudioSourceObject::~AudioSourceObject() {
+    *alive_ = false;
+}
 
 void AudioSourceObject::Awake() {
     if (!audioSource) audioSource = GetNode().GetComponent<AudioSource>();
 }
 
-void AudioSourceObject::OnDestroy() { *alive_ = false; }
+void AudioSourceObject::OnDestroy() {
+    *alive_ = false;
+}
 
 void AudioSourceObject::PlaySound(const SomeSound& sound, bool loop) {
     if (sound.audioClip.empty() || !audioSource) return;

@@ -29,7 +29,8 @@ public:
     void StopSound();
 
 private:
-    static Routine ReleaseWhenFinished(AudioSourceObject* self, std::shared_ptr<bool> alive, std::uint64_t play);
+    static Routine ReleaseWhenFinished(AudioSourceObject* self, std::shared_ptr<bool> alive,
+                                       std::uint64_t play);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the cancellation token
     std::uint64_t playCount_ = 0;

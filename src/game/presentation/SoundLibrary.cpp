@@ -34,7 +34,8 @@ public:
 
     // Each variant of a sound is the same recipe a little higher or lower, so repeats do not drone.
     template <class Recipe>
-    void Add(SoundsStorage& storage, SoundType type, float volume, std::vector<float> pitches, Recipe recipe) {
+    void Add(SoundsStorage& storage, SoundType type, float volume, std::vector<float> pitches,
+             Recipe recipe) {
         SomeSound sound;
         sound.soundType = type;
         sound.soundVolume = volume;
@@ -43,8 +44,8 @@ public:
             recipe(synth_, samples, pitch);
             Synth::Normalize(samples, 0.9f);
             synth_.FadeEdges(samples, 0.002f);
-            sound.audioClip.push_back(AudioClip::Create(device_, std::string(ToString(type)), std::move(samples),
-                                                        synth_.SampleRate()));
+            sound.audioClip.push_back(AudioClip::Create(device_, std::string(ToString(type)),
+                                                        std::move(samples), synth_.SampleRate()));
         }
         storage.someSounds.push_back(std::move(sound));
     }
@@ -148,7 +149,8 @@ void BuildUpgrade(const Synth& s, std::vector<float>& out, float p) {
     const int notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
         const float hz = Synth::NoteHz(notes[i]) * p;
-        s.AddTone(out, MakeTone(Waveform::Triangle, hz, hz, i == 3 ? 0.25f : 0.08f, kChime, 0.45f), 0.08f * i);
+        s.AddTone(out, MakeTone(Waveform::Triangle, hz, hz, i == 3 ? 0.25f : 0.08f, kChime, 0.45f),
+                  0.08f * i);
         s.AddTone(out, MakeTone(Waveform::Sine, hz * 2, hz * 2, 0.05f, kChime, 0.12f), 0.08f * i);
     }
 }
@@ -179,7 +181,8 @@ std::vector<float> MainMelody(const Synth& s) {
     pad.sound = MakeTone(Waveform::Sine, 0, 0, 0, {0.4f, 0.5f, 0.7f, 1.2f}, 0.14f);
     const int chords[4][3] = {{48, 55, 64}, {45, 52, 60}, {41, 48, 57}, {43, 50, 59}};  // C Am F G
     for (int bar = 0; bar < 16; ++bar)
-        for (int note : chords[bar % 4]) pad.notes.push_back({note, bar * 4.0f, 3.6f, 1.0f});
+        for (int note : chords[bar % 4])
+            pad.notes.push_back({note, bar * 4.0f, 3.6f, 1.0f});
 
     std::vector<float> loop = RenderLoop(s, {lead, pad}, 84.0f, 64.0f);
     Synth::Normalize(loop, 0.8f);

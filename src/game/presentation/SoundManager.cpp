@@ -14,14 +14,18 @@ namespace eh {
 
 namespace {
 
-void LogProblem(std::string_view what) { Log::Warning("Problem with SoundManager - " + std::string(what)); }
+void LogProblem(std::string_view what) {
+    Log::Warning("Problem with SoundManager - " + std::string(what));
+}
 
 }  // namespace
 
 SoundManager::SoundManager(AudioDevice* device, const SoundsStorage* soundStorage)
     : soundStorageSO(soundStorage), device_(device ? device : &AudioDevice::SharedSilent()) {}
 
-SoundManager::~SoundManager() { *alive_ = false; }
+SoundManager::~SoundManager() {
+    *alive_ = false;
+}
 
 bool SoundManager::Allowed(SoundType soundType) {
     return soundType == SoundType::MainMelody ? CanPlayMusic : CanPlaySounds;
@@ -29,12 +33,14 @@ bool SoundManager::Allowed(SoundType soundType) {
 
 void SoundManager::Awake() {
     if (!audioParent) audioParent = &GetNode();
-    for (int i = 0; i < deffaultAudioSourcesCount; ++i) CreateSource();
+    for (int i = 0; i < deffaultAudioSourcesCount; ++i)
+        CreateSource();
 }
 
 void SoundManager::OnEnable() {
     PlaySomeSoundOnce.Add(this, [this](SoundType t) { PlaySoundOnce(t); });
-    PlaySomeSoundContinuous.Add(this, [this](SoundType t, std::function<bool()> c) { PlaySoundContinuous(t, std::move(c)); });
+    PlaySomeSoundContinuous.Add(
+        this, [this](SoundType t, std::function<bool()> c) { PlaySoundContinuous(t, std::move(c)); });
     StopSomeSoundNow.Add(this, [this](SoundType t) { StopSomeSound(t); });
     StopAllSoundNow.Add(this, [this] { StopAllSound(); });
     StopAllSoundWithoutMelodyNow.Add(this, [this] { StopAllSoundNotMusic(); });
@@ -48,7 +54,9 @@ void SoundManager::OnDisable() {
     StopAllSoundWithoutMelodyNow.Remove(this);
 }
 
-void SoundManager::OnDestroy() { *alive_ = false; }
+void SoundManager::OnDestroy() {
+    *alive_ = false;
+}
 
 AudioSourceObject* SoundManager::CreateSource() {
     Node* node = audioParent->CreateChild("AudioSource");
@@ -98,7 +106,8 @@ void SoundManager::PlaySoundContinuous(SoundType soundType, std::function<bool()
 // stopped the sound; only then is the source released, and only if it still plays this sound.
 Routine SoundManager::KeepPlaying(SoundManager* self, std::shared_ptr<bool> alive, AudioSourceObject* source,
                                   SoundType soundType, std::function<bool()> condition) {
-    while (*alive && source->SourceSoundType == soundType && (!condition || condition()) && Allowed(soundType))
+    while (*alive && source->SourceSoundType == soundType && (!condition || condition()) &&
+           Allowed(soundType))
         co_await RealSeconds(static_cast<float>(self->dellayToCheskSoundMs) / 1000.0f);
     if (*alive && source->SourceSoundType == soundType) source->StopSound();
 }
@@ -109,7 +118,8 @@ void SoundManager::StopSomeSound(SoundType soundType) {
 }
 
 void SoundManager::StopAllSound() {
-    for (AudioSourceObject* source : audioSourceObjects) source->StopSound();
+    for (AudioSourceObject* source : audioSourceObjects)
+        source->StopSound();
 }
 
 void SoundManager::StopAllSoundNotMusic() {

@@ -10,7 +10,9 @@ const SomeSound* SoundsStorage::GetConcreteSound(SoundType soundType) const {
     return nullptr;
 }
 
-void SoundsStorage::SomeSoundPlay(SoundType soundType) const { SoundManager::PlaySomeSoundOnce.Raise(soundType); }
+void SoundsStorage::SomeSoundPlay(SoundType soundType) const {
+    SoundManager::PlaySomeSoundOnce.Raise(soundType);
+}
 
 void SoundsStorage::SomeSoundPlayContinuous(SoundType soundType, std::function<bool()> condition) const {
     SoundManager::PlaySomeSoundContinuous.Raise(soundType, std::move(condition));

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/runtime/Component.h"
 

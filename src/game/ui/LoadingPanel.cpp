@@ -3,6 +3,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/device/UtcClock.h"
 #include "engine/runtime/Node.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManager.h"
 #include "game/save/PlayerStorage.h"
@@ -46,7 +47,14 @@ std::string LoadingPanel::ProgressText(int size, const char* label, int loaded, 
            std::to_string(total);
 }
 
-void LoadingPanel::SetBar(float value) { barValue = value; }
+void LoadingPanel::SetBar(float value) {
+    if (!Tweens::Instance()) {
+        barValue = value;
+        return;
+    }
+    Tweens::Kill(&barValue);
+    Tweens::To(barValue, value, 0.1f).SetEase(Ease::Flash);
+}
 
 Routine LoadingPanel::ProgressRoutine() {
     if (dependencyContainerSO) dependencyContainerSO->StartLoadingGameSeconds.value = UtcClock::NowFileTime();
@@ -70,7 +78,8 @@ Routine LoadingPanel::ProgressRoutine() {
         }
         co_await Seconds(0.01f);
     }
-    SetBar(barMaxValue);
+    Tweens::Kill(&barValue);
+    barValue = barMaxValue;
     progressFinished = true;
 }
 

@@ -18,19 +18,22 @@ namespace {
 
 float Rms(const std::vector<float>& s) {
     double sum = 0.0;
-    for (float v : s) sum += static_cast<double>(v) * v;
+    for (float v : s)
+        sum += static_cast<double>(v) * v;
     return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
 }
 
 float Peak(const std::vector<float>& s) {
     float p = 0.0f;
-    for (float v : s) p = std::max(p, std::abs(v));
+    for (float v : s)
+        p = std::max(p, std::abs(v));
     return p;
 }
 
 TEST(SynthTest, TonesLastTheirLengthAndAreNotSilent) {
     const Synth synth(22050);
-    for (Waveform wave : {Waveform::Sine, Waveform::Triangle, Waveform::Square, Waveform::Saw, Waveform::Noise}) {
+    for (Waveform wave :
+         {Waveform::Sine, Waveform::Triangle, Waveform::Square, Waveform::Saw, Waveform::Noise}) {
         Tone tone;
         tone.wave = wave;
         tone.startHz = 600;
@@ -54,7 +57,8 @@ TEST(SynthTest, EnvelopeRisesHoldsAndReleases) {
     EXPECT_FLOAT_EQ(env.LevelAt(0.5f, 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(env.LevelAt(1.1f, 1.0f), 0.25f);
     EXPECT_FLOAT_EQ(env.LevelAt(1.3f, 1.0f), 0.0f);
-    EXPECT_NEAR(env.LevelAt(0.06f, 0.05f), 0.5f * (1.0f - 0.01f / 0.2f), 1e-5f) << "released during the attack";
+    EXPECT_NEAR(env.LevelAt(0.06f, 0.05f), 0.5f * (1.0f - 0.01f / 0.2f), 1e-5f)
+        << "released during the attack";
 }
 
 TEST(SynthTest, LoopsAreExactlyTheirBeatsAndWrapRingingNotes) {
@@ -145,7 +149,8 @@ TEST_F(AudioSourceTest, MoreSourcesThanChannelsGetMoreChannels) {
         sources.back()->Play();
     }
     EXPECT_GT(device->MixingChannels(), channels);
-    for (AudioSource* s : sources) EXPECT_TRUE(s->IsPlaying());
+    for (AudioSource* s : sources)
+        EXPECT_TRUE(s->IsPlaying());
     sources[0]->Stop();
     EXPECT_TRUE(sources[1]->IsPlaying()) << "stopping one leaves the others";
 }
@@ -175,7 +180,10 @@ TEST(SilentAudioTest, ADriverThatWillNotOpenLeavesASilentDeviceAndAWarning) {
     auto device = AudioDevice::Open();
     EXPECT_FALSE(device->IsOpen());
     EXPECT_TRUE(log.Contains("Audio off"));
-    if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/BillboardSet.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Primitive.h"
@@ -35,8 +37,8 @@ TEST_F(DrawListBuilderTest, GroupsInstancesByMeshWithCastersFirst) {
     Add(PrimitiveShape::Rock, nullptr, 4);
     Build();
 
-    EXPECT_EQ(Batch(PrimitiveShape::Box).casters.size(), 2u);
-    EXPECT_EQ(Batch(PrimitiveShape::Box).others.size(), 1u);
+    EXPECT_EQ(Batch(PrimitiveShape::Box).shadowAndView.size(), 2u);
+    EXPECT_EQ(Batch(PrimitiveShape::Box).viewOnly.size(), 1u);
     EXPECT_EQ(Batch(PrimitiveShape::Sphere).Count(), 1u);
     EXPECT_EQ(Batch(PrimitiveShape::Rock, 3).Count(), 2u) << "seeds a variant count apart share a mesh";
     EXPECT_EQ(Batch(PrimitiveShape::Rock, 4).Count(), 1u);
@@ -73,7 +75,7 @@ TEST_F(DrawListBuilderTest, InstanceCarriesTransformSizeAndMaterial) {
     p->SetFloat("dissolve", 0.5f);
     Build();
 
-    const MeshInstance& i = Batch(PrimitiveShape::Cylinder).casters.at(0);
+    const MeshInstance& i = Batch(PrimitiveShape::Cylinder).shadowAndView.at(0);
     EXPECT_EQ(glm::vec3(i.model[3]), glm::vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(glm::length(glm::vec3(i.model[0])), 2.0f);
     EXPECT_FLOAT_EQ(glm::length(glm::vec3(i.model[1])), 4.0f);
@@ -99,14 +101,46 @@ TEST_F(DrawListBuilderTest, OnlyThisScenesPrimitivesAndSprites) {
     EXPECT_EQ(list.alphaSprites.size(), 3u);
 }
 
+TEST_F(DrawListBuilderTest, CullingSortsByViewAndShadow) {
+    // The camera at the origin looks along +z; the sun's volume covers z from -20 to 40.
+    FrameCulling culling;
+    culling.view = Frustum::FromViewProjection(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
+                                               glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)));
+    culling.shadow = Frustum::FromViewProjection(glm::ortho(-30.0f, 30.0f, -30.0f, 30.0f, -20.0f, 40.0f) *
+                                                 glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)));
+    auto place = [&](glm::vec3 position, bool castShadow) {
+        Primitive* p = Add(PrimitiveShape::Box);
+        p->GetNode().SetPosition(position);
+        p->castShadow = castShadow;
+    };
+    place({0, 0, 10}, true);      // seen, casting
+    place({0, 0, 10}, false);     // seen, not casting
+    place({0, 0, -10}, true);     // behind the camera, shadow may reach the view
+    place({0, 0, -10}, false);    // behind, no shadow: nothing to draw
+    place({0, 0, 60}, true);      // seen, beyond the shadow volume
+    place({0, 0, -0.8f}, false);  // just behind the camera but overlapping the near plane
+    DrawListBuilder::Build(scene, list, &culling);
+
+    const MeshBatch& boxes = Batch(PrimitiveShape::Box);
+    EXPECT_EQ(boxes.shadowAndView.size(), 1u);
+    EXPECT_EQ(boxes.shadowOnly.size(), 1u);
+    EXPECT_EQ(boxes.viewOnly.size(), 3u);
+    EXPECT_EQ(list.culled, 1u);
+
+    culling.shadows = false;
+    DrawListBuilder::Build(scene, list, &culling);
+    EXPECT_EQ(boxes.ShadowCount(), 0u);
+    EXPECT_EQ(boxes.ViewCount(), 4u);
+}
+
 TEST_F(DrawListBuilderTest, WarmRebuildKeepsItsBuffers) {
     for (int i = 0; i < 100; ++i)
         Add(PrimitiveShape::Box);
     Build();
-    const MeshInstance* before = Batch(PrimitiveShape::Box).casters.data();
+    const MeshInstance* before = Batch(PrimitiveShape::Box).shadowAndView.data();
     Build();
-    EXPECT_EQ(Batch(PrimitiveShape::Box).casters.data(), before);
-    EXPECT_EQ(Batch(PrimitiveShape::Box).casters.size(), 100u);
+    EXPECT_EQ(Batch(PrimitiveShape::Box).shadowAndView.data(), before);
+    EXPECT_EQ(Batch(PrimitiveShape::Box).shadowAndView.size(), 100u);
 }
 
 }  // namespace

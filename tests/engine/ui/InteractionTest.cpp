@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerReceiver.h"
 #include "engine/ui/UiEventSystem.h"
-#include "UiTestScene.h"
 
 namespace eh {
 namespace {

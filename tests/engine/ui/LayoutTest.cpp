@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "UiTestScene.h"
 
 namespace eh {
 namespace {
@@ -16,6 +17,10 @@ struct AnchorCase {
     glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
     glm::vec2 expectedMin, expectedMax;  // in the parent's space; the parent is (0,0)-(400,200)
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnchorTable : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -42,11 +47,27 @@ TEST_P(AnchorTable, PlacesTheRectangleInTheParent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorTable,
     ::testing::Values(
-        AnchorCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {150, 75}, {250, 125}},
-        AnchorCase{"centre offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, -20}, {160, 55}, {260, 105}},
+        AnchorCase{
+            "centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {150, 75}, {250, 125}},
+        AnchorCase{"centre offset",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {100, 50},
+                   {10, -20},
+                   {160, 55},
+                   {260, 105}},
         AnchorCase{"bottom left, pivot corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {5, 5}, {5, 5}, {105, 55}},
-        AnchorCase{"top right, pivot corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {0, 0}, {300, 150}, {400, 200}},
-        AnchorCase{"right edge, pivot centre", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {350, 75}, {450, 125}},
+        AnchorCase{
+            "top right, pivot corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {0, 0}, {300, 150}, {400, 200}},
+        AnchorCase{"right edge, pivot centre",
+                   {1, 0.5f},
+                   {1, 0.5f},
+                   {0.5f, 0.5f},
+                   {100, 50},
+                   {0, 0},
+                   {350, 75},
+                   {450, 125}},
         AnchorCase{"stretch inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {10, 10}, {390, 190}},
         AnchorCase{"stretch horizontally", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 10}, {0, 10}, {400, 40}}),
     [](const auto& info) {
@@ -119,6 +140,10 @@ struct FillCase {
     float amount;
     glm::vec2 min, size;  // visible part of a (0,0)-(200,100) rectangle
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << "method " << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
+}
 
 class FillTable : public ::testing::TestWithParam<FillCase> {};
 

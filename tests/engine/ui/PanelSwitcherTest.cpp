@@ -34,7 +34,8 @@ private:
 class PanelSwitcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (FakePanel* p : {&main, &game, &store, &rate}) switcher.Register(p);
+        for (FakePanel* p : {&main, &game, &store, &rate})
+            switcher.Register(p);
     }
     std::vector<std::string> journal;
     FakePanel main{PanelKind::Main, journal, "main"};

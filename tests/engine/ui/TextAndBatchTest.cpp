@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/JoystickView.h"
 #include "engine/ui/OffscreenIndicator.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiBatchBuilder.h"
-#include "UiTestScene.h"
 
 namespace eh {
 namespace {
@@ -134,11 +134,16 @@ TEST_F(BatchTest, ScreenQuadsLandOnTheirPixels) {
 TEST_F(BatchTest, WorldCanvasesDrawFarthestFirstAndScreenCanvasesLast) {
     UiBatchBuilder builder;
     Canvas* screen = test::MakeScreenCanvas(scene);
-    test::AddImage(screen->GetNode(), "hud", {0.5f, 0.5f}, {0, 0}, {10, 10})->GetComponent<Image>()->color = {0, 0, 1, 1};
+    test::AddImage(screen->GetNode(), "hud", {0.5f, 0.5f}, {0, 0}, {10, 10})->GetComponent<Image>()->color = {
+        0, 0, 1, 1};
     Canvas* nearCanvas = test::MakeWorldCanvas(scene, {0, 0, 0});
-    test::AddImage(nearCanvas->GetNode(), "near", {0.5f, 0.5f}, {0, 0}, {10, 10})->GetComponent<Image>()->color = {0, 1, 0, 1};
+    test::AddImage(nearCanvas->GetNode(), "near", {0.5f, 0.5f}, {0, 0}, {10, 10})
+        ->GetComponent<Image>()
+        ->color = {0, 1, 0, 1};
     Canvas* farCanvas = test::MakeWorldCanvas(scene, {0, 0, 20});
-    test::AddImage(farCanvas->GetNode(), "far", {0.5f, 0.5f}, {0, 0}, {10, 10})->GetComponent<Image>()->color = {1, 0, 0, 1};
+    test::AddImage(farCanvas->GetNode(), "far", {0.5f, 0.5f}, {0, 0}, {10, 10})
+        ->GetComponent<Image>()
+        ->color = {1, 0, 0, 1};
     builder.Build(scene, view, batch);
     ASSERT_EQ(batch.QuadCount(), 3u);
     EXPECT_EQ(batch.vertices[0].color, PackColor({1, 0, 0, 1}));
@@ -180,7 +185,8 @@ TEST_F(BatchTest, JoystickDrawsWhereTheDragStarted) {
     ASSERT_EQ(batch.QuadCount(), 2u);
     auto centreNdc = [&](std::size_t quad) {
         glm::vec2 sum(0.0f);
-        for (int i = 0; i < 4; ++i) sum += glm::vec2(batch.vertices[quad * 4 + i].clip);
+        for (int i = 0; i < 4; ++i)
+            sum += glm::vec2(batch.vertices[quad * 4 + i].clip);
         return sum / 4.0f;
     };
     EXPECT_NEAR(centreNdc(0).x, 200.0f / 400.0f - 1.0f, 1e-4f);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
-#include "UiTestScene.h"
 
 namespace eh {
 namespace {

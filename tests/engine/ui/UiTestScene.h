@@ -17,7 +17,8 @@ inline constexpr glm::vec2 kViewport{800.0f, 600.0f};
 // A camera at (0, 0, -10) looking along +z, 60 degrees vertical field of view.
 inline UiView PerspectiveView() {
     const glm::mat4 view = CameraViewMatrix(glm::vec3(0, 0, -10), glm::quat(1, 0, 0, 0));
-    const glm::mat4 projection = glm::perspective(glm::radians(60.0f), kViewport.x / kViewport.y, 0.3f, 100.0f);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(60.0f), kViewport.x / kViewport.y, 0.3f, 100.0f);
     return UiView::Make(kViewport, view, projection);
 }
 

@@ -102,3 +102,23 @@ TEST(SaveDocument, WorldRecordKeysAreInTheirFixedOrder) {
 
 }  // namespace
 }  // namespace eh::test
+
+namespace eh::test {
+namespace {
+
+TEST(JsonDateTime, FileTimeFromTheInjectedClockUnderTheValueKey) {
+    UtcClock::SetForTests(kStartFileTime);
+    const JsonDateTime now = JsonDateTime::Now();
+    UtcClock::Advance(90.5);
+    EXPECT_DOUBLE_EQ(now.SecondsUntilNow(), 90.5);
+    UtcClock::UseSystem();
+
+    EXPECT_EQ(now.value, kStartFileTime);
+    EXPECT_EQ(now.ToUnixSeconds(), 1'767'225'600);
+    EXPECT_EQ(JsonDateTime::FromUnixSeconds(1'767'225'600), now);
+    EXPECT_EQ(WriteJson(now), R"({"value":134116992000000000})");
+    EXPECT_FALSE(JsonDateTime{}.IsSet());
+}
+
+}  // namespace
+}  // namespace eh::test

@@ -1,0 +1,49 @@
+#include "game/buildings/PickUpResourcesPoint.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/runtime/Node.h"
+#include "game/buildings/HeroLink.h"
+#include "game/buildings/MainStorageUnloading.h"
+#include "game/buildings/ResourceFlight.h"
+#include "game/buildings/ResourceStack.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/Tags.h"
+#include "game/save/PlayerInventory.h"
+
+namespace eh {
+
+int PickUpResourcesPoint::PickUp() {
+    if (!mainStorageUnloading) return 0;
+    PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
+    Node* package = HeroLink::PackagePoint();
+    int flights = 0;
+    for (const auto& stack : mainStorageUnloading->Stacks()) {
+        if (!stack.ResourceStorage) continue;
+        const auto positions = stack.ResourceStorage->LoadedPositions();
+        const int n = static_cast<int>(positions.size());
+        if (n == 0) continue;
+        const int shown = DependencyContainer::GetDropCount(n, n);
+        for (int i = 0; i < shown; ++i) ResourceFlight::Fly(stack.ResourceType, positions[i], package);
+        flights += shown;
+        stack.ResourceStorage->Clear();
+        if (inventory) inventory->AddResource(stack.ResourceType, n);
+    }
+    mainStorageUnloading->RefreshData();
+    return flights;
+}
+
+void PickUpResourcesPoint::OnTriggerEnter(Collider& other) {
+    if (other.GetNode().tag != Tags::Player()) return;
+    watchDistance = false;
+    PickUp();
+}
+
+void PickUpResourcesPoint::FixedUpdate() {
+    if (!watchDistance) return;
+    Node* hero = HeroLink::Hero();
+    const bool on = hero && glm::distance(hero->Position(), GetNode().Position()) < radius;
+    if (on && !heroOnPoint_) PickUp();
+    heroOnPoint_ = on;
+}
+
+}  // namespace eh

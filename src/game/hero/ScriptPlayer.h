@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Component.h"
+
+namespace eh {
+
+class DependencyContainer;
+class PlayerStorage;
+
+// One line of a play script.
+struct ScriptCommand {
+    enum class Kind { Walk, Move, Wait, Tap, Save, Quit };
+    Kind kind = Kind::Wait;
+    glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
+    float seconds = 0.0f;
+    std::string name;  // tap
+    int line = 0;
+};
+
+// Plays a text script through the joystick, one command a line:
+//   walk X Z            steer toward the world point (X, Z) until the hero is within 0.5 units
+//   move DX DZ SECONDS  hold the stick toward the world direction (DX, DZ) for that long
+//   wait SECONDS        let go of the stick and wait (game time)
+//   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
+//   save                save the player record now
+//   quit                end the script
+// Blank lines and text after '#' are ignored. Commands run one after another; the first starts when
+// a game is in play.
+class ScriptPlayer : public Component {
+public:
+    DependencyContainer* dependencyContainerSO = nullptr;
+    PlayerStorage* playerStorageSO = nullptr;
+    // Filled by the UI layer: true when something took the tap.
+    std::function<bool(const std::string&)> tapHandler;
+    // Adds further sections to the report (building levels, zones, day, ...).
+    std::vector<std::function<void(nlohmann::ordered_json&)>> reportExtensions;
+    float arriveDistance = 0.5f;
+    // A walk that has not arrived after this long is given up with an error line.
+    float walkTimeout = 120.0f;
+
+    // Parses the script; a bad line throws std::runtime_error naming the file and line.
+    void Load(const std::string& path);
+    void LoadText(const std::string& text, const std::string& sourceName = "<script>");
+    const std::vector<ScriptCommand>& Commands() const { return commands_; }
+
+    bool Finished() const { return finished_; }
+    int Errors() const { return errors_; }
+    double SimulatedSeconds() const;
+    nlohmann::ordered_json Report() const;
+
+    void Update() override;
+
+private:
+    bool InGame() const;
+    bool Step(ScriptCommand& command);  // true when the command is done
+    void Steer(const glm::vec3& worldDirection);
+    void Release();
+    void Begin(ScriptCommand& command);
+
+    std::vector<ScriptCommand> commands_;
+    std::size_t current_ = 0;
+    bool started_ = false;
+    bool commandBegun_ = false;
+    bool finished_ = false;
+    int errors_ = 0;
+    double commandTime_ = 0.0;
+    double startTime_ = 0.0;
+    int startFrame_ = 0;
+};
+
+}  // namespace eh

@@ -1,0 +1,52 @@
+#pragma once
+
+// HitPointController: floating numbers and short texts over the world (damage, healing, gathering,
+// repairs, warnings), shown on a pool of HitPointObjects and asked for through two static events.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
+
+namespace eh {
+
+class HitPointObject;
+class Node;
+
+class HitPointController : public Component {
+public:
+    // world position, amount (signed), colour, icon name (empty: none)
+    static inline Event<glm::vec3, int, glm::vec4, std::string> PlayHitPointAction;
+    // world position, text, colour, icon name (empty: none)
+    static inline Event<glm::vec3, std::string, glm::vec4, std::string> PlayHitPointStringAction;
+
+    int poolSize = 10;
+    // Makes one hidden, free object under the given node.
+    std::function<HitPointObject*(Node& parent)> hitPointTemplate;
+
+    HitPointController();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    HitPointObject* PlayHitPoint(const glm::vec3& position, int amount, const glm::vec4& color,
+                                 const std::string& icon);
+    HitPointObject* PlayHitPoint(const glm::vec3& position, const std::string& text, const glm::vec4& color,
+                                 const std::string& icon);
+
+    const std::vector<HitPointObject*>& HitPointObjects() const { return _hitPointObjects; }
+
+private:
+    HitPointObject* GetFree();
+    HitPointObject* Show(const glm::vec3& position, const glm::vec4& color);
+    HitPointObject* CreateObject();
+
+    std::vector<HitPointObject*> _hitPointObjects;
+};
+
+}  // namespace eh
