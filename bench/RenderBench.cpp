@@ -65,11 +65,29 @@ void BM_BuildDrawList(benchmark::State& state) {
     for (auto _ : state) {
         world.Move(t += 0.016f);
         DrawListBuilder::Build(world.scene, list);
-        benchmark::DoNotOptimize(list.batches[0].casters.data());
+        benchmark::DoNotOptimize(list.batches[0].shadowAndView.data());
     }
     state.counters["instances"] = static_cast<double>(list.InstanceCount());
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+// As the renderer builds it: culled against the camera's view and the sun's shadow volume.
+void BM_BuildDrawListCulled(benchmark::State& state) {
+    BenchScene world;
+    DrawList list;
+    const Camera* camera = Camera::Main(world.scene);
+    FrameCulling culling;
+    culling.view = Frustum::FromViewProjection(camera->ProjectionMatrix(16.0f / 9.0f) * camera->ViewMatrix());
+    culling.shadow = culling.view;
+    float t = 0.0f;
+    for (auto _ : state) {
+        world.Move(t += 0.016f);
+        DrawListBuilder::Build(world.scene, list, &culling);
+        benchmark::DoNotOptimize(list.batches[0].shadowAndView.data());
+    }
+    state.counters["drawn"] = static_cast<double>(list.InstanceCount());
+}
+BENCHMARK(BM_BuildDrawListCulled)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrameOffscreen(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -83,7 +101,8 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
         return;
     }
     BenchScene world;
-    Renderer renderer;
+    Renderer renderer(state.range(0) > 0 ? static_cast<int>(state.range(0)) : 1024);
+    renderer.shadowsEnabled = state.range(0) != 0;
     const glm::ivec2 size = window->DrawableSize();
     renderer.SetViewport(size.x, size.y);
     float t = 0.0f;
@@ -93,8 +112,15 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
         glFinish();
     }
     state.counters["draws"] = renderer.LastDrawCalls();
+    state.counters["drawn"] = static_cast<double>(renderer.LastDrawList().InstanceCount());
 }
-BENCHMARK(BM_RenderFrameOffscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrameOffscreen)
+    ->ArgName("shadowMap")
+    ->Arg(2048)
+    ->Arg(1024)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace eh

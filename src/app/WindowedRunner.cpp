@@ -74,6 +74,13 @@ int RunWindowed(Scene& scene, const WindowedOptions& options) {
         renderer.Attach(scene);
         ConnectWindow(*window, renderer, options);
         if (options.onRendererReady) options.onRendererReady(renderer);
+        struct ClosingNotice {
+            const WindowedOptions& options;
+            Renderer& renderer;
+            ~ClosingNotice() {
+                if (options.onRendererClosing) options.onRendererClosing(renderer);
+            }
+        } closing{options, renderer};
         return RunLoop(scene, *window, renderer, options);
     } catch (const std::exception& e) {
         Log::Error(std::string("windowed run: ") + e.what());

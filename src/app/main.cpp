@@ -1,15 +1,42 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowedRunner.h"
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
 #include "game/core/GameApp.h"
+#include "game/presentation/GameScreen.h"
+#include "game/ui/WidgetTaps.h"
+#include "game/core/RunReport.h"
+#include "game/hero/ScriptPlayer.h"
 
 namespace eh {
 namespace {
+
+ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
+    Node* node = app.GetScene().CreateNode("ScriptPlayer");
+    auto* script = node->AddComponent<ScriptPlayer>();
+    script->dependencyContainerSO = &app.Registry();
+    script->playerStorageSO = &app.Storage();
+    script->tapHandler = [&app](const std::string& name) { return app.tapHandler ? app.tapHandler(name) : false; };
+    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
+        AddProgressToReport(app.Storage(), report);
+    });
+    script->Load(path);
+    return script;
+}
+
+bool WriteReport(const std::string& path, const nlohmann::ordered_json& report) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    const std::string text = report.dump(2) + "\n";
+    const bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && ok;
+}
 
 int RunHeadlessGame(const AppOptions& options) {
     GameAppOptions appOptions;
@@ -17,12 +44,67 @@ int RunHeadlessGame(const AppOptions& options) {
     appOptions.contentDir = options.contentDir;
     appOptions.seed = options.seed;
     GameApp app(appOptions);
-    const int frames = options.frames > 0 ? options.frames : 1;
-    const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt);
+    app.tapHandler = [&app](const std::string& name) { return TapNamedWidget(app.GetScene(), name); };
+
+    ScriptPlayer* script = nullptr;
+    try {
+        if (!options.script.empty()) script = AttachScript(app, options.script);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "emberhold: %s\n", e.what());
+        return 2;
+    }
+    // A script runs until it ends (at most an hour of play) unless a length was given.
+    int frames = options.frames;
+    if (frames == 0) frames = script ? static_cast<int>(3600.0f / options.dt) : 1;
+    std::function<bool()> finished;
+    if (script) finished = [script] { return script->Finished(); };
+    const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt, finished);
     app.NotifyQuit();
+
+    int code = 0;
+    if (!options.report.empty()) {
+        nlohmann::ordered_json report;
+        if (script) {
+            report = script->Report();
+        } else {
+            report["frames"] = result.frames;
+            AddProgressToReport(app.Storage(), report);
+        }
+        if (!WriteReport(options.report, report)) {
+            std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());
+            code = 1;
+        }
+    }
+    if (script && script->Errors() > 0) code = 3;
     std::printf("frames %d, %.0f fps\n", result.frames,
                 result.wallSeconds > 0 ? result.frames / result.wallSeconds : 0.0);
-    return 0;
+    return code;
+}
+
+int RunWindowedGame(const AppOptions& options) {
+    GameAppOptions appOptions;
+    appOptions.dataDir = options.dataDir;
+    appOptions.contentDir = options.contentDir;
+    appOptions.seed = options.seed;
+    appOptions.windowed = true;
+    GameApp app(appOptions);
+    // The screen goes before the app, and so before the scene it lives in.
+    std::unique_ptr<GameScreen> screen =
+        GameScreen::Create(app.GetScene(), app.Assets(), app.GetScene().FindNode("UI"));
+    WindowedOptions window;
+    window.onRendererReady = [&screen](Renderer& renderer) { screen->AttachRenderer(renderer); };
+    window.onRendererClosing = [&screen](Renderer&) { screen->DetachRenderer(); };
+    app.tapHandler = [&screen](const std::string& name) { return screen->Tap(name); };
+    window.width = options.width;
+    window.height = options.height;
+    window.screenshotPath = options.screenshot;
+    window.screenshotAfterSeconds = options.afterSeconds;
+    window.onFocusChanged = [&app](bool focused) { app.NotifyFocus(focused); };
+    window.onPauseChanged = [&app](bool paused) { app.NotifyPause(paused); };
+    window.onQuit = [&app] { app.NotifyQuit(); };
+    const int code = RunWindowed(app.GetScene(), window);
+    app.NotifyQuit();
+    return code;
 }
 
 int Run(int argc, char** argv) {
@@ -43,7 +125,8 @@ int Run(int argc, char** argv) {
             std::puts("data OK");
             return 0;
         }
-        return RunHeadlessGame(*options);
+        if (options->headless) return RunHeadlessGame(*options);
+        return RunWindowedGame(*options);
     } catch (const DataError& e) {
         std::fprintf(stderr, "emberhold: broken data file: %s\n", e.what());
         return 1;

@@ -9,10 +9,30 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
+// A sine table with linear interpolation: indistinguishable by ear, several times cheaper than sin.
+class SineTable {
+public:
+    static constexpr int kSize = 4096;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) values_[i] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+    }
+    float At(float phase) const {  // phase in [0, 1)
+        const float x = phase * kSize;
+        const int i = std::min(static_cast<int>(x), kSize - 1);
+        const float f = x - static_cast<float>(i);
+        return values_[i] + (values_[i + 1] - values_[i]) * f;
+    }
+
+private:
+    float values_[kSize + 1];
+};
+
+const SineTable kSine;
+
 float Oscillate(Waveform wave, float phase, float duty, std::uint32_t& noise) {
     switch (wave) {
         case Waveform::Sine:
-            return std::sin(kTwoPi * phase);
+            return kSine.At(phase);
         case Waveform::Triangle:
             return 4.0f * std::abs(phase - 0.5f) - 1.0f;
         case Waveform::Square:
@@ -58,11 +78,19 @@ void Synth::AddTone(std::vector<float>& buffer, const Tone& tone, float at) cons
     const float lowPass = tone.lowPassHz > 0.0f ? PoleFactor(tone.lowPassHz, sampleRate_) : 1.0f;
     const float highPass = tone.highPassHz > 0.0f ? PoleFactor(tone.highPassHz, sampleRate_) : 0.0f;
     std::uint32_t noise = tone.noiseSeed;
-    float phase = 0.0f, low = 0.0f, slow = 0.0f;
+    // The slide is exponential: the pitch is multiplied by the same step every sample.
+    const double slideStep = std::pow(static_cast<double>(ratio), 1.0 / (static_cast<double>(length) * rate));
+    double slidHz = tone.startHz;
+    float phase = 0.0f, vibratoPhase = 0.0f, low = 0.0f, slow = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / rate;
-        float hz = tone.startHz * std::pow(ratio, t / length);
-        if (tone.vibratoHz > 0.0f) hz *= 1.0f + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
+        float hz = static_cast<float>(slidHz);
+        slidHz *= slideStep;
+        if (tone.vibratoHz > 0.0f) {
+            hz *= 1.0f + tone.vibratoDepth * kSine.At(vibratoPhase);
+            vibratoPhase += tone.vibratoHz / rate;
+            vibratoPhase -= std::floor(vibratoPhase);
+        }
         phase += hz / rate;
         phase -= std::floor(phase);
         float s = Oscillate(tone.wave, phase, tone.dutyCycle, noise);

@@ -15,9 +15,15 @@ namespace {
 
 constexpr int kQueryGroup = static_cast<int>(1u << kMaxPhysicsLayers);
 
-btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
-btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+btVector3 ToBt(const glm::vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return glm::vec3(v.x(), v.y(), v.z());
+}
+btQuaternion ToBt(const glm::quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
 
 bool IsTriggerObject(const btCollisionObject* o) {
     return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
@@ -27,8 +33,12 @@ std::uint64_t PairKey(int a, int b) {
     if (a > b) std::swap(a, b);
     return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
 }
-int PairFirst(std::uint64_t key) { return static_cast<int>(key >> 32); }
-int PairSecond(std::uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
+int PairFirst(std::uint64_t key) {
+    return static_cast<int>(key >> 32);
+}
+int PairSecond(std::uint64_t key) {
+    return static_cast<int>(key & 0xffffffffu);
+}
 
 std::unique_ptr<btConvexShape> MakeCapsule(float radius, float height) {
     return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
@@ -69,7 +79,8 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(std::vector<const btCollisionObject*>& found, bool hitTriggers, const btCollisionObject* self)
+    OverlapCollector(std::vector<const btCollisionObject*>& found, bool hitTriggers,
+                     const btCollisionObject* self)
         : found(found), hitTriggers(hitTriggers), self(self) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ContactResultCallback::needsCollision(proxy)) return false;
@@ -120,9 +131,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return o != self && !IsTriggerObject(o);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                     r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Surfaces we are already leaving do not stop the move.
         if (n.dot(direction) > -1e-4f) return btScalar(1.0);
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -151,9 +162,7 @@ struct PhysicsWorld::Impl {
     };
 
     explicit Impl(Scene& s)
-        : scene(s),
-          dispatcher(&configuration),
-          world(&dispatcher, &broadphase, &configuration) {
+        : scene(s), dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         std::fill(std::begin(matrix), std::end(matrix), kAllLayers);
@@ -242,7 +251,8 @@ struct PhysicsWorld::Impl {
     }
 
     void SyncAll() {
-        for (int i : liveSlots) Sync(slots[i]);
+        for (int i : liveSlots)
+            Sync(slots[i]);
     }
 
     void CollectPairs() {
@@ -253,7 +263,8 @@ struct PhysicsWorld::Impl {
             bool touching = false;
             for (int p = 0; p < m->getNumContacts() && !touching; ++p)
                 touching = m->getContactPoint(p).getDistance() < 0.0f;
-            if (touching) currentPairs.push_back(PairKey(m->getBody0()->getUserIndex(), m->getBody1()->getUserIndex()));
+            if (touching)
+                currentPairs.push_back(PairKey(m->getBody0()->getUserIndex(), m->getBody1()->getUserIndex()));
         }
         std::sort(currentPairs.begin(), currentPairs.end());
         currentPairs.erase(std::unique(currentPairs.begin(), currentPairs.end()), currentPairs.end());
@@ -262,7 +273,8 @@ struct PhysicsWorld::Impl {
     void Detect() {
         // Old contact points are only re-projected by Bullet; start every step from scratch.
         const int count = dispatcher.getNumManifolds();
-        for (int i = 0; i < count; ++i) dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+        for (int i = 0; i < count; ++i)
+            dispatcher.getManifoldByIndexInternal(i)->clearManifold();
         broadphase.calculateOverlappingPairs(&dispatcher);
         dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(),
                                              &dispatcher);
@@ -330,7 +342,8 @@ struct PhysicsWorld::Impl {
     }
 
     void ForgetPairsOf(int slot) {
-        std::erase_if(previousPairs, [slot](std::uint64_t k) { return PairFirst(k) == slot || PairSecond(k) == slot; });
+        std::erase_if(previousPairs,
+                      [slot](std::uint64_t k) { return PairFirst(k) == slot || PairSecond(k) == slot; });
     }
 
     Collider* ColliderOf(const btCollisionObject* o) const {
@@ -442,7 +455,9 @@ void PhysicsWorld::Refresh(Collider& collider) {
     impl_->Sync(slot);
 }
 
-void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
+void PhysicsWorld::SyncTransforms() {
+    impl_->SyncAll();
+}
 
 void PhysicsWorld::Step() {
     impl_->SyncAll();
@@ -451,8 +466,8 @@ void PhysicsWorld::Step() {
     impl_->DeliverReports();
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
-                           RaycastHit* hit, TriggerQuery triggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask mask, RaycastHit* hit, TriggerQuery triggers) {
     const float len = glm::length(direction);
     if (len < 1e-8f || maxDistance <= 0.0f) return false;
     impl_->SyncAll();
@@ -518,7 +533,8 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
     return true;
 }
 
-glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask, const Collider* self) {
+glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask,
+                                           const Collider* self) {
     impl_->SyncAll();
     auto shape = MakeCapsule(capsule.radius, capsule.height);
     btCollisionObject query;
@@ -533,8 +549,12 @@ glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMas
     return ToGlm(cb.push);
 }
 
-std::size_t PhysicsWorld::ColliderCount() const { return impl_->liveSlots.size(); }
+std::size_t PhysicsWorld::ColliderCount() const {
+    return impl_->liveSlots.size();
+}
 
-std::size_t PhysicsWorld::OverlapCount() const { return impl_->previousPairs.size(); }
+std::size_t PhysicsWorld::OverlapCount() const {
+    return impl_->previousPairs.size();
+}
 
 }  // namespace eh

@@ -49,8 +49,8 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
                  RaycastHit* hit = nullptr, TriggerQuery triggers = TriggerQuery::Ignore);
     // Colliders overlapping the sphere, appended to out; returns how many were added.
-    std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask, std::vector<Collider*>& out,
-                              TriggerQuery triggers = TriggerQuery::Collide);
+    std::size_t OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                              std::vector<Collider*>& out, TriggerQuery triggers = TriggerQuery::Collide);
 
     // Solid-only queries for character movers; `self` is left out.
     bool SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& displacement, LayerMask mask,

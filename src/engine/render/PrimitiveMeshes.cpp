@@ -127,15 +127,15 @@ void AddSphereBands(MeshData& mesh, int segments, int bands, float fromV, float 
 
 MeshData Sphere() {
     MeshData mesh;
-    AddSphereBands(mesh, 16, 10, 0.0f, 1.0f, 0.0f);
+    AddSphereBands(mesh, 14, 8, 0.0f, 1.0f, 0.0f);
     return mesh;
 }
 
 MeshData Capsule() {
-    constexpr int kSegments = 16;
+    constexpr int kSegments = 12;
     MeshData mesh;
-    AddSphereBands(mesh, kSegments, 5, 0.0f, 0.5f, -0.5f);
-    AddSphereBands(mesh, kSegments, 5, 0.5f, 1.0f, 0.5f);
+    AddSphereBands(mesh, kSegments, 3, 0.0f, 0.5f, -0.5f);
+    AddSphereBands(mesh, kSegments, 3, 0.5f, 1.0f, 0.5f);
     for (int i = 0; i < kSegments; ++i) {
         const float a0 = kTau * i / kSegments, a1 = kTau * (i + 1) / kSegments;
         // Same longitudes as SpherePoint: x = -cos, z = sin.
@@ -149,7 +149,7 @@ MeshData Capsule() {
 }
 
 MeshData Torus() {
-    constexpr int kMajor = 24, kMinor = 10;
+    constexpr int kMajor = 18, kMinor = 8;
     constexpr float kRadius = 0.35f, kTube = 0.15f;
     MeshData mesh;
     auto point = [](int i, int j) {
@@ -272,9 +272,13 @@ MeshData BuildShapeMesh(PrimitiveShape shape) {
 
 MeshData BuildMeshKind(int meshKind) {
     const int firstRock = kPrimitiveShapeCount - 1;
-    if (meshKind >= firstRock) return BuildRockMesh(static_cast<std::uint32_t>(meshKind - firstRock));
     const int rock = static_cast<int>(PrimitiveShape::Rock);
-    return BuildShapeMesh(static_cast<PrimitiveShape>(meshKind < rock ? meshKind : meshKind + 1));
+    MeshData mesh =
+        meshKind >= firstRock
+            ? BuildRockMesh(static_cast<std::uint32_t>(meshKind - firstRock))
+            : BuildShapeMesh(static_cast<PrimitiveShape>(meshKind < rock ? meshKind : meshKind + 1));
+    mesh.Weld();
+    return mesh;
 }
 
 }  // namespace eh

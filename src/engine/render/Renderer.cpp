@@ -21,8 +21,12 @@
 namespace eh {
 
 namespace {
-constexpr int kShadowMapSize = 2048;
 constexpr int kShadowTextureUnit = 0;
+
+std::string MeshFragmentSource(bool shadows) {
+    return std::string("#version 330 core\n#define EH_SHADOWS ") + (shadows ? "1" : "0") + "\n" +
+           shaders::kMeshFragment;
+}
 
 void SetMatrix(const ShaderProgram& p, const char* name, const glm::mat4& m) {
     glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
@@ -32,14 +36,15 @@ void SetVec3(const ShaderProgram& p, const char* name, const glm::vec3& v) {
 }
 }  // namespace
 
-Renderer::Renderer()
-    : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment, "mesh"),
+Renderer::Renderer(int shadowMapSize)
+    : meshProgram_(shaders::kMeshVertex, MeshFragmentSource(false).c_str(), "mesh"),
+      shadowedMeshProgram_(shaders::kMeshVertex, MeshFragmentSource(true).c_str(), "shadowed mesh"),
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment, "shadow"),
       spriteProgram_(shaders::kSpriteVertex, shaders::kSpriteFragment, "sprite") {
     meshes_.reserve(kMeshKindCount);
     for (int kind = 0; kind < kMeshKindCount; ++kind)
         meshes_.push_back(std::make_unique<InstancedMesh>(BuildMeshKind(kind)));
-    shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
+    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(shadowMapSize, 256, 4096));
     sprites_ = std::make_unique<SpriteBatchRenderer>();
     drawList_.Clear();
 }
@@ -160,10 +165,12 @@ void Renderer::RenderShadows() {
 void Renderer::SetFog(const ShaderProgram& program, const LightingSettings& lighting,
                       bool towardsBlack) const {
     const glm::vec3 color = towardsBlack ? glm::vec3(0.0f) : lighting.fogColor;
-    const bool on = lighting.fogEnabled && lighting.fogOpacity > 0.0f;
-    glUniform4f(program.Uniform("uFogColor"), color.r, color.g, color.b, lighting.fogOpacity);
-    glUniform4f(program.Uniform("uFogParams"), on ? static_cast<float>(lighting.fogMode) : -1.0f,
-                lighting.fogDensity, lighting.fogStart, lighting.fogEnd);
+    const float opacity = lighting.fogEnabled ? std::clamp(lighting.fogOpacity, 0.0f, 1.0f) : 0.0f;
+    const bool exponential = lighting.fogMode != FogMode::Linear;
+    glUniform4f(program.Uniform("uFogColor"), color.r, color.g, color.b, opacity);
+    glUniform4f(program.Uniform("uFogParams"), exponential ? 1.0f : 0.0f, lighting.fogDensity,
+                lighting.fogStart, lighting.fogEnd);
+    glUniform1f(program.Uniform("uFogPower"), lighting.fogMode == FogMode::ExponentialSquared ? 2.0f : 1.0f);
 }
 
 void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& lighting) {
@@ -175,20 +182,20 @@ void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& l
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the camera's view flips handedness (see CameraViewMatrix)
 
-    meshProgram_.Use();
-    SetMatrix(meshProgram_, "uViewProjection", frame.viewProjection);
-    SetMatrix(meshProgram_, "uLightViewProjection", lightViewProjection_);
-    SetVec3(meshProgram_, "uToSun", -glm::normalize(lighting.sunDirection));
-    SetVec3(meshProgram_, "uSunColor", lighting.sunColor * lighting.sunIntensity);
-    glUniform1f(meshProgram_.Uniform("uShadowStrength"), glm::clamp(lighting.shadowStrength, 0.0f, 1.0f));
-    SetVec3(meshProgram_, "uAmbientSky", lighting.ambientSky);
-    SetVec3(meshProgram_, "uAmbientEquator", lighting.ambientEquator);
-    SetVec3(meshProgram_, "uAmbientGround", lighting.ambientGround);
-    SetVec3(meshProgram_, "uCameraPosition", frame.cameraPosition);
-    glUniform1f(meshProgram_.Uniform("uShadowTexel"), shadowTexel_);
-    glUniform1i(meshProgram_.Uniform("uShadowsOn"), shadowsDrawn_ ? 1 : 0);
-    glUniform1i(meshProgram_.Uniform("uShadowMap"), kShadowTextureUnit);
-    SetFog(meshProgram_, lighting, false);
+    const ShaderProgram& program = shadowsDrawn_ ? shadowedMeshProgram_ : meshProgram_;
+    program.Use();
+    SetMatrix(program, "uViewProjection", frame.viewProjection);
+    SetMatrix(program, "uLightViewProjection", lightViewProjection_);
+    SetVec3(program, "uToSun", -glm::normalize(lighting.sunDirection));
+    SetVec3(program, "uSunColor", lighting.sunColor * lighting.sunIntensity);
+    glUniform1f(program.Uniform("uShadowStrength"), glm::clamp(lighting.shadowStrength, 0.0f, 1.0f));
+    SetVec3(program, "uAmbientSky", lighting.ambientSky);
+    SetVec3(program, "uAmbientEquator", lighting.ambientEquator);
+    SetVec3(program, "uAmbientGround", lighting.ambientGround);
+    SetVec3(program, "uCameraPosition", frame.cameraPosition);
+    glUniform1f(program.Uniform("uShadowTexel"), shadowTexel_);
+    glUniform1i(program.Uniform("uShadowMap"), kShadowTextureUnit);
+    SetFog(program, lighting, false);
     glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
 

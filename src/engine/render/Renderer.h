@@ -26,7 +26,8 @@ class Renderer {
 public:
     using Overlay = std::function<void(const FrameContext&)>;
 
-    Renderer();
+    // A larger shadow map gives sharper shadows at a cost in fill rate (the software rasteriser feels it).
+    explicit Renderer(int shadowMapSize = 2048);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -49,7 +50,7 @@ public:
     int LastDrawCalls() const { return drawCalls_; }
 
     bool shadowsEnabled = true;
-    float shadowDistance = 60.0f;  // how far from the camera shadows are drawn
+    float shadowDistance = 40.0f;  // how far from the camera shadows are drawn
     float shadowReach = 40.0f;     // how far beyond the view (towards the sun) casters are looked for
 
 private:
@@ -66,7 +67,7 @@ private:
     std::vector<std::unique_ptr<InstancedMesh>> meshes_;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<SpriteBatchRenderer> sprites_;
-    ShaderProgram meshProgram_, shadowProgram_, spriteProgram_;
+    ShaderProgram meshProgram_, shadowedMeshProgram_, shadowProgram_, spriteProgram_;
     glm::mat4 lightViewProjection_{1.0f};
     float shadowTexel_ = 0.0f;
     bool shadowsDrawn_ = false;

@@ -21,17 +21,18 @@ namespace eh::shaders {
     "    return amount > (bayer[p.y * 4 + p.x] + 0.5) / 16.0;\n"                  \
     "}\n"
 
-#define EH_FOG                                                                                          \
-    "uniform vec4 uFogColor;   // rgb, opacity\n"                                                       \
-    "uniform vec4 uFogParams;  // mode (0 linear, 1 exp, 2 exp2; < 0 off), density, start, end\n"       \
-    "vec3 ApplyFog(vec3 color, float distance) {\n"                                                     \
-    "    if (uFogParams.x < 0.0) return color;\n"                                                       \
-    "    float visible;\n"                                                                              \
-    "    if (uFogParams.x < 0.5) visible = clamp((uFogParams.w - distance) /\n"                         \
-    "                                             max(uFogParams.w - uFogParams.z, 1e-4), 0.0, 1.0);\n" \
-    "    else if (uFogParams.x < 1.5) visible = exp(-uFogParams.y * distance);\n"                       \
-    "    else visible = exp(-pow(uFogParams.y * distance, 2.0));\n"                                     \
-    "    return mix(color, uFogColor.rgb, (1.0 - visible) * uFogColor.a);\n"                            \
+// Fog without branches (a software rasteriser pays for every side of a branch): linear between start
+// and end, or exp(-(density * d)^power) with power 1 or 2.
+#define EH_FOG                                                                                           \
+    "uniform vec4 uFogColor;   // rgb, opacity (0: no fog)\n"                                            \
+    "uniform vec4 uFogParams;  // exponential (0 or 1), density, start, end\n"                           \
+    "uniform float uFogPower;\n"                                                                         \
+    "vec3 ApplyFog(vec3 color, float distance) {\n"                                                      \
+    "    float linear = clamp((uFogParams.w - distance) / max(uFogParams.w - uFogParams.z, 1e-4), 0.0, " \
+    "1.0);\n"                                                                                            \
+    "    float exponential = exp(-pow(uFogParams.y * distance, uFogPower));\n"                           \
+    "    float visible = mix(linear, exponential, uFogParams.x);\n"                                      \
+    "    return mix(color, uFogColor.rgb, (1.0 - visible) * uFogColor.a);\n"                             \
     "}\n"
 
 const char* const kMeshVertex =
@@ -56,7 +57,6 @@ const char* const kMeshVertex =
     "}\n";
 
 const char* const kMeshFragment =
-    "#version 330 core\n"
     "in vec3 vWorld;\n"
     "in vec3 vNormal;\n"
     "in vec3 vColor;\n"
@@ -71,22 +71,19 @@ const char* const kMeshFragment =
     "uniform vec3 uCameraPosition;\n"
     "uniform mat4 uLightViewProjection;\n"
     "uniform sampler2DShadow uShadowMap;\n"
-    "uniform float uShadowTexel;     // one shadow texel in world units\n"
-    "uniform int uShadowsOn;\n" EH_FOG EH_DITHER
+    "uniform float uShadowTexel;     // one shadow texel in world units\n" EH_FOG EH_DITHER
+    // EH_SHADOWS is defined by the program variant: without shadows nothing is sampled at all.
     "float SunVisibility(vec3 normal, float facing) {\n"
-    "    if (uShadowsOn == 0 || facing <= 0.0) return 1.0;\n"
-    "    vec3 offsetWorld = vWorld + normal * (uShadowTexel * 1.5);\n"
-    "    vec4 p = uLightViewProjection * vec4(offsetWorld, 1.0);\n"
+    "#if EH_SHADOWS\n"
+    "    if (facing <= 0.0) return 1.0;\n"
+    "    vec4 p = uLightViewProjection * vec4(vWorld + normal * (uShadowTexel * 1.5), 1.0);\n"
     "    vec3 s = p.xyz / p.w * 0.5 + 0.5;\n"
     "    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;\n"
-    "    vec2 texel = vec2(1.0) / vec2(textureSize(uShadowMap, 0));\n"
-    "    float bias = 0.0015;\n"
-    "    float sum = texture(uShadowMap, vec3(s.xy, s.z - bias));\n"
-    "    sum += texture(uShadowMap, vec3(s.xy + vec2(-texel.x, -texel.y), s.z - bias));\n"
-    "    sum += texture(uShadowMap, vec3(s.xy + vec2(texel.x, -texel.y), s.z - bias));\n"
-    "    sum += texture(uShadowMap, vec3(s.xy + vec2(-texel.x, texel.y), s.z - bias));\n"
-    "    sum += texture(uShadowMap, vec3(s.xy + vec2(texel.x, texel.y), s.z - bias));\n"
-    "    return sum / 5.0;\n"
+    // One tap: the depth texture's linear filter already blends the four nearest comparisons.
+    "    return texture(uShadowMap, vec3(s.xy, s.z - 0.0015));\n"
+    "#else\n"
+    "    return 1.0;\n"
+    "#endif\n"
     "}\n"
     "void main() {\n"
     "    if (Dissolved(vGlow.a)) discard;\n"

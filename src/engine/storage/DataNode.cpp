@@ -25,11 +25,11 @@ DataNode DataNode::LoadFile(const std::string& path) {
     return Parse(buffer.str(), path);
 }
 
-DataNode DataNode::Parse(const std::string& text, const std::string& fileName) {
+DataNode DataNode::Parse(const std::string& text, const std::string& fileName, const std::string& basePath) {
     try {
         auto root = std::make_shared<const Json>(Json::parse(text));
         const Json* value = root.get();
-        return DataNode(std::move(root), value, std::make_shared<const std::string>(fileName), "");
+        return DataNode(std::move(root), value, std::make_shared<const std::string>(fileName), basePath);
     } catch (const Json::parse_error& e) {
         // Turn the byte offset into a line and column for the designer.
         const std::size_t at = std::min<std::size_t>(e.byte, text.size());
@@ -42,7 +42,7 @@ DataNode DataNode::Parse(const std::string& text, const std::string& fileName) {
                 ++column;
             }
         }
-        throw DataError(fileName, "", "malformed JSON at line " + std::to_string(line) + ", column " +
+        throw DataError(fileName, basePath, "malformed JSON at line " + std::to_string(line) + ", column " +
                                           std::to_string(column));
     }
 }

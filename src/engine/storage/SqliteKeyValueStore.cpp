@@ -122,15 +122,15 @@ void SqliteKeyValueStore::Open() {
     }
     const bool existed = std::filesystem::exists(file_);
     std::string problem;
-    if (TryOpenExisting(problem)) return;
+    if (TryOpen(problem)) return;
     if (!existed) throw std::runtime_error("cannot create the store " + file_.string() + ": " + problem);
     KeepCorruptFileAside(problem);
-    if (!TryOpenExisting(problem)) {
+    if (!TryOpen(problem)) {
         throw std::runtime_error("cannot create the store " + file_.string() + ": " + problem);
     }
 }
 
-bool SqliteKeyValueStore::TryOpenExisting(std::string& problem) {
+bool SqliteKeyValueStore::TryOpen(std::string& problem) {
     Close();
     values_.clear();
     SqliteFailure failure;

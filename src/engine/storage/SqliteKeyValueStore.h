@@ -53,7 +53,7 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Open();
-    bool TryOpenExisting(std::string& problem);
+    bool TryOpen(std::string& problem);
     void KeepCorruptFileAside(const std::string& problem);
     void Close();
     void LoadAll();

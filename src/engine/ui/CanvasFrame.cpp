@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -32,6 +33,18 @@ glm::mat3 FacingBasis(const Canvas& canvas, const UiView& view) {
     return glm::mat3_cast(node.Rotation());
 }
 
+// Atlas pixels per canvas unit for a world canvas: about what one unit covers on screen, in steps
+// of half an octave so that a moving camera re-rasterises text only now and then.
+float WorldRasterScale(const UiView& view, const glm::vec3& origin, const glm::vec3& unitUp) {
+    const glm::vec3 a = view.WorldToPixel(origin);
+    const glm::vec3 b = view.WorldToPixel(origin + unitUp);
+    if (a.z <= 0.0f || b.z <= 0.0f) return 1.0f;
+    const float pixelsPerUnit = glm::length(glm::vec2(b) - glm::vec2(a));
+    if (!(pixelsPerUnit > 0.0f)) return 1.0f;
+    const float steps = std::round(std::log2(pixelsPerUnit) * 2.0f) * 0.5f;
+    return std::exp2(std::clamp(steps, -1.0f, 1.5f));
+}
+
 CanvasFrame WorldFrame(Canvas& canvas, const UiView& view) {
     CanvasFrame frame;
     frame.canvas = &canvas;
@@ -47,7 +60,7 @@ CanvasFrame WorldFrame(Canvas& canvas, const UiView& view) {
     frame.canvasToWorld = m;
     frame.canvasToClip = view.viewProjection * m;
     frame.depth = (view.viewProjection * glm::vec4(node.Position(), 1.0f)).w;
-    frame.rasterScale = 1.0f;
+    frame.rasterScale = WorldRasterScale(view, node.Position(), basis[1] * scale.y);
     return frame;
 }
 
@@ -109,7 +122,12 @@ void CollectCanvasFrames(const Scene& scene, const UiView& view, std::vector<Can
         if (canvas->space == CanvasSpace::World && canvas->worldUnitsPerUnit <= 0.0f) continue;
         out.push_back(MakeCanvasFrame(*canvas, view));
     }
-    std::stable_sort(out.begin(), out.end(), DrawsBefore);
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer every frame), and there are
+    // only tens of canvases, mostly already in order from the last frame.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && DrawsBefore(out[j], out[j - 1]); --j)
+            std::swap(out[j], out[j - 1]);
+    }
 }
 
 }  // namespace eh

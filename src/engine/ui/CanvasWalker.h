@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponentKind.h"
 #include "engine/ui/UiRect.h"
 
 namespace eh {
@@ -24,7 +25,7 @@ void WalkWidgets(const Node& node, const WidgetPlacement& placement, Visitor& vi
         Node& child = *owned;
         if (!child.ActiveSelf() || child.IsDestroyed()) continue;
         WidgetPlacement childPlacement = placement;
-        if (const RectTransform* rt = child.GetComponent<RectTransform>()) {
+        if (const RectTransform* rt = FindRectTransform(child)) {
             childPlacement.toCanvas = placement.toCanvas * rt->LocalToParent(placement.rect);
             childPlacement.rect = rt->LocalRect(placement.rect);
         }

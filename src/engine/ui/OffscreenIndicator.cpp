@@ -33,7 +33,10 @@ EdgeArrow ComputeEdgeArrow(const UiView& view, const glm::vec3& worldPoint, floa
 void OffscreenIndicator::Draw(UiDrawContext& context, const UiRect& /*rect*/) {
     showing_ = false;
     if (!hasTarget_) return;
-    const EdgeArrow arrow = ComputeEdgeArrow(context.View(), target_, marginPixels);
+    // Never closer to the edge than half the arrow, so all of it stays on screen.
+    const float halfArrowPixels = 0.5f * std::max(arrowSize.x, arrowSize.y) * context.Frame().rasterScale;
+    const EdgeArrow arrow =
+        ComputeEdgeArrow(context.View(), target_, std::max(marginPixels, halfArrowPixels));
     if (!arrow.offscreen) return;
     glm::vec2 at;
     if (!context.Frame().PixelToCanvas(context.View(), arrow.pixel, at)) return;

@@ -10,6 +10,7 @@ namespace {
 
 // Rotation of the node about its z axis, in radians (UI widgets turn only in their plane).
 float PlaneAngle(const glm::quat& rotation) {
+    if (rotation.w >= 1.0f) return 0.0f;  // the common case: not turned
     const glm::vec3 x = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     return std::atan2(x.y, x.x);
 }
@@ -44,8 +45,8 @@ glm::mat3 RectTransform::LocalToParent(const UiRect& parentRect) const {
         scale = glm::vec2(n->LocalScale());
         angle = PlaneAngle(n->LocalRotation());
     }
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    const float c = angle == 0.0f ? 1.0f : std::cos(angle);
+    const float s = angle == 0.0f ? 0.0f : std::sin(angle);
     // Columns: x axis, y axis, translation.
     return glm::mat3(glm::vec3(c * scale.x, s * scale.x, 0.0f), glm::vec3(-s * scale.y, c * scale.y, 0.0f),
                      glm::vec3(pivotInParent, 1.0f));

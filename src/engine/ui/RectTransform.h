@@ -12,7 +12,7 @@ namespace eh {
 // that anchoredPosition places and that scale and rotation turn around), the size added to the
 // anchored span, and an offset. The node's local scale (x, y) and rotation about z apply around the
 // pivot, so scale tweens on the node work on widgets. Units are canvas units, y up.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};

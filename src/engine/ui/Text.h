@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -23,6 +25,21 @@ public:
 
     void Draw(UiDrawContext& context, const UiRect& rect) override;
     TextStyle Style() const;
+
+private:
+    // The last layout, reused while nothing that shapes it changes (most texts change rarely).
+    struct LayoutKey {
+        std::string text;
+        TextStyle style;
+        glm::vec2 box{-1.0f};
+        float rasterScale = 0.0f;
+        std::uint32_t fontGeneration = 0;
+        bool valid = false;
+    };
+    bool LayoutMatches(const UiDrawContext& context, const UiRect& rect) const;
+
+    LayoutKey cachedKey_;
+    std::vector<PlacedGlyph> cachedGlyphs_;
 };
 
 }  // namespace eh

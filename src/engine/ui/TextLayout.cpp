@@ -119,7 +119,7 @@ glm::vec2 TextLayout::Layout(FontAtlas& font, std::string_view text, const TextS
                 placed.max = placed.min + g.size * item.scale;
                 placed.uvMin = g.uvMin;
                 placed.uvMax = g.uvMax;
-                placed.color = item.color;
+                placed.color = PackColor(item.color);
                 out.push_back(placed);
             }
             x += g.advance * item.scale;

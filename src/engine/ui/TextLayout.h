@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct PlacedGlyph {
     glm::vec2 max{0.0f};
     glm::vec2 uvMin{0.0f};  // uv of the glyph's top-left corner
     glm::vec2 uvMax{0.0f};
-    Color color{1.0f};
+    std::uint32_t color = 0xFFFFFFFFu;  // RGBA8
 };
 
 // Lays text out in a box: explicit line breaks, optional wrapping, horizontal and vertical

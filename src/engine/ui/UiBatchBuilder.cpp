@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponentKind.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace eh {
@@ -13,7 +14,7 @@ namespace {
 
 void DrawGraphicsOf(const Node& node, const WidgetPlacement& placement, UiDrawContext& context) {
     for (const auto& component : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        Graphic* graphic = AsGraphic(*component);
         if (!graphic || !graphic->enabled()) continue;
         context.SetWidgetTransform(placement.toCanvas);
         graphic->Draw(context, placement.rect);

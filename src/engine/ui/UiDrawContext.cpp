@@ -9,14 +9,25 @@ namespace eh {
 void UiDrawContext::BeginCanvas(const CanvasFrame& frame, const UiView& view) {
     frame_ = &frame;
     view_ = &view;
-    toCanvas_ = glm::mat3(1.0f);
+    toClip_ = frame.canvasToClip;
+}
+
+void UiDrawContext::SetWidgetTransform(const glm::mat3& toCanvas) {
+    glm::mat4 embedded(1.0f);
+    embedded[0] = glm::vec4(toCanvas[0].x, toCanvas[0].y, 0.0f, 0.0f);
+    embedded[1] = glm::vec4(toCanvas[1].x, toCanvas[1].y, 0.0f, 0.0f);
+    embedded[3] = glm::vec4(toCanvas[2].x, toCanvas[2].y, 0.0f, 1.0f);
+    toClip_ = frame_->canvasToClip * embedded;
+}
+
+std::uint32_t UiDrawContext::FontGeneration() const {
+    return font_ ? font_->Generation() : 0;
 }
 
 void UiDrawContext::PushVertex(glm::vec2 local, glm::vec2 uv, glm::vec2 halfSize, const ShapeStyle& style,
                                std::uint32_t color) {
-    const glm::vec3 canvasPoint = toCanvas_ * glm::vec3(local, 1.0f);
     UiVertex v;
-    v.clip = frame_->canvasToClip * glm::vec4(canvasPoint.x, canvasPoint.y, 0.0f, 1.0f);
+    v.clip = toClip_ * glm::vec4(local, 0.0f, 1.0f);
     v.uv = uv;
     v.halfSize = halfSize;
     v.cornerRadius = style.cornerRadius;
@@ -43,23 +54,32 @@ void UiDrawContext::AddShape(const UiRect& full, const UiRect& visible, const Sh
     }
 }
 
-void UiDrawContext::AddText(std::string_view text, const TextStyle& style, const UiRect& box) {
+void UiDrawContext::LayoutText(std::string_view text, const TextStyle& style, glm::vec2 boxSize,
+                               std::vector<PlacedGlyph>& out) {
+    out.clear();
     if (!font_ || text.empty()) return;
-    glyphs_.clear();
-    layout_.Layout(*font_, text, style, box.size, frame_->rasterScale, glyphs_);
+    layout_.Layout(*font_, text, style, boxSize, frame_->rasterScale, out);
+}
+
+void UiDrawContext::AddGlyphs(const std::vector<PlacedGlyph>& glyphs, glm::vec2 origin) {
     ShapeStyle glyphStyle;
     glyphStyle.shape = UiShape::Glyph;
-    for (const PlacedGlyph& g : glyphs_) {
-        const std::uint32_t color = PackColor(g.color);
+    for (const PlacedGlyph& g : glyphs) {
+        const std::uint32_t color = g.color;
         if ((color >> 24) == 0) continue;
-        const glm::vec2 min = box.min + g.min;
-        const glm::vec2 max = box.min + g.max;
+        const glm::vec2 min = origin + g.min;
+        const glm::vec2 max = origin + g.max;
         // The atlas stores rows top-down; quads go bottom-left, bottom-right, top-right, top-left.
         PushVertex(min, {g.uvMin.x, g.uvMax.y}, glm::vec2(0.0f), glyphStyle, color);
         PushVertex({max.x, min.y}, {g.uvMax.x, g.uvMax.y}, glm::vec2(0.0f), glyphStyle, color);
         PushVertex(max, {g.uvMax.x, g.uvMin.y}, glm::vec2(0.0f), glyphStyle, color);
         PushVertex({min.x, max.y}, {g.uvMin.x, g.uvMin.y}, glm::vec2(0.0f), glyphStyle, color);
     }
+}
+
+void UiDrawContext::AddText(std::string_view text, const TextStyle& style, const UiRect& box) {
+    LayoutText(text, style, box.size, glyphs_);
+    AddGlyphs(glyphs_, box.min);
 }
 
 }  // namespace eh

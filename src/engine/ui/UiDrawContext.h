@@ -33,7 +33,7 @@ public:
         : batch_(batch), font_(font), layout_(layout), glyphs_(glyphScratch) {}
 
     void BeginCanvas(const CanvasFrame& frame, const UiView& view);
-    void SetWidgetTransform(const glm::mat3& toCanvas) { toCanvas_ = toCanvas; }
+    void SetWidgetTransform(const glm::mat3& toCanvas);
 
     const UiView& View() const { return *view_; }
     const CanvasFrame& Frame() const { return *frame_; }
@@ -42,6 +42,14 @@ public:
     void AddShape(const UiRect& full, const UiRect& visible, const ShapeStyle& style);
     void AddShape(const UiRect& rect, const ShapeStyle& style) { AddShape(rect, rect, style); }
     void AddText(std::string_view text, const TextStyle& style, const UiRect& box);
+
+    // For widgets that keep their laid-out glyphs between frames: the font's generation (a change
+    // means earlier layouts are stale), laying out at this canvas's raster scale, and drawing.
+    bool HasFont() const { return font_ != nullptr; }
+    std::uint32_t FontGeneration() const;
+    void LayoutText(std::string_view text, const TextStyle& style, glm::vec2 boxSize,
+                    std::vector<PlacedGlyph>& out);
+    void AddGlyphs(const std::vector<PlacedGlyph>& glyphs, glm::vec2 origin);
 
 private:
     void PushVertex(glm::vec2 canvasPoint, glm::vec2 uv, glm::vec2 halfSize, const ShapeStyle& style,
@@ -53,7 +61,7 @@ private:
     std::vector<PlacedGlyph>& glyphs_;
     const CanvasFrame* frame_ = nullptr;
     const UiView* view_ = nullptr;
-    glm::mat3 toCanvas_{1.0f};
+    glm::mat4 toClip_{1.0f};  // the widget's own space to clip space
 };
 
 }  // namespace eh

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace eh {
 
@@ -18,7 +19,7 @@ struct HitVisitor {
         if (det > -1e-12f && det < 1e-12f) return;  // scaled to nothing
         const glm::vec2 local = glm::vec2(glm::inverse(placement.toCanvas) * glm::vec3(canvasPoint, 1.0f));
         for (const auto& component : node.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            Graphic* graphic = AsGraphic(*component);
             if (!graphic || !graphic->enabled() || !graphic->raycastTarget) continue;
             // Later graphics draw over earlier ones, so the last one hit is the topmost.
             if (graphic->HitTest(placement.rect, local)) {

@@ -8,7 +8,8 @@ namespace eh {
 
 std::string Metrica::Lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -33,8 +34,8 @@ void Metrica::BuildCreate(std::string_view buildName, int buildNumber, int build
                                       {"create_type", Lower(ToString(createType))}});
 }
 
-void Metrica::BuildUpgrade(UpgradeCategory upgradeCategory, std::string_view upgradeName, UpgradeType upgradeType,
-                           const BuildUpgradeResources& prices, int level) {
+void Metrica::BuildUpgrade(UpgradeCategory upgradeCategory, std::string_view upgradeName,
+                           UpgradeType upgradeType, const BuildUpgradeResources& prices, int level) {
     EventMap map{{"upgrade_category", Lower(ToString(upgradeCategory))},
                  {"upgrade_name", Lower(upgradeName)},
                  {"upgrade_type", Lower(ToString(upgradeType))},
@@ -45,8 +46,8 @@ void Metrica::BuildUpgrade(UpgradeCategory upgradeCategory, std::string_view upg
 }
 
 void Metrica::UnlockIsland(std::string_view locationName, int locationIndex) {
-    DebugMetrics("unlock_island",
-                 {{"unlock_location_name", Lower(locationName)}, {"unlock_location_level", std::to_string(locationIndex)}});
+    DebugMetrics("unlock_island", {{"unlock_location_name", Lower(locationName)},
+                                   {"unlock_location_level", std::to_string(locationIndex)}});
 }
 
 }  // namespace eh

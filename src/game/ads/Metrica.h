@@ -18,8 +18,8 @@ public:
 
     static inline bool Debug = true;
 
-    static void BuildCreate(std::string_view buildName, int buildNumber, int buildsCount, int buildsGlobalCount,
-                            CreateType createType);
+    static void BuildCreate(std::string_view buildName, int buildNumber, int buildsCount,
+                            int buildsGlobalCount, CreateType createType);
     static void BuildUpgrade(UpgradeCategory upgradeCategory, std::string_view upgradeName,
                              UpgradeType upgradeType, const BuildUpgradeResources& prices, int level);
     static void UnlockIsland(std::string_view locationName, int locationIndex);

@@ -16,13 +16,15 @@ void ActionListner::Remove(int id) {
 }
 
 void ActionListner::RemoveAll() {
-    while (!onAction.empty()) onAction.pop_back();
+    while (!onAction.empty())
+        onAction.pop_back();
 }
 
 void ActionListner::Invoke() {
     if (onAction.empty()) return;
     const auto snapshot = onAction;
-    for (const auto& entry : snapshot) entry.second();
+    for (const auto& entry : snapshot)
+        entry.second();
 }
 
 }  // namespace eh

@@ -36,7 +36,8 @@ std::vector<BuildUpgradeResources> Build::GetBuildUpgradeResources() const {
     const GameStorage* config = gameStorageSO ? gameStorageSO : GameStorageSO;
     if (!config) return {};
     const auto& costs = config->GameParameters().BuildBalances.GetBuildUpgradeResources(BuildType);
-    if (PlayerWorld* world = World()) return world->WorldBuilds.GetBuildUpgradeResources(BuildLevel, BuildType, costs);
+    if (PlayerWorld* world = World())
+        return world->WorldBuilds.GetBuildUpgradeResources(BuildLevel, BuildType, costs);
     return WorldBuilds{}.GetBuildUpgradeResources(BuildLevel, BuildType, costs);
 }
 
@@ -51,11 +52,15 @@ bool Build::IsEmptyEntry(const BuildUpgradeResources& entry) {
                        [](const InventoryResourceBuild& i) { return i.CollectedCount == i.Count; });
 }
 
-int Build::MaxReachableLevel() const { return static_cast<int>(GetBuildUpgradeResources().size()) - 1; }
+int Build::MaxReachableLevel() const {
+    return static_cast<int>(GetBuildUpgradeResources().size()) - 1;
+}
 
 // ---------------------------------------------------------------- services
 
-bool Build::InGame() const { return DependencyContainerSO && DependencyContainerSO->InGame; }
+bool Build::InGame() const {
+    return DependencyContainerSO && DependencyContainerSO->InGame;
+}
 
 PlayerWorld* Build::World() const {
     if (!playerStorageSO || !playerStorageSO->concretePlayerData) return nullptr;
@@ -107,8 +112,10 @@ void Build::LoadBuild() {
 void Build::LoadStatusBar() {
     if (StatusBarBuild) {
         StatusBarBuild->UpdateBar(CurrentEntry(), BuildLevel + 1);
-        if (!StatusBarBuild->CanUpgrade()) StatusBarBuild->ChangeToolTipText(kNotEnough);
-        else StatusBarBuild->ChangeToolTipText(BuildLevel > 0 ? kTapToUpgrade : kTapToBuild);
+        if (!StatusBarBuild->CanUpgrade())
+            StatusBarBuild->ChangeToolTipText(kNotEnough);
+        else
+            StatusBarBuild->ChangeToolTipText(BuildLevel > 0 ? kTapToUpgrade : kTapToBuild);
         StatusBarBuild->ChangeTitleText(BuildLevel > 0 ? kUpgrade : kBuild);
         StatusBarBuild->GetNode().SetActive(!StatusBarBuild->EmptyResources);
     }
@@ -212,17 +219,18 @@ void Build::LevelUp(int level) {
 void Build::ReportLevelUp() {
     if (!GetNode().ActiveInHierarchy() || !InGame()) return;
     if (BuildLevel == 1) {
-        const int global = playerStorageSO && playerStorageSO->concretePlayerData
-                               ? static_cast<const PlayerData&>(*playerStorageSO->concretePlayerData).GetBuiltCount()
-                               : 0;
+        const int global =
+            playerStorageSO && playerStorageSO->concretePlayerData
+                ? static_cast<const PlayerData&>(*playerStorageSO->concretePlayerData).GetBuiltCount()
+                : 0;
         const int inWorld = playerStorageSO && playerStorageSO->concretePlayerData
                                 ? playerStorageSO->concretePlayerData->GetBuiltCount(WorldType)
                                 : 0;
         Metrica::BuildCreate(GetNode().name, global, inWorld, global, CreateType::build);
         AdManager::ShowAD("nat");
     } else if (BuildLevel > 1) {
-        Metrica::BuildUpgrade(UpgradeCategory::structure, GetNode().name, UpgradeType::soft, EntryAt(BuildLevel - 1),
-                              BuildLevel);
+        Metrica::BuildUpgrade(UpgradeCategory::structure, GetNode().name, UpgradeType::soft,
+                              EntryAt(BuildLevel - 1), BuildLevel);
         AdManager::ShowAD("nat1");
     }
 }
@@ -243,7 +251,8 @@ void Build::CheckUnlockedBuild() {
         bodyActive = false;
         if (DependencyContainerSO && DependencyContainerSO->CurrencyWorld) {
             const auto variants = DependencyContainerSO->CurrencyWorld->GetUnlockedZonesVariants();
-            bodyActive = std::find(variants.begin(), variants.end(), needZoneVariantForOpen) != variants.end();
+            bodyActive =
+                std::find(variants.begin(), variants.end(), needZoneVariantForOpen) != variants.end();
         }
     }
     ApplyVisibility();

@@ -57,7 +57,9 @@ public:
     int GetBuildLevel() const override { return BuildLevel; }
     void SetBuildLevel(int level) override { BuildLevel = level; }
     std::vector<BuildUpgradeResources> GetBuildUpgradeResources() const override;
-    class StatusBarBuild* GetStatusBarBuild() const override { return StatusBarBuild; }
+    class StatusBarBuild* GetStatusBarBuild() const override {
+        return StatusBarBuild;
+    }
     void SetStatusBarBuild(class StatusBarBuild* bar) override { StatusBarBuild = bar; }
     void Upgrade() override;
     void LoadStatusBar() override;

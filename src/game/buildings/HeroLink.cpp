@@ -37,9 +37,12 @@ bool HeroLink::JoystickAtRest() {
 }
 
 void HeroLink::ReleaseJoystick() {
-    if (releaseJoystick) releaseJoystick();
-    else if (registry && registry->CurrencyJoystick) registry->CurrencyJoystick->Reset();
-    else restingDirection = glm::vec2(0.0f);
+    if (releaseJoystick)
+        releaseJoystick();
+    else if (registry && registry->CurrencyJoystick)
+        registry->CurrencyJoystick->Reset();
+    else
+        restingDirection = glm::vec2(0.0f);
 }
 
 PlayerInventory* HeroLink::Inventory(PlayerStorage* playerStorage) {

@@ -17,7 +17,8 @@ void ItemResource::Show(const InventoryResourceBuild& item) {
     IsBusy = true;
     GetNode().SetActive(true);
     ResourceType = item.ResourceType;
-    const Resource* resource = resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(item.ResourceType) : nullptr;
+    const Resource* resource =
+        resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(item.ResourceType) : nullptr;
     resourceImage = resource ? resource->Icon : std::string();
 }
 

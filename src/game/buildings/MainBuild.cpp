@@ -10,7 +10,8 @@ std::string NextLevelGain(const Build& build, PlayerPropertyType property) {
     const GameStorage* config = build.gameStorageSO ? build.gameStorageSO : build.GameStorageSO;
     if (!config) return "+0";
     const BuildBalances& balance = config->GameParameters().BuildBalances;
-    const float gain = balance.GetNextPropertyValue(build.BuildType, property) - balance.GetCurrencyPropertyValue(property);
+    const float gain =
+        balance.GetNextPropertyValue(build.BuildType, property) - balance.GetCurrencyPropertyValue(property);
     return "+" + std::to_string(static_cast<int>(gain));
 }
 

@@ -69,7 +69,8 @@ Routine MainStorageBuild::SurvivorCheck() {
             survivors[1]->WorkerNode()->SetActive(false);
         // The reward boxes follow the level.
         if (StatusBarBuild && StatusBarBuild->FirstRewardContainer)
-            StatusBarBuild->FirstRewardContainer->Config("", "生产能力", NextLevelGain(*this, PlayerPropertyType::CapacitySize));
+            StatusBarBuild->FirstRewardContainer->Config(
+                "", "生产能力", NextLevelGain(*this, PlayerPropertyType::CapacitySize));
     }
 }
 

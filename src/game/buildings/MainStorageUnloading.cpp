@@ -47,7 +47,9 @@ void MainStorageUnloading::LoadData() {
     PlayerWorld* world = parentBuild ? parentBuild->World() : nullptr;
     const int capacity = Capacity();
     for (auto& stack : stacks) {
-        const int loaded = world ? world->SurvivourStorages.GetCollectedResourceMainStorage(StorageType, stack.ResourceType) : 0;
+        const int loaded =
+            world ? world->SurvivourStorages.GetCollectedResourceMainStorage(StorageType, stack.ResourceType)
+                  : 0;
         if (stack.ResourceStorage) stack.ResourceStorage->Init(loaded, capacity);
     }
 }
@@ -60,7 +62,7 @@ void MainStorageUnloading::RefreshData() {
         if (gameStorageSO) stack.ResourceStorage->ChangeCapacity(capacity);
         if (world)
             world->SurvivourStorages.SetCollectedResourceMainStorage(StorageType, stack.ResourceType,
-                                                                    stack.ResourceStorage->GetLoaded());
+                                                                     stack.ResourceStorage->GetLoaded());
     }
 }
 
@@ -88,7 +90,9 @@ void MainStorageUnloading::SurvivorEntered(ISurvivorWorker* survivor) {
         survivorsInRadius.push_back(survivor);
 }
 
-void MainStorageUnloading::SurvivorLeft(ISurvivorWorker* survivor) { std::erase(survivorsInRadius, survivor); }
+void MainStorageUnloading::SurvivorLeft(ISurvivorWorker* survivor) {
+    std::erase(survivorsInRadius, survivor);
+}
 
 void MainStorageUnloading::OnTriggerEnter(Collider& other) {
     if (auto* survivor = other.GetNode().GetComponent<ISurvivorWorker>()) SurvivorEntered(survivor);
@@ -137,10 +141,11 @@ void MainStorageUnloading::HandOver(ISurvivorWorker& survivor) {
         inventory.DropResource(item.ResourceType, 1);
         Node* from = survivor.WorkerPackagePoint();
         ResourceStack* target = stack->ResourceStorage;
-        ResourceFlight::Fly(item.ResourceType, from ? from->Position() : GetNode().Position(), slot, [this, target] {
-            target->AddResourceToStorage(1);
-            RefreshData();
-        });
+        ResourceFlight::Fly(item.ResourceType, from ? from->Position() : GetNode().Position(), slot,
+                            [this, target] {
+                                target->AddResourceToStorage(1);
+                                RefreshData();
+                            });
     }
 }
 

@@ -46,7 +46,8 @@ void NeedsMaterialViewer::LateUpdate() {
     const glm::quat current = GetNode().Rotation();
     const float angle = glm::degrees(glm::angle(glm::inverse(current) * target));
     const float step = 1000.0f * Time::deltaTime;
-    GetNode().SetRotation(angle <= step || angle < 1e-3f ? target : glm::slerp(current, target, step / angle));
+    GetNode().SetRotation(angle <= step || angle < 1e-3f ? target
+                                                         : glm::slerp(current, target, step / angle));
 }
 
 }  // namespace eh

@@ -23,7 +23,8 @@ int PickUpResourcesPoint::PickUp() {
         const int n = static_cast<int>(positions.size());
         if (n == 0) continue;
         const int shown = DependencyContainer::GetDropCount(n, n);
-        for (int i = 0; i < shown; ++i) ResourceFlight::Fly(stack.ResourceType, positions[i], package);
+        for (int i = 0; i < shown; ++i)
+            ResourceFlight::Fly(stack.ResourceType, positions[i], package);
         flights += shown;
         stack.ResourceStorage->Clear();
         if (inventory) inventory->AddResource(stack.ResourceType, n);

@@ -10,7 +10,8 @@ void ResourceFlight::Fly(ResourceType type, const glm::vec3& from, Node* to, Arr
         return;
     }
     if (!ResourcePoolController::PlayResourceMoveDirectionAction.Empty()) {
-        ResourcePoolController::PlayResourceMoveDirectionAction.Raise(from, to, type, std::move(onArrive), true);
+        ResourcePoolController::PlayResourceMoveDirectionAction.Raise(from, to, type, std::move(onArrive),
+                                                                      true);
         return;
     }
     if (onArrive) onArrive();

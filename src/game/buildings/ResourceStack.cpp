@@ -12,14 +12,18 @@ void CountedResourceStack::Init(int resourceLoaded, int capacity) {
     AddResourceToStorage(resourceLoaded);
 }
 
-void CountedResourceStack::AddResourceToStorage(int count) { loaded_ = std::min(slots_, loaded_ + std::max(0, count)); }
+void CountedResourceStack::AddResourceToStorage(int count) {
+    loaded_ = std::min(slots_, loaded_ + std::max(0, count));
+}
 
 void CountedResourceStack::RemoveResource(int count) {
     if (count <= 0) return;
     loaded_ = std::max(0, loaded_ - count);
 }
 
-Node* CountedResourceStack::GetFreePointForAdd() { return loaded_ < slots_ ? anchor_ : nullptr; }
+Node* CountedResourceStack::GetFreePointForAdd() {
+    return loaded_ < slots_ ? anchor_ : nullptr;
+}
 
 std::vector<glm::vec3> CountedResourceStack::LoadedPositions() const {
     const glm::vec3 at = anchor_ ? anchor_->Position() : glm::vec3(0.0f);

@@ -29,7 +29,8 @@ public:
 // A stack that counts its pieces up to a number of slots; every slot sits at one anchor node.
 class CountedResourceStack : public ResourceStack {
 public:
-    explicit CountedResourceStack(Node* anchor = nullptr, int slots = 1000) : anchor_(anchor), slots_(slots) {}
+    explicit CountedResourceStack(Node* anchor = nullptr, int slots = 1000)
+        : anchor_(anchor), slots_(slots) {}
 
     void Init(int resourceLoaded, int capacity) override;
     void ChangeCapacity(int capacity) override { capacity_ = capacity; }
@@ -46,6 +47,19 @@ private:
     int slots_;
     int loaded_ = 0;
     int capacity_ = 0;
+};
+
+}  // namespace eh
+
+#include "engine/runtime/Component.h"
+
+namespace eh {
+
+// Keeps a counted stack alive on a scene node (the stack of a storage or a workbench pile).
+class CountedResourceStackHolder : public Component {
+public:
+    CountedResourceStack stack{nullptr};
+    void Awake() override { stack = CountedResourceStack(node()); }
 };
 
 }  // namespace eh

@@ -7,10 +7,13 @@ namespace eh {
 
 void RewardContainer::Config(const std::string& newIcon, const std::string& prefix, const std::string& text) {
     if (!newIcon.empty()) icon = newIcon;
-    const std::string colour = gameStorageSO ? gameStorageSO->GameParameters().GetHtmlColorRewardStatusBar() : "FFFFFFFF";
+    const std::string colour =
+        gameStorageSO ? gameStorageSO->GameParameters().GetHtmlColorRewardStatusBar() : "FFFFFFFF";
     labelText = prefix + " <color=#" + colour + ">" + text + "</color>";
 }
 
-void RewardContainer::Show(bool show) { GetNode().SetActive(show); }
+void RewardContainer::Show(bool show) {
+    GetNode().SetActive(show);
+}
 
 }  // namespace eh

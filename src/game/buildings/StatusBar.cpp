@@ -9,9 +9,13 @@
 
 namespace eh {
 
-void StatusBar::Awake() { OnCreate(); }
+void StatusBar::Awake() {
+    OnCreate();
+}
 
-void StatusBar::Start() { hero = HeroLink::Hero(); }
+void StatusBar::Start() {
+    hero = HeroLink::Hero();
+}
 
 void StatusBar::OnCreate() {
     CreateResourcePool();
@@ -66,7 +70,8 @@ void StatusBar::UpdateBar(const BuildUpgradeResources& buildUpgradeResources, in
 }
 
 void StatusBar::ReserveAll() {
-    for (ItemResource* line : itemResources) line->IsBusy = false;
+    for (ItemResource* line : itemResources)
+        line->IsBusy = false;
 }
 
 ItemResource* StatusBar::GetFreeItemResource() {
@@ -93,7 +98,8 @@ ItemResource* StatusBar::AddLineComponent(Node& line) {
 }
 
 void StatusBar::CreateResourcePool() {
-    for (int i = 0; i < 5; ++i) CreateNewItemResource();
+    for (int i = 0; i < 5; ++i)
+        CreateNewItemResource();
 }
 
 // ---------------------------------------------------------------- rewards and marker

@@ -104,7 +104,9 @@ void StatusBarBuild::OnBarUpdate() {
     }
 }
 
-void StatusBarBuild::OnBarExit() { usesed = false; }
+void StatusBarBuild::OnBarExit() {
+    usesed = false;
+}
 
 bool StatusBarBuild::BodyContainerActive() const {
     return !parentBuild || !parentBuild->buildBody || parentBuild->buildBody->ActiveInHierarchy();
@@ -130,14 +132,16 @@ bool StatusBarBuild::CanUpgrade() const {
     if (!canUpgrade) return false;
     if (!parentBuild) return false;
     const BuildUpgradeResources entry = parentBuild->CurrentEntry();
-    return std::all_of(entry.inventoryItems.begin(), entry.inventoryItems.end(),
-                       [this](const InventoryResourceBuild& item) { return PlayerCount(item.ResourceType) >= item.Count; });
+    return std::all_of(
+        entry.inventoryItems.begin(), entry.inventoryItems.end(),
+        [this](const InventoryResourceBuild& item) { return PlayerCount(item.ResourceType) >= item.Count; });
 }
 
 void StatusBarBuild::RemovePlayerResources() {
     PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
     if (!inventory || !parentBuild) return;
-    for (const auto& item : parentBuild->CurrentEntry().inventoryItems) inventory->DropResource(item.ResourceType, item.Count);
+    for (const auto& item : parentBuild->CurrentEntry().inventoryItems)
+        inventory->DropResource(item.ResourceType, item.Count);
 }
 
 void StatusBarBuild::OnBuildClick() {
@@ -177,8 +181,10 @@ void StatusBarBuild::KillPanelTweens() {
 void StatusBarBuild::ScalePanel(float to) {
     for (Node* node : {scaleContainer, adRewardButton}) {
         if (!node) continue;
-        if (Tweens::Instance()) Tweens::Scale(node, to, uiMoveDuration).SetEase(Ease::Flash);
-        else node->SetLocalScale(glm::vec3(to));
+        if (Tweens::Instance())
+            Tweens::Scale(node, to, uiMoveDuration).SetEase(Ease::Flash);
+        else
+            node->SetLocalScale(glm::vec3(to));
     }
 }
 
@@ -192,7 +198,8 @@ void StatusBarBuild::CloseWindow() {
         SetMarker(1.0f);
         return;
     }
-    markerTween_ = Tweens::To([this] { return upgradeTriggerPoint->Value; }, [this](float v) { SetMarker(v); }, 1.0f, 0.3f);
+    markerTween_ = Tweens::To([this] { return upgradeTriggerPoint->Value; },
+                              [this](float v) { SetMarker(v); }, 1.0f, 0.3f);
 }
 
 void StatusBarBuild::OnCloseClick() {
@@ -211,9 +218,13 @@ void StatusBarBuild::ChangeToolTipText(const std::string& text) {
     toolTipShown = !text.empty();
 }
 
-void StatusBarBuild::ChangeTitleText(const std::string& text) { titleText = text; }
+void StatusBarBuild::ChangeTitleText(const std::string& text) {
+    titleText = text;
+}
 
-void StatusBarBuild::SetInteractableBuildButton(bool interactable) { buildButtonInteractable = interactable; }
+void StatusBarBuild::SetInteractableBuildButton(bool interactable) {
+    buildButtonInteractable = interactable;
+}
 
 void StatusBarBuild::ShowADButton(bool show, bool interactable) {
     if (show && Time::time - waitADButtonTime < kShowHiddenButtonDelay) {
@@ -260,21 +271,25 @@ void StatusBarBuild::ChooseRewardOffer(const BuildUpgradeResources& entry) {
         }
     }
     const int level = parentBuild ? parentBuild->BuildLevel : 0;
-    const float share =
-        gameStorageSO ? gameStorageSO->GameParameters().BuildBalances.GetADSRewardedResourceCount(level) : 0.0f;
+    const float share = gameStorageSO
+                            ? gameStorageSO->GameParameters().BuildBalances.GetADSRewardedResourceCount(level)
+                            : 0.0f;
     rewardResourceCount = DependencyContainer::Round(share * static_cast<float>(fullNeedResource));
     if (needResource == eh::ResourceType::None || level <= 0) {
         ShowADButton(false, false);
         return;
     }
     adResourceText = "x" + std::to_string(rewardResourceCount);
-    const Resource* resource = resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(needResource) : nullptr;
+    const Resource* resource =
+        resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(needResource) : nullptr;
     adResourceIcon = resource ? resource->Icon : std::string();
     // The offer comes back whenever there is one, but not within 3 s of its last hiding.
     if (adButtonShown || Time::time - waitADButtonTime >= kShowHiddenButtonDelay) ShowADButton(true, true);
 }
 
-void StatusBarBuild::OnRewardClick() { AdManager::ShowAD("video", [this] { RewardArrived(); }); }
+void StatusBarBuild::OnRewardClick() {
+    AdManager::ShowAD("video", [this] { RewardArrived(); });
+}
 
 void StatusBarBuild::RewardArrived() {
     ShowADButton(false, false);

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
-#include "game/core/Tags.h"
 #include "game/buildings/HeroLink.h"
+#include "game/core/Tags.h"
 
 namespace eh {
 

@@ -35,9 +35,13 @@ void Workbench::ClearStacks() {
     if (CraftedResourceStorage) CraftedResourceStorage->Clear();
 }
 
-int Workbench::BuildLevel() const { return Build ? Build->BuildLevel : 0; }
+int Workbench::BuildLevel() const {
+    return Build ? Build->BuildLevel : 0;
+}
 
-int Workbench::GetResourceCrafted() const { return CraftedResourceStorage ? CraftedResourceStorage->GetLoaded() : 0; }
+int Workbench::GetResourceCrafted() const {
+    return CraftedResourceStorage ? CraftedResourceStorage->GetLoaded() : 0;
+}
 
 const Receipt* Workbench::GetReceipt() const {
     return resourcesStorageSO ? resourcesStorageSO->GetReceipt(BuildResource) : nullptr;
@@ -46,7 +50,7 @@ const Receipt* Workbench::GetReceipt() const {
 eh::ResourceType Workbench::NeededMaterial() const {
     const Receipt* receipt = GetReceipt();
     return receipt && !receipt->NeedMaterials.empty() ? receipt->NeedMaterials.front().ResourceType
-                                                       : eh::ResourceType::None;
+                                                      : eh::ResourceType::None;
 }
 
 void Workbench::LoadData() {
@@ -62,7 +66,8 @@ void Workbench::LoadData() {
 void Workbench::RefreshNeedsMaterialPanel() {
     if (!NeedsMaterialViewer) return;
     NeedsMaterialViewer->Config(resourceLoaded, MaxCapacity);
-    const Resource* product = resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(BuildResource) : nullptr;
+    const Resource* product =
+        resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(BuildResource) : nullptr;
     if (product) NeedsMaterialViewer->SetIcon(product->Icon);
 }
 
@@ -100,14 +105,17 @@ void Workbench::StartWork() {
     crafting_ = StartRoutine(CraftingRoutine());
 }
 
-bool Workbench::CanCraft() const { return GetResourceCrafted() < MaxCapacityStorage; }
+bool Workbench::CanCraft() const {
+    return GetResourceCrafted() < MaxCapacityStorage;
+}
 
 float Workbench::CraftingTime() const {
     if (!gameStorageSO) return 4.0f;
     const GameParameters& parameters = gameStorageSO->GameParameters();
     const WorkbenchBalance* balance = parameters.GetWorkbenchBalance(WorkbenchType);
     const float base = parameters.GetBasePropertyValue(PlayerPropertyType::CraftingSpeed);
-    return base - (balance ? balance->GetPropertyValue(PlayerPropertyType::CraftingSpeed, BuildLevel()) : 0.0f);
+    return base -
+           (balance ? balance->GetPropertyValue(PlayerPropertyType::CraftingSpeed, BuildLevel()) : 0.0f);
 }
 
 Routine Workbench::CraftingRoutine() {
@@ -121,8 +129,8 @@ Routine Workbench::CraftingRoutine() {
         const float t = CraftingTime();
         if (NeedsMaterialViewer) NeedsMaterialViewer->SetDelayToCrafting(t, t);
         Node* from = ResourceStorage ? ResourceStorage->GetFreePointForAdd() : nullptr;
-        ResourceFlight::Fly(NeededMaterial(), from ? from->Position() : GetNode().Position(), PointLoadResource,
-                            [this, t] { StartCrafting(t); });
+        ResourceFlight::Fly(NeededMaterial(), from ? from->Position() : GetNode().Position(),
+                            PointLoadResource, [this, t] { StartCrafting(t); });
         co_await RealSeconds(t + 0.5f);
         CraftResource();
     }
@@ -150,7 +158,8 @@ int Workbench::TakeCrafted() {
     if (crafted <= 0 || !inventory) return 0;
     const auto positions = CraftedResourceStorage->LoadedPositions();
     const int shown = std::min(crafted, 5);
-    for (int i = 0; i < shown; ++i) ResourceFlight::Fly(BuildResource, positions[i], HeroLink::PackagePoint());
+    for (int i = 0; i < shown; ++i)
+        ResourceFlight::Fly(BuildResource, positions[i], HeroLink::PackagePoint());
     CraftedResourceStorage->Clear();
     inventory->AddResource(BuildResource, crafted);
     RefreshData();
@@ -160,7 +169,8 @@ int Workbench::TakeCrafted() {
 void Workbench::FixedUpdate() {
     if (!collectByTouch || !PointCraftedResource) return;
     Node* hero = HeroLink::Hero();
-    const bool near = hero && glm::distance(hero->Position(), PointCraftedResource->Position()) < collectDistance;
+    const bool near =
+        hero && glm::distance(hero->Position(), PointCraftedResource->Position()) < collectDistance;
     if (near) TakeCrafted();
 }
 

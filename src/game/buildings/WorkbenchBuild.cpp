@@ -61,9 +61,12 @@ void WorkbenchBuild::SetCapacities() {
     if (!workbench || !parameters) return;
     const WorkbenchBalance* balance = parameters->GetWorkbenchBalance(workbench->WorkbenchType);
     const int level = BuildLevel - 1;
-    auto curve = [&](PlayerPropertyType p, int at) { return balance ? balance->GetPropertyValue(p, at) : 0.0f; };
-    workbench->MaxCapacity = static_cast<int>(parameters->GetBasePropertyValue(PlayerPropertyType::CapacitySize) +
-                                              curve(PlayerPropertyType::CapacitySize, level));
+    auto curve = [&](PlayerPropertyType p, int at) {
+        return balance ? balance->GetPropertyValue(p, at) : 0.0f;
+    };
+    workbench->MaxCapacity =
+        static_cast<int>(parameters->GetBasePropertyValue(PlayerPropertyType::CapacitySize) +
+                         curve(PlayerPropertyType::CapacitySize, level));
     workbench->MaxCapacityStorage =
         static_cast<int>(parameters->GetBasePropertyValue(PlayerPropertyType::CraftedStorageSize) +
                          curve(PlayerPropertyType::CraftedStorageSize, level));
@@ -73,21 +76,25 @@ void WorkbenchBuild::FillRewardBoxes() {
     const GameParameters* parameters = ParametersOf(*this);
     if (!StatusBarBuild || !workbench || !parameters) return;
     const WorkbenchBalance* balance = parameters->GetWorkbenchBalance(workbench->WorkbenchType);
-    auto curve = [&](PlayerPropertyType p, int at) { return balance ? balance->GetPropertyValue(p, at) : 0.0f; };
+    auto curve = [&](PlayerPropertyType p, int at) {
+        return balance ? balance->GetPropertyValue(p, at) : 0.0f;
+    };
     const float baseCapacity = parameters->GetBasePropertyValue(PlayerPropertyType::CapacitySize);
     const float baseTime = parameters->GetBasePropertyValue(PlayerPropertyType::CraftingSpeed);
     if (RewardContainer* first = StatusBarBuild->FirstRewardContainer) {
-        const int gain = BuildLevel == 0 ? static_cast<int>(baseCapacity)
-                                         : static_cast<int>(baseCapacity) +
-                                               static_cast<int>(curve(PlayerPropertyType::CapacitySize, BuildLevel)) -
-                                               workbench->MaxCapacity;
+        const int gain = BuildLevel == 0
+                             ? static_cast<int>(baseCapacity)
+                             : static_cast<int>(baseCapacity) +
+                                   static_cast<int>(curve(PlayerPropertyType::CapacitySize, BuildLevel)) -
+                                   workbench->MaxCapacity;
         first->Config("", "生产能力", "+" + std::to_string(gain));
         first->Show(true);
     }
     if (RewardContainer* second = StatusBarBuild->SecondRewardContainer) {
-        const float value = BuildLevel == 0 ? baseTime
-                                            : (baseTime - curve(PlayerPropertyType::CraftingSpeed, BuildLevel - 1)) -
-                                                  (baseTime - curve(PlayerPropertyType::CraftingSpeed, BuildLevel));
+        const float value = BuildLevel == 0
+                                ? baseTime
+                                : (baseTime - curve(PlayerPropertyType::CraftingSpeed, BuildLevel - 1)) -
+                                      (baseTime - curve(PlayerPropertyType::CraftingSpeed, BuildLevel));
         second->Config("", "速度", "+" + FormatTenths(value) + "<size=26>s</size>");
         second->Show(true);
     }
@@ -96,7 +103,8 @@ void WorkbenchBuild::FillRewardBoxes() {
 void WorkbenchBuild::UpdateStatusBar() {
     const GameParameters* parameters = ParametersOf(*this);
     if (StatusBarBuild && parameters && workbench)
-        StatusBarBuild->UpdateRewardPanel(parameters->GetRewardPropertiesForPanel(BuildType, workbench->WorkbenchType), {});
+        StatusBarBuild->UpdateRewardPanel(
+            parameters->GetRewardPropertiesForPanel(BuildType, workbench->WorkbenchType), {});
     FillPanel();
 }
 

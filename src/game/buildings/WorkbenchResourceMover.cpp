@@ -33,7 +33,8 @@ void WorkbenchResourceMover::StartResourceMove(float duration, std::function<voi
     sequence.AppendCallback([this] { OnStartCraftingAction.Invoke(); });
     sequence.AppendInterval(craftDelay);
     sequence.AppendCallback([this] { ShowInput(false); });
-    sequence.Append(Tweens::LocalMove(movePivotTransform, localMovePointEnd, duration - first).SetEase(Ease::Flash));
+    sequence.Append(
+        Tweens::LocalMove(movePivotTransform, localMovePointEnd, duration - first).SetEase(Ease::Flash));
     sequence.AppendCallback([this, callback] {
         ShowInput(true);
         movePivotTransform->SetActive(false);

@@ -9,7 +9,9 @@
 
 namespace eh {
 
-BuildBody* CurrentBody(WorkbenchBuild* build) { return build ? build->CurrencyBuildBody : nullptr; }
+BuildBody* CurrentBody(WorkbenchBuild* build) {
+    return build ? build->CurrencyBuildBody : nullptr;
+}
 
 void RunPlatform(BuildBody* body, float duration) {
     if (!body || !body->MeshRendererPlatfrom || !Tweens::Instance()) return;
@@ -24,8 +26,10 @@ void RunPlatform(BuildBody* body, float duration) {
 void WorkbenchPlank::StartCrafting(float duration) {
     RunPlatform(CurrentBody(workbenchBuild), duration);
     craftProcess = true;
-    if (workbenchResourceMover) workbenchResourceMover->StartResourceMove(duration, [this] { craftProcess = false; });
-    else craftProcess = false;
+    if (workbenchResourceMover)
+        workbenchResourceMover->StartResourceMove(duration, [this] { craftProcess = false; });
+    else
+        craftProcess = false;
 }
 
 void WorkbenchPlank::LateUpdate() {
@@ -55,7 +59,8 @@ void WorkbenchMetal::EndCrafting(bool) {
 // ---------------------------------------------------------------- brick
 
 void WorkbenchBrick::Start() {
-    if (workbenchResourceMover) workbenchResourceMover->OnStartCraftingAction.AddListner([this] { Hammer(); });
+    if (workbenchResourceMover)
+        workbenchResourceMover->OnStartCraftingAction.AddListner([this] { Hammer(); });
 }
 
 void WorkbenchBrick::StartCrafting(float duration) {

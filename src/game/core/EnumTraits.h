@@ -16,7 +16,7 @@ struct EnumEntry {
 };
 
 template <class E>
-struct EnumTraits;  // specialised by EH_DEFINE_ENUM
+struct EnumTraits;  // filled in by EH_DEFINE_ENUM
 
 template <class E>
 concept GameEnum = requires {

@@ -14,6 +14,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveBalanceProgress.h"
 #include "game/core/SharedAssets.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/core/Layers.h"
+#include "game/hero/PlayerController.h"
+#include "game/presentation/CameraRigSetup.h"
+#include "game/presentation/CineCameraController.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/LoadingPanel.h"
@@ -79,10 +85,15 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     scene_ = std::make_unique<Scene>();
     Scene& scene = *scene_;
     tweens_ = std::make_unique<Tweens>(scene);
+    physics_ = std::make_unique<PhysicsWorld>(scene);
+    ConfigureGameLayers(*physics_);
 
     // Scene services and the managers, then both worlds.
     Node* game = scene.CreateNode("Game");
     game->SetActive(false);  // everything wakes together once the scene is built
+
+    CreateCameraRig(scene, game, DataNode::LoadFile(contentDir_ + "/config/camera.json"), &s.registry);
+    WireStorageHooks();
 
     Node* controllerNode = scene.CreateNode("LocationController", game);
     locationController_ = controllerNode->AddComponent<LocationController>();
@@ -92,6 +103,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     RegisterAllKinds();
     SceneBuilder builder(scene, contentDir_);
     builder.assets = s.assets;
+    builder.BuildWorld("Common", game);
     Node* worlds = scene.CreateNode("Worlds", game);
     for (const char* world : {"Tutorial", "Basic"}) {
         Node* root = builder.BuildWorld(world, worlds);
@@ -148,6 +160,7 @@ void GameApp::ValidateContent(const std::string& contentDir) {
     builder.assets.gameData = &data;
     Node* holder = scene.CreateNode("Validation");
     holder->SetActive(false);  // built, never woken
+    builder.BuildWorld("Common", holder);
     for (const char* world : {"Tutorial", "Basic"}) {
         if (!locations.GetLocationSet(world == std::string("Basic") ? WorldType::Basic : WorldType::Tutorial))
             throw DataError(contentDir + "/config/locations.json", "/worlds",
@@ -158,9 +171,26 @@ void GameApp::ValidateContent(const std::string& contentDir) {
 
 GameApp::~GameApp() {
     GameManager::LevelStartAction.Remove(this);
-    // The scene's objects save and unsubscribe as they go, while the assets still live.
-    scene_.reset();
+    // The services first (they detach from the scene and its colliders), then the scene, whose
+    // objects save and unsubscribe as they go while the assets still live.
     tweens_.reset();
+    physics_.reset();
+    scene_.reset();
+}
+
+void GameApp::WireStorageHooks() {
+    PlayerStorageHooks& hooks = impl_->playerStorage.hooks;
+    DependencyContainer* registry = &impl_->registry;
+    hooks.changeCamera = [](CameraType type, float blend, std::function<void()> done) {
+        CineCameraController::ChangeCameraAction.Raise(type, blend, std::move(done));
+    };
+    hooks.setMainCameraEnabled = [registry](bool enabled) {
+        if (registry->MainCamera) registry->MainCamera->SetEnabled(enabled);
+    };
+    hooks.placePlayerAtSpawn = [](LocationZones* location) {
+        if (location && location->PlayerSpawnPoint)
+            PlayerController::ChangePlayerPointAction.Raise(location->PlayerSpawnPoint, false);
+    };
 }
 
 DependencyContainer& GameApp::Registry() { return impl_->registry; }

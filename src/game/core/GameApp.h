@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class LocationController;
 class SceneBuilder;
 class AutoSaver;
 class Tweens;
+class PhysicsWorld;
 struct GameData;
 struct SharedAssets;
 
@@ -54,6 +56,10 @@ public:
     // Reads every authored file and builds both worlds without waking them; throws DataError.
     static void ValidateContent(const std::string& contentDir);
 
+    // Taps a panel, button or world object by its node name (scripts and tests); the screen layer
+    // fills it. Returns whether something took the tap.
+    std::function<bool(const std::string&)> tapHandler;
+
     // True once the start-up load has finished and play runs.
     bool InPlay() const;
 
@@ -63,12 +69,15 @@ public:
     void NotifyQuit();
 
 private:
+    void WireStorageHooks();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string dataDir_, contentDir_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
     GameManager* gameManager_ = nullptr;
     LoadingPanel* loadingPanel_ = nullptr;
     LocationController* locationController_ = nullptr;

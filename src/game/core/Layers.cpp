@@ -5,14 +5,16 @@
 namespace eh {
 
 void ConfigureGameLayers(PhysicsWorld& world) {
-    const int passive[] = {Layers::Default, Layers::Ground, Layers::Obstacle, Layers::Mine, Layers::PickUp,
-                           Layers::Drop};
+    const int passive[] = {Layers::Default, Layers::Ground, Layers::Obstacle, Layers::MineBody,
+                           Layers::Mine,    Layers::PickUp, Layers::Drop};
     for (int a : passive)
-        for (int b : passive) world.SetLayerCollision(a, b, false);
+        for (int b : passive)
+            world.SetLayerCollision(a, b, false);
     world.SetLayerCollision(Layers::Enemy, Layers::Enemy, false);
     world.SetLayerCollision(Layers::Spear, Layers::Obstacle, false);
     world.SetLayerCollision(Layers::Spear, Layers::Spear, false);
     world.SetLayerCollision(Layers::Spear, Layers::Mine, false);
+    world.SetLayerCollision(Layers::Spear, Layers::MineBody, false);
     world.SetLayerCollision(Layers::Spear, Layers::PickUp, false);
     world.SetLayerCollision(Layers::Spear, Layers::Drop, false);
     world.SetLayerCollision(Layers::Enemy, Layers::PickUp, false);

@@ -8,7 +8,8 @@ class PhysicsWorld;
 struct Layers {
     static constexpr int Default = 0;
     static constexpr int Ground = 1;
-    static constexpr int Obstacle = 2;  // walls, trunks, rocks: block the hero and the mining ray
+    static constexpr int Obstacle = 2;  // walls, buildings: block the hero and the mining ray
+    static constexpr int MineBody = 3;  // trunks and rocks: block the hero, not the mining ray
     static constexpr int Player = 8;
     static constexpr int Mine = 9;
     static constexpr int PickUp = 10;

@@ -15,16 +15,26 @@ void AnimationController::SetState(float horizontal, float vertical) {
     animator.SetFloat(MoveBlendHorizontalKey, horizontal, 0.1f, Time::deltaTime);
 }
 
-void AnimationController::EnableWarMode(bool on) { animator.SetBool(WarModeKey, on); }
+void AnimationController::EnableWarMode(bool on) {
+    animator.SetBool(WarModeKey, on);
+}
 
 void AnimationController::SetTriggerAttackResource(ResourceType resource) {
     animator.SetTrigger(resource == ResourceType::Wood ? TakeDamageTreeKey : TakeDamageStoneKey);
 }
 
-void AnimationController::Attack() { animator.SetTrigger(TakeDamageKey); }
-void AnimationController::AttackNear() { animator.SetTrigger(TakeDamageNearKey); }
-void AnimationController::Hit() { animator.SetTrigger(HitKey); }
-void AnimationController::HelloTrigger() { animator.SetTrigger(HelloKey); }
+void AnimationController::Attack() {
+    animator.SetTrigger(TakeDamageKey);
+}
+void AnimationController::AttackNear() {
+    animator.SetTrigger(TakeDamageNearKey);
+}
+void AnimationController::Hit() {
+    animator.SetTrigger(HitKey);
+}
+void AnimationController::HelloTrigger() {
+    animator.SetTrigger(HelloKey);
+}
 
 void AnimationController::Death() {
     animator.Rebind();

@@ -7,7 +7,8 @@ namespace eh {
 
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     return static_cast<int>(h);
 }
 
@@ -51,7 +52,9 @@ float Animator::GetFloat(int id) const {
     return p ? p->value : 0.0f;
 }
 
-void Animator::SetBool(int id, bool value) { At(id).flag = value; }
+void Animator::SetBool(int id, bool value) {
+    At(id).flag = value;
+}
 
 bool Animator::GetBool(int id) const {
     const Parameter* p = Find(id);
@@ -64,9 +67,13 @@ void Animator::SetTrigger(int id) {
     ++p.fired;
 }
 
-void Animator::ResetTrigger(int id) { At(id).flag = false; }
+void Animator::ResetTrigger(int id) {
+    At(id).flag = false;
+}
 
-bool Animator::IsTriggerSet(int id) const { return GetBool(id); }
+bool Animator::IsTriggerSet(int id) const {
+    return GetBool(id);
+}
 
 bool Animator::ConsumeTrigger(int id) {
     Parameter& p = At(id);

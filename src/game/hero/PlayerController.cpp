@@ -29,7 +29,9 @@ void Show(Node* node, bool on) {
     if (node && node->ActiveSelf() != on) node->SetActive(on);
 }
 
-float YawOf(const glm::vec3& forward) { return std::atan2(forward.x, forward.z); }
+float YawOf(const glm::vec3& forward) {
+    return std::atan2(forward.x, forward.z);
+}
 
 void Face(Node& node, const glm::vec3& forward) {
     if (forward.x * forward.x + forward.z * forward.z < 1e-12f) return;
@@ -45,7 +47,9 @@ float SignedAngleAboutUp(const glm::vec3& from, const glm::vec3& to) {
 
 }  // namespace
 
-bool PlayerController::InGame() const { return dependencyContainerSO && dependencyContainerSO->InGame; }
+bool PlayerController::InGame() const {
+    return dependencyContainerSO && dependencyContainerSO->InGame;
+}
 
 float PlayerController::PropertyValue(PlayerPropertyType type) const {
     if (propertyValue) return propertyValue(type);
@@ -60,7 +64,9 @@ float PlayerController::PropertyValue(PlayerPropertyType type) const {
     }
 }
 
-float PlayerController::BaseSpeed() const { return playerStorageSO ? playerStorageSO->PlayerParams.BaseSpeed : 5.0f; }
+float PlayerController::BaseSpeed() const {
+    return playerStorageSO ? playerStorageSO->PlayerParams.BaseSpeed : 5.0f;
+}
 
 // ---------------------------------------------------------------- life cycle
 
@@ -74,7 +80,9 @@ void PlayerController::Awake() {
     cameraPivotMover->SetPosition(pivot->Position());
     if (PlayerStats) {
         PlayerStats->playerController = this;
-        PlayerStats->maxPlayerHealth = [this] { return static_cast<int>(PropertyValue(PlayerPropertyType::Health)); };
+        PlayerStats->maxPlayerHealth = [this] {
+            return static_cast<int>(PropertyValue(PlayerPropertyType::Health));
+        };
     }
     HeroLink::heroNode = [this] { return &GetNode(); };
     HeroLink::packagePoint = [this] { return PackagePoint ? PackagePoint : &GetNode(); };
@@ -87,7 +95,8 @@ void PlayerController::OnEnable() {
         LoadSurvivorSkin(level);
         SetSpearLevel(level);
     });
-    ChangePlayerPointAction.Add(this, [this](Node* point, bool parented) { MovePlayerToPoint(point, parented); });
+    ChangePlayerPointAction.Add(this,
+                                [this](Node* point, bool parented) { MovePlayerToPoint(point, parented); });
     BoostPlayerAction.Add(this, [this](BoosterType type) { BoostPlayer(type); });
 }
 
@@ -175,7 +184,8 @@ void PlayerController::MovementStep() {
 }
 
 void PlayerController::FaceMoveDirection(const glm::vec3& joystickDirection) {
-    if (moveVector == glm::vec3(0.0f) || glm::dot(joystickDirection, joystickDirection) < 1e-10f || ShootTarget)
+    if (moveVector == glm::vec3(0.0f) || glm::dot(joystickDirection, joystickDirection) < 1e-10f ||
+        ShootTarget)
         return;
     const glm::vec3 forward = GetNode().Forward();
     Face(GetNode(), forward + (moveVector - forward) * std::clamp(Time::deltaTime * 50.0f, 0.0f, 1.0f));
@@ -188,8 +198,10 @@ void PlayerController::TurnToShootTarget() {
         if (glm::dot(to, to) > 1e-10f) {
             const float current = YawOf(GetNode().Forward());
             float delta = YawOf(to) - current;
-            while (delta > glm::pi<float>()) delta -= glm::two_pi<float>();
-            while (delta < -glm::pi<float>()) delta += glm::two_pi<float>();
+            while (delta > glm::pi<float>())
+                delta -= glm::two_pi<float>();
+            while (delta < -glm::pi<float>())
+                delta += glm::two_pi<float>();
             const float maxStep = glm::radians(2000.0f) * Time::deltaTime;
             const float yaw = current + std::clamp(delta, -maxStep, maxStep);
             GetNode().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
@@ -263,11 +275,13 @@ eh::HeroToolSet* PlayerController::GetToolsOfType(eh::HeroToolType type) {
 
 int PlayerController::BasicBuildLevel(BuildType type) const {
     if (!playerStorageSO || !playerStorageSO->concretePlayerData) return 0;
-    return playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType::Basic).WorldBuilds.GetBuildLevel(type);
+    return playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType::Basic)
+        .WorldBuilds.GetBuildLevel(type);
 }
 
 static void ShowOnly(std::vector<Node*>& models, int level) {
-    for (Node* m : models) Show(m, false);
+    for (Node* m : models)
+        Show(m, false);
     if (models.empty()) return;
     Show(models[std::clamp(level, 0, static_cast<int>(models.size()) - 1)], true);
 }
@@ -278,7 +292,9 @@ void PlayerController::SetLevelTool() {
     ShowOnly(HeroToolSet->LevelTools, BasicBuildLevel(building));
 }
 
-void PlayerController::SetSpearLevel(int) { ShowOnly(spearBackLevels, BasicBuildLevel(BuildType::Armory)); }
+void PlayerController::SetSpearLevel(int) {
+    ShowOnly(spearBackLevels, BasicBuildLevel(BuildType::Armory));
+}
 
 void PlayerController::LoadSurvivorSkin(int level) {
     ShowOnly(survivorSkins, level);

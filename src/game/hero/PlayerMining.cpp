@@ -8,10 +8,10 @@
 #include "engine/runtime/Scene.h"
 #include "game/config/ResourcesStorage.h"
 #include "game/core/VibrationController.h"
-#include "game/defence/HitPointController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
+#include "game/presentation/HitPointController.h"
 #include "game/resources/IMine.h"
 #include "game/resources/MineDetector.h"
 #include "game/resources/ResourcePoolController.h"
@@ -33,7 +33,8 @@ void PlayerController::StopMine() {
 
 bool PlayerController::CanMining() const {
     if (!mineDetector || !mineDetector->AvialableMine()) return false;
-    if (attacker && (attacker->SpidersInRadius() || attacker->EnemyTarget() || attacker->CanAttack())) return false;
+    if (attacker && (attacker->SpidersInRadius() || attacker->EnemyTarget() || attacker->CanAttack()))
+        return false;
     return HeroToolType != HeroToolType::None;
 }
 
@@ -127,7 +128,8 @@ Routine PlayerController::HitPass(float duration) {
 void PlayerController::ProcessedMine(IMine* mine) {
     const int yield = static_cast<int>(PropertyValue(PlayerPropertyType::Mine));
     mine->StartMine(1, PackagePoint, true);
-    const int amount = static_cast<int>(mine->MultiplayResource * static_cast<float>(yield) * multiplayMining);
+    const int amount =
+        static_cast<int>(mine->MultiplayResource * static_cast<float>(yield) * multiplayMining);
     if (playerStorageSO && playerStorageSO->concretePlayerData)
         playerStorageSO->concretePlayerData->playerInventory.AddResource(mine->ResourceType, amount);
     const glm::vec3 at = mine->ResourceTransform->Position();
@@ -136,8 +138,8 @@ void PlayerController::ProcessedMine(IMine* mine) {
         if (const Resource* r = resourcesStorageSO->Resources.GetResource(mine->ResourceType)) icon = r->Icon;
     HitPointController::PlayHitPointAction.Raise(at + glm::vec3(0, 3, 0), amount, glm::vec4(1.0f), icon);
     for (int i = 0; i < amount; ++i)
-        ResourcePoolController::PlayResourceMoveWithJumpAction.Raise(at, PackagePoint, mine->ResourceType, {}, true,
-                                                                     0.0f);
+        ResourcePoolController::PlayResourceMoveWithJumpAction.Raise(at, PackagePoint, mine->ResourceType, {},
+                                                                     true, 0.0f);
 }
 
 }  // namespace eh

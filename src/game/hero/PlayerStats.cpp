@@ -11,15 +11,19 @@ void PlayerStats::Config() {
     MaxHealth = GetMaxPlayerHealth();
     IsDead = false;
     SetHealth(MaxHealth);
-    if (PlayerStorageSO && PlayerStorageSO->concretePlayerData) Health = PlayerStorageSO->concretePlayerData->CurrencyHealth;
+    if (PlayerStorageSO && PlayerStorageSO->concretePlayerData)
+        Health = PlayerStorageSO->concretePlayerData->CurrencyHealth;
 }
 
-void PlayerStats::SetHealth(int health) { Health = std::min(health, MaxHealth); }
+void PlayerStats::SetHealth(int health) {
+    Health = std::min(health, MaxHealth);
+}
 
 void PlayerStats::AddHealth(int count) {
     MaxHealth = GetMaxPlayerHealth();
     Health = std::min(Health + count, MaxHealth);
-    if (PlayerStorageSO && PlayerStorageSO->concretePlayerData) PlayerStorageSO->concretePlayerData->CurrencyHealth = Health;
+    if (PlayerStorageSO && PlayerStorageSO->concretePlayerData)
+        PlayerStorageSO->concretePlayerData->CurrencyHealth = Health;
 }
 
 void PlayerStats::Damage(int count) {

@@ -12,7 +12,9 @@
 
 namespace eh {
 
-bool PlayerTrigger::InGame() const { return dependencyContainerSO && dependencyContainerSO->InGame; }
+bool PlayerTrigger::InGame() const {
+    return dependencyContainerSO && dependencyContainerSO->InGame;
+}
 
 void PlayerTrigger::Awake() {
     if (!trigger) trigger = GetNode().GetComponent<Collider>();
@@ -45,12 +47,14 @@ void PlayerTrigger::OnTriggerEnter(Collider& other) {
     const Node& node = other.GetNode();
     if (node.tag == Tags::Mine() && hero && !hero->PlayerTarget) {
         IMine* mine = location ? location->MineObjects.GetMineObject(&other) : nullptr;
-        if (mine && mine->ResourceTransform && mine->ResourceTransform->ActiveInHierarchy() && !mine->Destructed) {
+        if (mine && mine->ResourceTransform && mine->ResourceTransform->ActiveInHierarchy() &&
+            !mine->Destructed) {
             hero->PlayerTarget = mine;
             hero->StartMine();
         }
     } else if (node.tag == Tags::PickUp()) {
-        if (auto* pickUp = node.GetComponent<PickUpObjetct>(); pickUp && hero) pickUp->PickUp(hero->PackagePoint);
+        if (auto* pickUp = node.GetComponent<PickUpObjetct>(); pickUp && hero)
+            pickUp->PickUp(hero->PackagePoint);
     }
     if (location)
         if (IDrop* drop = location->DropObjects.GetDropObject(&other)) drop->StartDrop();
@@ -58,7 +62,8 @@ void PlayerTrigger::OnTriggerEnter(Collider& other) {
 
 void PlayerTrigger::OnTriggerExit(Collider& other) {
     if (!dependencyContainerSO || !dependencyContainerSO->CurrencyWorld) return;
-    if (IDrop* drop = dependencyContainerSO->CurrencyWorld->DropObjects.GetDropObject(&other)) drop->StopDrop();
+    if (IDrop* drop = dependencyContainerSO->CurrencyWorld->DropObjects.GetDropObject(&other))
+        drop->StopDrop();
 }
 
 }  // namespace eh

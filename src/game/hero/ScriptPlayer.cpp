@@ -26,7 +26,8 @@ std::string StripComment(const std::string& line) {
     throw std::runtime_error(source + ":" + std::to_string(line) + ": " + what);
 }
 
-ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const std::string& source, int line) {
+ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const std::string& source,
+                        int line) {
     ScriptCommand c;
     c.line = line;
     auto number = [&](const char* what) {
@@ -94,9 +95,13 @@ void ScriptPlayer::LoadText(const std::string& text, const std::string& sourceNa
     started_ = commandBegun_ = false;
 }
 
-bool ScriptPlayer::InGame() const { return dependencyContainerSO && dependencyContainerSO->InGame; }
+bool ScriptPlayer::InGame() const {
+    return dependencyContainerSO && dependencyContainerSO->InGame;
+}
 
-double ScriptPlayer::SimulatedSeconds() const { return started_ ? Time::time - startTime_ : 0.0; }
+double ScriptPlayer::SimulatedSeconds() const {
+    return started_ ? Time::time - startTime_ : 0.0;
+}
 
 void ScriptPlayer::Steer(const glm::vec3& worldDirection) {
     Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
@@ -108,7 +113,8 @@ void ScriptPlayer::Steer(const glm::vec3& worldDirection) {
 }
 
 void ScriptPlayer::Release() {
-    if (dependencyContainerSO && dependencyContainerSO->CurrencyJoystick) dependencyContainerSO->CurrencyJoystick->Reset();
+    if (dependencyContainerSO && dependencyContainerSO->CurrencyJoystick)
+        dependencyContainerSO->CurrencyJoystick->Reset();
 }
 
 void ScriptPlayer::Begin(ScriptCommand& command) {
@@ -153,7 +159,8 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             return elapsed + 1e-6 >= c.seconds;
         case ScriptCommand::Kind::Tap:
             if (!tapHandler || !tapHandler(c.name)) {
-                Log::Error("script line " + std::to_string(c.line) + ": nothing took the tap on '" + c.name + "'");
+                Log::Error("script line " + std::to_string(c.line) + ": nothing took the tap on '" + c.name +
+                           "'");
                 ++errors_;
             }
             return true;
@@ -202,7 +209,8 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
         for (const auto& item : playerStorageSO->concretePlayerData->playerInventory.inventoryItems)
             backpack[std::string(ToString(item.ResourceType))] = item.Count;
     report["backpack"] = backpack;
-    for (const auto& extend : reportExtensions) extend(report);
+    for (const auto& extend : reportExtensions)
+        extend(report);
     return report;
 }
 

@@ -18,10 +18,10 @@ void HitPointController::OnEnable() {
     PlayHitPointAction.Add(this, [this](glm::vec3 position, int amount, glm::vec4 color, std::string icon) {
         PlayHitPoint(position, amount, color, icon);
     });
-    PlayHitPointStringAction.Add(this,
-                                 [this](glm::vec3 position, std::string text, glm::vec4 color, std::string icon) {
-                                     PlayHitPoint(position, text, color, icon);
-                                 });
+    PlayHitPointStringAction.Add(
+        this, [this](glm::vec3 position, std::string text, glm::vec4 color, std::string icon) {
+            PlayHitPoint(position, text, color, icon);
+        });
     // Locked mines and drop points ask for their warning through this hook.
     NeedBuild::PlayHitPointString = [](const glm::vec3& position, const std::string& text,
                                        const glm::vec4& color) {
@@ -35,8 +35,8 @@ void HitPointController::OnDisable() {
     NeedBuild::PlayHitPointString = nullptr;
 }
 
-HitPointObject* HitPointController::PlayHitPoint(const glm::vec3& position, int amount, const glm::vec4& color,
-                                                 const std::string& icon) {
+HitPointObject* HitPointController::PlayHitPoint(const glm::vec3& position, int amount,
+                                                 const glm::vec4& color, const std::string& icon) {
     HitPointObject* hitPoint = Show(position, color);
     if (hitPoint) hitPoint->Play(amount, icon);
     return hitPoint;

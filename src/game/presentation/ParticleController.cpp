@@ -13,17 +13,28 @@ ParticleController::ParticleController(const ParticleTemplates* templates) : par
     if (templates) particlePoolSize = templates->particlePoolSize;
 }
 
+ParticleController::ParticleController(std::shared_ptr<const ParticleTemplates> templates) {
+    SetTemplates(std::move(templates));
+}
+
 void ParticleController::SetTemplates(std::shared_ptr<const ParticleTemplates> templates) {
     ownedTemplates_ = std::move(templates);
     particleTemplates = ownedTemplates_.get();
     if (particleTemplates) particlePoolSize = particleTemplates->particlePoolSize;
+    if (awake_ && particleObjects.empty()) BuildPools();
 }
 
 void ParticleController::Awake() {
+    awake_ = true;
     if (!particleTemplates) {
-        Log::Warning("ParticleController has no effect templates; effects will not show");
+        Log::Warning("ParticleController has no effect templates yet; effects will not show");
         return;
     }
+    BuildPools();
+}
+
+void ParticleController::BuildPools() {
+    if (!particleTemplates) return;
     // Every effect is made and sized up front, so that the first hit of the night allocates nothing.
     for (ParticleType type : AllValues<ParticleType>()) {
         const ParticleTemplate* t = particleTemplates->Get(type);
@@ -34,7 +45,8 @@ void ParticleController::Awake() {
 }
 
 void ParticleController::OnEnable() {
-    PlayParticleAction.Add(this, [this](glm::vec3 position, ParticleType type) { PlayParticle(position, type); });
+    PlayParticleAction.Add(this,
+                           [this](glm::vec3 position, ParticleType type) { PlayParticle(position, type); });
     PlayParticleRotationAction.Add(this, [this](glm::vec3 position, glm::vec3 euler, ParticleType type) {
         PlayParticleRotation(position, euler, type);
     });
@@ -58,7 +70,8 @@ ParticleObject* ParticleController::PlayParticle(const glm::vec3& position, Part
     return effect;
 }
 
-ParticleObject* ParticleController::PlayParticleRotation(const glm::vec3& position, const glm::vec3& eulerAngles,
+ParticleObject* ParticleController::PlayParticleRotation(const glm::vec3& position,
+                                                         const glm::vec3& eulerAngles,
                                                          ParticleType particleType) {
     ParticleObject* effect = GetFree(particleType);
     if (!effect) return nullptr;

@@ -27,11 +27,13 @@ public:
     static inline Event<glm::vec3, ParticleType, glm::vec4> PlayParticleWitColorAction;
 
     explicit ParticleController(const ParticleTemplates* templates = nullptr);
+    explicit ParticleController(std::shared_ptr<const ParticleTemplates> templates);
 
     const ParticleTemplates* particleTemplates = nullptr;
     int particlePoolSize = 10;  // per type, made at creation
 
-    // Uses templates the controller keeps alive itself (the game's, loaded from data).
+    // Uses templates the controller keeps alive itself (the game's, loaded from data). Set after
+    // creation, they make the pools that creation could not.
     void SetTemplates(std::shared_ptr<const ParticleTemplates> templates);
 
     void Awake() override;
@@ -50,11 +52,13 @@ public:
     std::size_t PlayingCount() const;  // effects that are busy or still have particles
 
 private:
+    void BuildPools();
     ParticleObject* GetFree(ParticleType particleType);
     ParticleObject* CreateEffect(const ParticleTemplate& particleTemplate);
     static std::size_t Slot(ParticleType particleType);
 
     std::shared_ptr<const ParticleTemplates> ownedTemplates_;
+    bool awake_ = false;
     std::vector<ParticleObject*> particleObjects;
     std::array<std::vector<ParticleObject*>, EnumCount<ParticleType>()> byType_;
 };

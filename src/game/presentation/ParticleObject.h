@@ -20,7 +20,7 @@ public:
 
     ParticleType particleType = ParticleType::DamageTree;
     ParticleSystem particleSystem;
-    BillboardSet* alphaRenderer = nullptr;     // found (or made) at creation
+    BillboardSet* alphaRenderer = nullptr;  // found (or made) at creation
     BillboardSet* additiveRenderer = nullptr;
     bool IsBusy = false;
 

@@ -12,7 +12,9 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kTwoPi = 6.28318530718f;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Any two unit vectors that make a right-handed basis with `axis`.
 void Basis(const glm::vec3& axis, glm::vec3& u, glm::vec3& v) {

@@ -50,6 +50,14 @@ FloatRange ReadRange(const DataNode& node, float lowest) {
     return range;
 }
 
+// [at birth, at death]: either way round, both at least 0.
+FloatRange ReadOverLife(const DataNode& node) {
+    if (!node.IsArray() || node.Size() != 2) node.Fail("expected [at birth, at death]");
+    const FloatRange pair{node[0].Float(), node[1].Float()};
+    if (pair.min < 0.0f || pair.max < 0.0f) node.Fail("cannot be negative");
+    return pair;
+}
+
 void ReadOptionalRange(const DataNode& emitter, std::string_view key, float lowest, FloatRange& out) {
     if (auto value = emitter.Find(key)) out = ReadRange(*value, lowest);
 }
@@ -88,9 +96,9 @@ void ReadMotion(const DataNode& emitter, ParticleEmitter& out) {
 }
 
 ParticleEmitter ReadEmitter(const DataNode& emitter) {
-    emitter.OnlyKeys({"count", "delay", "repeat", "interval", "lifetime", "speed", "size", "spin", "color",
-                      "shape", "direction", "spread", "radius", "gravity", "drag", "sizeOverLife",
-                      "alphaOverLife", "fadeIn", "sprite", "additive"});
+    emitter.OnlyKeys({"count", "delay",        "repeat",        "interval",  "lifetime", "speed",   "size",
+                      "spin",  "color",        "shape",         "direction", "spread",   "radius",  "gravity",
+                      "drag",  "sizeOverLife", "alphaOverLife", "fadeIn",    "sprite",   "additive"});
     ParticleEmitter out;
     out.count = ReadRange(emitter["count"], 1.0f);
     out.delay = ReadNonNegative(emitter, "delay", out.delay);
@@ -103,14 +111,11 @@ ParticleEmitter ReadEmitter(const DataNode& emitter) {
     if (auto spin = emitter.Find("spin")) out.spin = ReadRange(*spin, -1000.0f);
     ReadColours(emitter, out);
     ReadMotion(emitter, out);
-    ReadOptionalRange(emitter, "sizeOverLife", 0.0f, out.sizeOverLife);
-    if (auto alpha = emitter.Find("alphaOverLife")) {
-        // [birth, death] need not ascend: most effects fade out.
-        if (!alpha->IsArray() || alpha->Size() != 2) alpha->Fail("expected [birth, death]");
-        out.alphaOverLife = {(*alpha)[0].Float(), (*alpha)[1].Float()};
-    }
+    if (auto size = emitter.Find("sizeOverLife")) out.sizeOverLife = ReadOverLife(*size);
+    if (auto alpha = emitter.Find("alphaOverLife")) out.alphaOverLife = ReadOverLife(*alpha);
     out.fadeIn = emitter.Float("fadeIn", out.fadeIn);
-    if (out.fadeIn < 0.0f || out.fadeIn >= 1.0f) emitter["fadeIn"].Fail("expected a fraction of life below 1");
+    if (out.fadeIn < 0.0f || out.fadeIn >= 1.0f)
+        emitter["fadeIn"].Fail("expected a fraction of life below 1");
     if (auto sprite = emitter.Find("sprite")) out.sprite = ReadName(*sprite, kSpriteShapes, "sprite");
     out.additive = emitter.Bool("additive", out.additive);
     return out;
@@ -138,7 +143,8 @@ int ParticleEmitter::MaxParticles() const {
     // Bursts overlap only while earlier ones still live.
     const int perBurst = static_cast<int>(std::floor(count.max));
     int overlapping = repeat;
-    if (interval > 0.0f) overlapping = std::min(repeat, static_cast<int>(std::ceil(lifetime.max / interval)) + 1);
+    if (interval > 0.0f)
+        overlapping = std::min(repeat, static_cast<int>(std::ceil(lifetime.max / interval)) + 1);
     return perBurst * overlapping;
 }
 
@@ -158,7 +164,8 @@ bool ParticleTemplate::UsesAdditive() const {
 }
 
 bool ParticleTemplate::UsesAlpha() const {
-    return std::any_of(emitters.begin(), emitters.end(), [](const ParticleEmitter& e) { return !e.additive; });
+    return std::any_of(emitters.begin(), emitters.end(),
+                       [](const ParticleEmitter& e) { return !e.additive; });
 }
 
 const ParticleTemplate* ParticleTemplates::Get(ParticleType particleType) const {

@@ -19,6 +19,7 @@ class DataNode;
 // Where an emitter's particles start and which way they fly, in the effect's own space (+y up).
 enum class EmitterShape { Sphere, Hemisphere, Cone };
 
+// [min, max] for values picked at random; [at birth, at death] for values over a particle's life.
 struct FloatRange {
     float min = 0.0f;
     float max = 0.0f;
@@ -34,8 +35,8 @@ struct ParticleEmitter {
     FloatRange lifetime{0.5f, 1.0f};
     FloatRange speed{1.0f, 2.0f};
     FloatRange size{0.1f, 0.2f};
-    FloatRange spin{0.0f, 0.0f};     // radians per second
-    glm::vec4 colorA{1.0f};          // each particle takes a colour between the two
+    FloatRange spin{0.0f, 0.0f};  // radians per second
+    glm::vec4 colorA{1.0f};       // each particle takes a colour between the two
     glm::vec4 colorB{1.0f};
 
     EmitterShape shape = EmitterShape::Hemisphere;
@@ -43,8 +44,8 @@ struct ParticleEmitter {
     float spread = 30.0f;                   // the cone's half angle, degrees
     float radius = 0.1f;                    // particles start inside this ball
 
-    float gravity = 0.0f;  // times 9.81 m/s² downwards (negative: rises)
-    float drag = 0.0f;     // fraction of the speed lost per second
+    float gravity = 0.0f;                  // times 9.81 m/s² downwards (negative: rises)
+    float drag = 0.0f;                     // fraction of the speed lost per second
     FloatRange sizeOverLife{1.0f, 1.0f};   // size factor at birth and at death
     FloatRange alphaOverLife{1.0f, 0.0f};  // alpha factor at birth and at death
     float fadeIn = 0.0f;                   // fraction of life spent fading in from 0

@@ -10,12 +10,24 @@
 
 namespace eh {
 
+namespace {
+
+std::string EffectsFile(const std::string& contentDir) {
+    return contentDir + "/config/particles.json";
+}
+
+}  // namespace
+
+void ValidatePresentationEffects(const std::string& contentDir) {
+    ParticleTemplates::LoadFile(EffectsFile(contentDir));
+}
+
 void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& /*assets*/,
                                const std::string& contentDir) {
     auto templates =
-        std::make_shared<const ParticleTemplates>(ParticleTemplates::LoadFile(contentDir + "/config/particles.json"));
+        std::make_shared<const ParticleTemplates>(ParticleTemplates::LoadFile(EffectsFile(contentDir)));
     Node* particles = scene.CreateNode("ParticleController", parent);
-    particles->AddComponent<ParticleController>()->SetTemplates(std::move(templates));
+    particles->AddComponent<ParticleController>(std::move(templates));
 
     Node* hitPoints = scene.CreateNode("HitPointController", parent);
     hitPoints->AddComponent<HitPointController>();

@@ -50,8 +50,6 @@ public:
         storage.someSounds.push_back(std::move(sound));
     }
 
-    const Synth& GetSynth() const { return synth_; }
-
 private:
     const AudioDevice& device_;
     Synth synth_;
@@ -155,7 +153,8 @@ void BuildUpgrade(const Synth& s, std::vector<float>& out, float p) {
     }
 }
 
-// A calm pentatonic tune over soft chords, 16 bars at 84 beats per minute (about 46 seconds).
+// A calm pentatonic tune over soft chords, 8 bars at 84 beats per minute (about 23 seconds): the
+// phrases vary on every pass of the chords, and the loop repeats without a seam.
 std::vector<float> MainMelody(const Synth& s) {
     MelodyVoice lead;
     lead.sound = MakeTone(Waveform::Triangle, 0, 0, 0, {0.02f, 0.3f, 0.45f, 0.6f}, 0.32f);
@@ -168,7 +167,7 @@ std::vector<float> MainMelody(const Synth& s) {
                               {76, 79, 81, 79, 76, 74, 76, 79},
                               {81, 79, 76, 74, 72, 74, 72, 72}};
     float beat = 0;
-    for (int bar = 0; bar < 16; ++bar) {
+    for (int bar = 0; bar < 8; ++bar) {
         const int* notes = phrase[bar % 4];
         for (int i = 0; i < 8; i += 2) {
             const bool rest = (bar % 2 == 1) && i == 6;  // breathe at the end of every second bar
@@ -180,18 +179,35 @@ std::vector<float> MainMelody(const Synth& s) {
     MelodyVoice pad;
     pad.sound = MakeTone(Waveform::Sine, 0, 0, 0, {0.4f, 0.5f, 0.7f, 1.2f}, 0.14f);
     const int chords[4][3] = {{48, 55, 64}, {45, 52, 60}, {41, 48, 57}, {43, 50, 59}};  // C Am F G
-    for (int bar = 0; bar < 16; ++bar)
+    for (int bar = 0; bar < 8; ++bar)
         for (int note : chords[bar % 4])
             pad.notes.push_back({note, bar * 4.0f, 3.6f, 1.0f});
 
-    std::vector<float> loop = RenderLoop(s, {lead, pad}, 84.0f, 64.0f);
+    std::vector<float> loop = RenderLoop(s, {lead, pad}, 84.0f, 32.0f);
     Synth::Normalize(loop, 0.8f);
     return loop;
 }
 
 }  // namespace
 
+// Nothing is heard on a silent device: each sound gets one tiny clip, so that the sound manager
+// behaves the same without paying for the synthesis (headless runs start many times).
+std::unique_ptr<SoundsStorage> CreatePlaceholderSounds(const AudioDevice& device) {
+    auto storage = std::make_unique<SoundsStorage>();
+    for (SoundType type : {SoundType::ButtonClick, SoundType::MainMelody, SoundType::PickOre,
+                           SoundType::PickTrash, SoundType::PickRock, SoundType::PickCrystal,
+                           SoundType::PickCocoon, SoundType::AxeWood, SoundType::AxeMushrooms,
+                           SoundType::StartSpidersBattle, SoundType::HitToSpider, SoundType::BuildUpgrade}) {
+        SomeSound sound{type, 1.0f, {}};
+        sound.audioClip.push_back(
+            AudioClip::Create(device, std::string(ToString(type)), {0.0f}, device.Frequency()));
+        storage->someSounds.push_back(std::move(sound));
+    }
+    return storage;
+}
+
 std::unique_ptr<SoundsStorage> CreateGameSounds(const AudioDevice& device) {
+    if (!device.IsOpen()) return CreatePlaceholderSounds(device);
     auto storage = std::make_unique<SoundsStorage>();
     SoundBuilder b(device);
     b.Add(*storage, SoundType::ButtonClick, 0.6f, {1.0f}, ButtonClick);
@@ -205,8 +221,13 @@ std::unique_ptr<SoundsStorage> CreateGameSounds(const AudioDevice& device) {
     b.Add(*storage, SoundType::StartSpidersBattle, 0.7f, {1.0f}, StartSpidersBattle);
     b.Add(*storage, SoundType::HitToSpider, 0.5f, {1.0f, 1.1f, 0.9f}, HitToSpider);
     b.Add(*storage, SoundType::BuildUpgrade, 0.6f, {1.0f}, BuildUpgrade);
-    b.Add(*storage, SoundType::MainMelody, 0.45f, {1.0f},
-          [](const Synth& s, std::vector<float>& out, float) { out = MainMelody(s); });
+    // The melody is soft and low-passed: synthesized at half rate (the clip resamples it), it costs
+    // half the start-up time and sounds the same.
+    const Synth halfRate(device.Frequency() / 2);
+    SomeSound melody{SoundType::MainMelody, 0.45f, {}};
+    melody.audioClip.push_back(
+        AudioClip::Create(device, "MainMelody", MainMelody(halfRate), halfRate.SampleRate()));
+    storage->someSounds.push_back(std::move(melody));
     return storage;
 }
 

@@ -1,9 +1,11 @@
 #include "game/resources/IMine.h"
 
-#include "game/resources/NeedBuild.h"
+#include "game/world/NeedBuild.h"
 
 namespace eh {
 
-bool IMine::IsLocked() const { return NeedBuild && NeedBuild->IsLocked(); }
+bool IMine::IsLocked() const {
+    return NeedBuild && NeedBuild->IsLocked();
+}
 
 }  // namespace eh

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/ParticleController.h"
 #include "game/presentation/SoundManager.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
@@ -14,7 +15,9 @@
 namespace eh {
 
 namespace {
-bool Tweening() { return Tweens::Instance() != nullptr; }
+bool Tweening() {
+    return Tweens::Instance() != nullptr;
+}
 }  // namespace
 
 void Mine::Awake() {
@@ -41,7 +44,9 @@ void Mine::OnEnable() {
     GameManager::PrepareToGenerationWorldAction.Add(this, [this] { PrepareToGenerationNewWorld(); });
 }
 
-void Mine::OnDisable() { GameManager::PrepareToGenerationWorldAction.Remove(this); }
+void Mine::OnDisable() {
+    GameManager::PrepareToGenerationWorldAction.Remove(this);
+}
 
 void Mine::StartIdleMotion() {
     if (!bodyContainer || !Tweening()) return;
@@ -68,7 +73,8 @@ void Mine::TryDropBooster() {
     if (!location || !dependencyContainerSO->PlayerController) return;
     Node* hero = packageTarget ? packageTarget : &GetNode();
     Zone* zone = location->GetNearZone(hero->Position());
-    if (!zone || zone->ZoneVariant == ZoneVariant::Bridge || location->CanotDropBoosterZone(zone->ZoneIndex)) return;
+    if (!zone || zone->ZoneVariant == ZoneVariant::Bridge || location->CanotDropBoosterZone(zone->ZoneIndex))
+        return;
     if (dropMiningBooster) dropMiningBooster(hero->Position(), &zone->GetNode());
 }
 
@@ -82,11 +88,12 @@ void Mine::OnMine() {
         Tweens::ShakePosition(body, 0.2f, glm::vec3(0.02f, 0.0f, 0.02f), 10, 90.0f, true).OnComplete([body] {
             body->SetLocalPosition(glm::vec3(0.0f));
         });
-        Tweens::ShakeScale(body, 0.2f, glm::vec3(0.05f, 0.1f, 0.05f), 10, 90.0f, true).OnComplete([this, body] {
-            Tweens::Scale(body, 1.0f, 0.1f).OnComplete([this] { StartIdleMotion(); });
-        });
+        Tweens::ShakeScale(body, 0.2f, glm::vec3(0.05f, 0.1f, 0.05f), 10, 90.0f, true)
+            .OnComplete(
+                [this, body] { Tweens::Scale(body, 1.0f, 0.1f).OnComplete([this] { StartIdleMotion(); }); });
     }
-    // The particle controller plays particleTypeDamaged at the position plus particleDamagedOffset.
+    ParticleController::PlayParticleAction.Raise(GetNode().Position() + particleDamagedOffset,
+                                                 particleTypeDamaged);
 }
 
 void Mine::Destruct() {
@@ -103,9 +110,8 @@ void Mine::Restore() {
         bodyContainer->SetLocalEulerAngles(glm::vec3(0.0f, 120.0f, 0.0f));
         if (Tweening()) {
             Tweens::Kill(bodyContainer);
-            Tweens::LocalRotate(bodyContainer, glm::vec3(0.0f), 0.25f, RotateMode::FastBeyond360).OnComplete([this] {
-                StartIdleMotion();
-            });
+            Tweens::LocalRotate(bodyContainer, glm::vec3(0.0f), 0.25f, RotateMode::FastBeyond360)
+                .OnComplete([this] { StartIdleMotion(); });
         } else {
             bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
         }
@@ -137,7 +143,9 @@ void Mine::EnableCircleTarget(bool on) {
     }
 }
 
-void Mine::PlaySoundMining() { SoundManager::PlaySomeSoundOnce.Raise(hitSound); }
+void Mine::PlaySoundMining() {
+    SoundManager::PlaySomeSoundOnce.Raise(hitSound);
+}
 
 void Mine::PrepareToGenerationNewWorld() {
     if (!Tweening()) return;

@@ -27,7 +27,9 @@ bool MineRayBlocked(PhysicsWorld* world, const glm::vec3& from, const glm::vec3&
     return world->Raycast(from + glm::vec3(0.0f, 2.0f, 0.0f), direction, 1.0f, mask);
 }
 
-float MineDetector::MineAngle() const { return gameStorageSO ? gameStorageSO->GameParameters().MineAngle : 80.0f; }
+float MineDetector::MineAngle() const {
+    return gameStorageSO ? gameStorageSO->GameParameters().MineAngle : 80.0f;
+}
 float MineDetector::MinRadiusMining() const {
     return gameStorageSO ? gameStorageSO->GameParameters().MinRadiusMining : 1.0f;
 }
@@ -35,9 +37,13 @@ float MineDetector::MaxRadiusMining() const {
     return gameStorageSO ? gameStorageSO->GameParameters().MaxRadiusMining : 1.3f;
 }
 
-bool MineDetector::InGame() const { return dependencyContainerSO && dependencyContainerSO->InGame; }
+bool MineDetector::InGame() const {
+    return dependencyContainerSO && dependencyContainerSO->InGame;
+}
 
-float MineDetector::ColliderRadius() const { return sphereCollider ? 2.0f * sphereCollider->Radius() : 0.0f; }
+float MineDetector::ColliderRadius() const {
+    return sphereCollider ? 2.0f * sphereCollider->Radius() : 0.0f;
+}
 
 void MineDetector::SetColliderRadius(float radius) {
     if (sphereCollider) sphereCollider->SetRadius(radius);
@@ -62,7 +68,8 @@ bool MineDetector::MinableFromHere(const IMine* mine) const {
 
 bool MineDetector::AvialableMine() const {
     int count = 0;
-    for (const IMine* mine : Mines) count += MinableFromHere(mine);
+    for (const IMine* mine : Mines)
+        count += MinableFromHere(mine);
     return count > 0;
 }
 
@@ -79,7 +86,8 @@ void MineDetector::StopCheckMines() {
 Routine MineDetector::CheckRoutine() {
     Mines.clear();
     while (InGame()) {
-        std::erase_if(Mines, [this](IMine* m) { return m->Destructed || !InRange(m, RadiusMining::Currency); });
+        std::erase_if(Mines,
+                      [this](IMine* m) { return m->Destructed || !InRange(m, RadiusMining::Currency); });
         if (sphereCollider) sphereCollider->SetEnabled(false);
         co_await RealSeconds(0.1f);
         if (sphereCollider) sphereCollider->SetEnabled(true);
@@ -95,7 +103,9 @@ void MineDetector::OnEnable() {
     GameManager::PrepareToGenerationWorldAction.Add(this, [this] { StopCheckMines(); });
 }
 
-void MineDetector::OnDisable() { GameManager::PrepareToGenerationWorldAction.Remove(this); }
+void MineDetector::OnDisable() {
+    GameManager::PrepareToGenerationWorldAction.Remove(this);
+}
 
 IMine* MineDetector::Lookup(Collider& other) const {
     if (!dependencyContainerSO || !dependencyContainerSO->CurrencyWorld) return nullptr;

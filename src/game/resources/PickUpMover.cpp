@@ -33,7 +33,9 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
     return len <= maxStep || len < 1e-7f ? to : from + d / len * maxStep;
 }
 
-float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void PickUpMover::Config(Node* targetNode, std::function<void()> onArrive, bool 
     const glm::vec3 goal = targetNode ? targetNode->Position() : here;
     if (directionMove) {
         const glm::vec3 aim = goal + InsideUnitSphere() * 2.0f - here;
-        pointToJump = glm::dot(aim, aim) > 1e-12f ? glm::normalize(aim) * glm::distance(here, goal) : glm::vec3(0.0f);
+        pointToJump =
+            glm::dot(aim, aim) > 1e-12f ? glm::normalize(aim) * glm::distance(here, goal) : glm::vec3(0.0f);
     } else {
         const glm::vec2 c = InsideUnitCircle();
         pointToJump = glm::vec3(2.0f * c.x, 2.0f * c.y, 0.0f);
@@ -82,7 +85,8 @@ Routine PickUpMover::Flight(float delayToMove) {
                             : 0.0f;
         const float lift = resourceMoveCurve.Empty() ? 4.0f * f * (1.0f - f) : resourceMoveCurve.Evaluate(f);
         toPosition = toPos + glm::vec3(0.0f, lift * yMultiplier, 0.0f);
-        GetNode().SetPosition(MoveTowards(GetNode().Position(), toPosition, moveSpeedMover * Time::deltaTime));
+        GetNode().SetPosition(
+            MoveTowards(GetNode().Position(), toPosition, moveSpeedMover * Time::deltaTime));
         currencyDistance = HorizontalDistance(GetNode().Position(), toPosition);
     }
     hopping_ = false;

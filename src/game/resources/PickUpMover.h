@@ -17,7 +17,8 @@ class PickUpMover : public Component {
 public:
     bool IsBusy = false;
     float moveSpeed = 10.0f;
-    AnimationCurve resourceMoveCurve;  // hop height over the remaining fraction (1 at the start, 0 at landing)
+    AnimationCurve
+        resourceMoveCurve;  // hop height over the remaining fraction (1 at the start, 0 at landing)
     Node* target = nullptr;
     std::function<void()> callback;
     bool scaleEnd = false;

@@ -20,7 +20,9 @@ void PickUpObjetct::PickUp(Node*) {
     FreeResourcePoint();
 }
 
-void PickUpObjetct::Destruct() { GetNode().SetActive(false); }
+void PickUpObjetct::Destruct() {
+    GetNode().SetActive(false);
+}
 
 void PickUpObjetct::UpdateTriger() {
     if (refreshStarted_ || !GetNode().ActiveInHierarchy()) return;

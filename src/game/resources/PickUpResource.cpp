@@ -13,8 +13,8 @@ void PickUpResource::PickUp(Node* pointPickUp) {
         Arrived();  // nothing shows flights (tests, tools): the resource arrives at once
         return;
     }
-    ResourcePoolController::PlayResourceMoveAction.Raise(GetNode().Position(), pointPickUp, ResourceType,
-                                                         [this] { Arrived(); }, true);
+    ResourcePoolController::PlayResourceMoveAction.Raise(
+        GetNode().Position(), pointPickUp, ResourceType, [this] { Arrived(); }, true);
 }
 
 void PickUpResource::Arrived() {

@@ -7,6 +7,7 @@
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/hero/PlayerController.h"
+#include "game/presentation/ParticleController.h"
 
 namespace eh {
 
@@ -42,14 +43,24 @@ bool PiecesMine::HeroNearby() const {
 
 Routine PiecesMine::Regrowth(float delay) {
     co_await RealSeconds(delay);
-    while (HeroNearby()) co_await RealSeconds(0.1f);
+    while (HeroNearby())
+        co_await RealSeconds(0.1f);
     for (Node* piece : treeElements)
         if (piece) piece->SetActive(true);
     if (solidCollider) solidCollider->SetEnabled(true);
     Restore();
 }
 
-void PiecesMine::PrepareToGenerationNewWorld() { Mine::PrepareToGenerationNewWorld(); }
+void PiecesMine::PrepareToGenerationNewWorld() {
+    Mine::PrepareToGenerationNewWorld();
+}
+
+void TreeMine::OnMine() {
+    PiecesMine::OnMine();
+    if (usePartcles)
+        ParticleController::PlayParticleAction.Raise(GetNode().Position() + glm::vec3(0, 1, 0),
+                                                     ParticleType::DamageTree);
+}
 
 void TreeMine::PrepareToGenerationNewWorld() {
     Mine::PrepareToGenerationNewWorld();

@@ -39,6 +39,7 @@ public:
     bool usePartcles = true;
 
 protected:
+    void OnMine() override;
     void PrepareToGenerationNewWorld() override;
 };
 

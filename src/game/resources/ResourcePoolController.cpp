@@ -11,17 +11,19 @@ namespace eh {
 void ResourcePoolController::Awake() {
     if (!resourcesStorageSO) return;
     for (const Resource& r : resourcesStorageSO->Resources.ResourcesList())
-        for (int i = 0; i < moversPerResource; ++i) MakeMover(r.ResourceType);
+        for (int i = 0; i < moversPerResource; ++i)
+            MakeMover(r.ResourceType);
 }
 
 void ResourcePoolController::OnEnable() {
-    PlayResourceMoveWithJumpAction.Add(this, [this](glm::vec3 from, Node* to, ResourceType type, Callback cb,
-                                                    bool scaleEnd, float delay) {
-        Launch(from, to, type, std::move(cb), scaleEnd, true, false, delay);
-    });
-    PlayResourceMoveAction.Add(this, [this](glm::vec3 from, Node* to, ResourceType type, Callback cb, bool scaleEnd) {
-        Launch(from, to, type, std::move(cb), scaleEnd, false, false, 0.0f);
-    });
+    PlayResourceMoveWithJumpAction.Add(
+        this, [this](glm::vec3 from, Node* to, ResourceType type, Callback cb, bool scaleEnd, float delay) {
+            Launch(from, to, type, std::move(cb), scaleEnd, true, false, delay);
+        });
+    PlayResourceMoveAction.Add(
+        this, [this](glm::vec3 from, Node* to, ResourceType type, Callback cb, bool scaleEnd) {
+            Launch(from, to, type, std::move(cb), scaleEnd, false, false, 0.0f);
+        });
     PlayResourceMoveDirectionAction.Add(
         this, [this](glm::vec3 from, Node* to, ResourceType type, Callback cb, bool scaleEnd) {
             Launch(from, to, type, std::move(cb), scaleEnd, true, true, 0.0f);
@@ -66,7 +68,8 @@ ResourceMover* ResourcePoolController::GetFreeResource(ResourceType type) {
 
 std::size_t ResourcePoolController::CountOf(ResourceType type) const {
     std::size_t n = 0;
-    for (const ResourceMover* m : resourceMovers) n += m->ResourceType == type;
+    for (const ResourceMover* m : resourceMovers)
+        n += m->ResourceType == type;
     return n;
 }
 

@@ -10,7 +10,9 @@ void SpiderMine::OnEnable() {
     if (!Destructed) StartDelayToReserve();
 }
 
-void SpiderMine::Config() { StopRoutine(wait_); }
+void SpiderMine::Config() {
+    StopRoutine(wait_);
+}
 
 void SpiderMine::StartDelayToReserve() {
     StopRoutine(wait_);

@@ -1,6 +1,7 @@
 #include "game/ui/LoadingPanel.h"
 
 #include "engine/device/DeviceServices.h"
+#include "engine/render/Camera.h"
 #include "engine/device/UtcClock.h"
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +16,7 @@ namespace eh {
 void LoadingPanel::OnEnable() {
     if (dependencyContainerSO) {
         dependencyContainerSO->InGame = false;
+        dependencyContainerSO->MainCamera = Camera::Main(GetScene());
     }
     GameManager::GameStartAction.Add(this, [this] { OnGameStart(); });
     UIController::ShowUIPanelAloneAction.Add(this, [this](UIPanelType type) {

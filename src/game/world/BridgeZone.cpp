@@ -16,15 +16,21 @@ void BridgeZone::ShowPhantom(bool show) {
     if (phantomBridge) phantomBridge->SetActive(show);
 }
 
-void BridgeZone::PhantomRuleA() { ShowPhantom(PanelVisible() && IsLocked && planksMade_ && !planks_.IsPlaying()); }
+void BridgeZone::PhantomRuleA() {
+    ShowPhantom(PanelVisible() && IsLocked && planksMade_ && !planks_.IsPlaying());
+}
 
-void BridgeZone::PhantomRuleB() { ShowPhantom(PanelVisible() && !planks_.IsPlaying()); }
+void BridgeZone::PhantomRuleB() {
+    ShowPhantom(PanelVisible() && !planks_.IsPlaying());
+}
 
 void BridgeZone::VisualOpenZone(bool open, std::function<void()> callback) {
     planks_.Kill();
     if (!open) {
-        for (Node* board : boards) board->SetLocalScale(glm::vec3(0.0f));
-        for (Node* post : ralling) post->SetLocalScale(glm::vec3(0.0f));
+        for (Node* board : boards)
+            board->SetLocalScale(glm::vec3(0.0f));
+        for (Node* post : ralling)
+            post->SetLocalScale(glm::vec3(0.0f));
         OpenZone(false);
         PhantomRuleA();
         if (callback) callback();
@@ -32,8 +38,10 @@ void BridgeZone::VisualOpenZone(bool open, std::function<void()> callback) {
     }
     ShowPhantom(false);
     if (!Tweens::Instance()) {
-        for (Node* board : boards) board->SetLocalScale(glm::vec3(1.0f));
-        for (Node* post : ralling) post->SetLocalScale(glm::vec3(1.0f));
+        for (Node* board : boards)
+            board->SetLocalScale(glm::vec3(1.0f));
+        for (Node* post : ralling)
+            post->SetLocalScale(glm::vec3(1.0f));
         OpenZone(open);
         if (callback) callback();
         return;

@@ -21,11 +21,13 @@ bool NeedBuild::IsLocked() const {
         WorldType world = playerStorageSO->concretePlayerData->ConcreteWorld;
         if (dependencyContainerSO && dependencyContainerSO->CurrencyWorld)
             world = dependencyContainerSO->CurrencyWorld->WorldType;
-        level = playerStorageSO->concretePlayerData->GetCurrencyWorld(world).WorldBuilds.GetBuildLevel(BuildType);
+        level =
+            playerStorageSO->concretePlayerData->GetCurrencyWorld(world).WorldBuilds.GetBuildLevel(BuildType);
     }
     if (level >= NeedLevel) return false;
     if (PlayHitPointString) {
-        const glm::vec4 colour = gameStorageSO ? gameStorageSO->GameParameters().ColorWarrningNeedBuild : glm::vec4(1, 0.35f, 0.3f, 1);
+        const glm::vec4 colour = gameStorageSO ? gameStorageSO->GameParameters().ColorWarrningNeedBuild
+                                               : glm::vec4(1, 0.35f, 0.3f, 1);
         PlayHitPointString(GetNode().Position() + glm::vec3(0.0f, 2.0f, 0.0f), WarningText(), colour);
     }
     return true;

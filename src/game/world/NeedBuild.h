@@ -27,7 +27,8 @@ public:
     BuildsStorage* buildsStorageSO = nullptr;
 
     // The floating text of the hit-point display: position, text, colour. Installed by it.
-    static inline std::function<void(const glm::vec3&, const std::string&, const glm::vec4&)> PlayHitPointString;
+    static inline std::function<void(const glm::vec3&, const std::string&, const glm::vec4&)>
+        PlayHitPointString;
 
     // True while the required building is below NeedLevel; then shows the warning above itself.
     bool IsLocked() const;

@@ -4,14 +4,24 @@ namespace eh {
 
 // Each subsystem declares its registration function here and adds its call below.
 void RegisterLocationKinds();
+void RegisterBuildingKinds();
+void RegisterZoneKinds();
 void RegisterPresentationKinds();
+void RegisterEffectKinds();
+void RegisterHeroKinds();
+void RegisterResourceKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
     if (done) return;
     done = true;
     RegisterLocationKinds();
+    RegisterBuildingKinds();
+    RegisterZoneKinds();
     RegisterPresentationKinds();
+    RegisterEffectKinds();
+    RegisterHeroKinds();
+    RegisterResourceKinds();
 }
 
 }  // namespace eh

@@ -10,7 +10,8 @@ namespace eh {
 
 void Pointer::Start() {
     if (loadPointer) initialScale_ = loadPointer->LocalScale();
-    const Resource* resource = resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(resourceType) : nullptr;
+    const Resource* resource =
+        resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(resourceType) : nullptr;
     icon = resource ? resource->Icon : std::string();
 }
 

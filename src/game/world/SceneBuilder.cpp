@@ -78,8 +78,8 @@ DataNode MergedSettings(const DataNode& instance, const DataNode* base) {
         if (!s->IsObject()) s->Fail("expected an object");
         for (auto it = s->Raw().begin(); it != s->Raw().end(); ++it) merged[it.key()] = it.value();
     }
-    // Errors inside merged settings name the instance's file; the path says which object.
-    return DataNode::Parse(merged.dump(), file + " (" + path + ")");
+    // Errors inside merged settings name the instance's file and the settings' path in it.
+    return DataNode::Parse(merged.dump(), file, path);
 }
 
 }  // namespace

@@ -46,12 +46,18 @@ void Zone::OnDisable() {
     heroAtDrop_ = false;
 }
 
-bool Zone::InGame() const { return dependencyContainerSO && dependencyContainerSO->InGame; }
-bool Zone::LocationLoaded() const { return dependencyContainerSO && dependencyContainerSO->LocationLoaded; }
+bool Zone::InGame() const {
+    return dependencyContainerSO && dependencyContainerSO->InGame;
+}
+bool Zone::LocationLoaded() const {
+    return dependencyContainerSO && dependencyContainerSO->LocationLoaded;
+}
 
 // ---------------------------------------------------------------- the price panel
 
-bool Zone::PanelVisible() const { return statusBar && statusBar->GetNode().ActiveSelf(); }
+bool Zone::PanelVisible() const {
+    return statusBar && statusBar->GetNode().ActiveSelf();
+}
 
 void Zone::SetPanelVisible(bool visible) {
     if (statusBar) statusBar->GetNode().SetActive(visible);
@@ -91,7 +97,8 @@ void Zone::AsyncLoadZone(LocationZones& location) {
 
     PlayerZone* record = nullptr;
     if (playerStorageSO && playerStorageSO->concretePlayerData)
-        record = &playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.GetZoneData(ZoneIndex);
+        record = &playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.GetZoneData(
+            ZoneIndex);
     const bool locked = record ? record->Locked : true;
     if (tutorialTarget) TutorialLink::CompleteTarget(tutorialTarget, !locked);
     if (record) {
@@ -125,7 +132,8 @@ Node* Zone::WallFor(Anchor anchor) const {
 }
 
 void Zone::UpdateValidateData() {
-    LocationZones* location = GetNode().Parent() ? GetNode().Parent()->GetComponentInParent<LocationZones>() : nullptr;
+    LocationZones* location =
+        GetNode().Parent() ? GetNode().Parent()->GetComponentInParent<LocationZones>() : nullptr;
     if (location) locationZones = location;
     const DropPointPreset* preset = PresetFor(dropAnchor);
     if (!preset) {
@@ -152,12 +160,16 @@ void Zone::UpdateValidateData() {
 
 std::vector<std::string> Zone::ValidationProblems() const {
     std::vector<std::string> problems;
-    if (!PresetFor(dropAnchor)) problems.push_back("no drop point preset for side " + std::string(ToString(dropAnchor)));
+    if (!PresetFor(dropAnchor))
+        problems.push_back("no drop point preset for side " + std::string(ToString(dropAnchor)));
     if (locationZones) {
+        std::vector<Anchor> missing;
         for (Zone* neighbour : locationZones->GetChildZones(const_cast<Zone*>(this))) {
             if (neighbour == this) continue;
             const Anchor side = LocationZones::GetDirectionToPlatform(this, neighbour);
-            if (!WallFor(side)) problems.push_back("no wall on side " + std::string(ToString(side)));
+            if (WallFor(side) || std::find(missing.begin(), missing.end(), side) != missing.end()) continue;
+            missing.push_back(side);
+            problems.push_back("no wall on side " + std::string(ToString(side)));
         }
     }
     return problems;
@@ -169,7 +181,8 @@ void Zone::RefreshWalls() {
     if (!locationZones) return;
     for (Zone* neighbour : locationZones->GetChildZones(this)) {
         if (neighbour == this) continue;
-        if (Node* wall = WallFor(LocationZones::GetDirectionToPlatform(this, neighbour))) wall->SetActive(IsLocked);
+        if (Node* wall = WallFor(LocationZones::GetDirectionToPlatform(this, neighbour)))
+            wall->SetActive(IsLocked);
     }
 }
 
@@ -256,7 +269,8 @@ Routine Zone::DropResources() {
                 const int count = std::min(DependencyContainer::GetDropCount(carried, needed), carried);
                 entry.CollectedCountInProcess += count;
                 inventory->DropResource(entry.ResourceType, count);
-                const glm::vec3 from = HeroLink::PackagePoint() ? HeroLink::PackagePoint()->Position() : GetNode().Position();
+                const glm::vec3 from =
+                    HeroLink::PackagePoint() ? HeroLink::PackagePoint()->Position() : GetNode().Position();
                 ResourceFlight::Fly(entry.ResourceType, from, statusBar ? &statusBar->GetNode() : &GetNode(),
                                     [this, i, count] { OnFlightArrived(i, count); });
                 if (stopDropRequested_) break;
@@ -342,7 +356,8 @@ void Zone::OpenAnimationDone(std::function<void()> callback) {
 
 void Zone::SaveData() {
     if (!InGame() || !playerStorageSO || !playerStorageSO->concretePlayerData) return;
-    playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.ChangeZoneData(ZoneIndex, *this);
+    playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.ChangeZoneData(ZoneIndex,
+                                                                                               *this);
 }
 
 void Zone::OpenZone(bool open) {
@@ -361,7 +376,8 @@ void Zone::OpenZone(bool open) {
     if (EnviromentContainer) EnviromentContainer->SetActive(open);
     if (!open) return;
     if (EnviromentContainer)
-        for (Build* build : EnviromentContainer->GetComponentsInChildren<Build>(true)) build->LoadBuild();
+        for (Build* build : EnviromentContainer->GetComponentsInChildren<Build>(true))
+            build->LoadBuild();
     if (InGame()) StartRoutine(InvokeNewZone());
 }
 

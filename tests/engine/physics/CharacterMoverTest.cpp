@@ -31,7 +31,8 @@ TEST_F(CharacterMoverTest, FallsOntoGroundAndReportsGrounded) {
 TEST_F(CharacterMoverTest, SlidesAlongAWall) {
     Box("wall", {0, 1, 2}, {20, 2, 1});  // face at z 1.5
     hero->SetPosition({0, 0.01f, 0});
-    for (int i = 0; i < 20; ++i) mover->Move(glm::normalize(glm::vec3(1, 0, 1)) * 0.2f);
+    for (int i = 0; i < 20; ++i)
+        mover->Move(glm::normalize(glm::vec3(1, 0, 1)) * 0.2f);
     const glm::vec3 p = hero->Position();
     EXPECT_LE(p.z, 1.5f - mover->radius + 0.02f);
     EXPECT_GT(p.z, 1.5f - mover->radius - 0.1f);
@@ -45,7 +46,8 @@ TEST_F(CharacterMoverTest, NeverPassesThroughSolidsEvenInOneLongMove) {
     mover->Move({0, 0, 10});
     EXPECT_LT(hero->Position().z, 3.0f - 0.1f - mover->radius + 0.02f);
     EXPECT_GT(hero->Position().z, 2.0f);  // the trigger volume on the way did not stop it
-    for (int i = 0; i < 50; ++i) mover->Move({0, 0, 0.3f});
+    for (int i = 0; i < 50; ++i)
+        mover->Move({0, 0, 0.3f});
     EXPECT_LT(hero->Position().z, 3.0f);
 }
 

@@ -20,7 +20,8 @@ public:
     void OnTriggerExit(Collider& other) override { lines.push_back("exit " + other.GetNode().name); }
     int Count(const std::string& line) const {
         int n = 0;
-        for (const auto& l : lines) n += l == line;
+        for (const auto& l : lines)
+            n += l == line;
         return n;
     }
 };

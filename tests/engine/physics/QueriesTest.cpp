@@ -37,7 +37,8 @@ TEST_F(Queries, OverlapSphereFiltersByLayerAndTriggers) {
     std::vector<Collider*> found;
     EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1.0f, LayerBit(1) | LayerBit(2), found), 2u);
     found.clear();
-    EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1.0f, LayerBit(1) | LayerBit(2), found, TriggerQuery::Ignore), 1u);
+    EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1.0f, LayerBit(1) | LayerBit(2), found, TriggerQuery::Ignore),
+              1u);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->GetNode().name, "b");
 }

@@ -118,7 +118,7 @@ TEST_F(DrawListBuilderTest, CullingSortsByViewAndShadow) {
     place({0, 0, -10}, true);     // behind the camera, shadow may reach the view
     place({0, 0, -10}, false);    // behind, no shadow: nothing to draw
     place({0, 0, 60}, true);      // seen, beyond the shadow volume
-    place({0, 0, -0.8f}, false);  // just behind the camera but overlapping the near plane
+    place({0, 0, -0.3f}, false);  // just behind the camera but overlapping the near plane
     DrawListBuilder::Build(scene, list, &culling);
 
     const MeshBatch& boxes = Batch(PrimitiveShape::Box);

@@ -87,8 +87,8 @@ TEST_F(TextLayoutTest, SizeTagsScaleGlyphsAndColourTagsTintThem) {
     style.color = Colors::White;
     Lay("4<size=20><color=red>/9</color></size>", style);
     ASSERT_EQ(glyphs.size(), 3u);
-    EXPECT_EQ(glyphs[0].color, Colors::White);
-    EXPECT_EQ(glyphs[2].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(glyphs[0].color, PackColor(Colors::White));
+    EXPECT_EQ(glyphs[2].color, PackColor(Color(1, 0, 0, 1)));
     const float big = glyphs[0].max.y - glyphs[0].min.y;
     const float small = glyphs[2].max.y - glyphs[2].min.y;
     EXPECT_NEAR(small / big, 0.5f, 0.15f);
@@ -171,6 +171,16 @@ TEST_F(BatchTest, UpgradePanelWithTextAndBarBuildsWithoutGrowingOnceWarm) {
     builder.Build(scene, view, batch);
     EXPECT_EQ(batch.QuadCount(), quads);
     EXPECT_EQ(batch.vertices.capacity(), capacity);
+
+    text->text = "等级 30\n<color=red>4</color><size=18>/10</size>";
+    builder.Build(scene, view, batch);
+    EXPECT_EQ(batch.QuadCount(), quads + 1) << "a changed text is laid out again";
+    text->fontSize *= 2;
+    builder.Build(scene, view, batch);
+    const glm::vec4 before = batch.vertices[8].clip;
+    text->fontSize /= 2;
+    builder.Build(scene, view, batch);
+    EXPECT_NE(batch.vertices[8].clip, before) << "and so is a changed size";
 }
 
 TEST_F(BatchTest, JoystickDrawsWhereTheDragStarted) {

@@ -10,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/ui/FontAtlas.h"
+#include "engine/ui/OffscreenIndicator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
 
@@ -109,6 +110,34 @@ TEST_F(UiRendererTest, TextDrawsGlyphsFromTheAtlas) {
         }
     EXPECT_GT(lit, 200) << "yellow strokes of the two characters";
     EXPECT_LT(lit, 60 * 120 / 2) << "but not a solid block";
+}
+
+TEST_F(UiRendererTest, RadialFillsAndEdgeArrowsAreShapedInTheShader) {
+    Canvas* screen = test::MakeScreenCanvas(scene);
+    screen->referenceResolution = {kWidth, kHeight};
+    Node* dial = test::AddImage(screen->GetNode(), "dial", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Image* image = dial->GetComponent<Image>();
+    image->shape = ImageShape::Circle;
+    image->color = {1, 0, 0, 1};
+    image->fillMethod = FillMethod::Radial360;
+    image->fillAmount = 0.5f;  // clockwise from 12 o'clock: the right half
+    auto* arrow = screen->GetNode().CreateChild("arrow")->AddComponent<OffscreenIndicator>();
+    arrow->color = {0, 1, 0, 1};
+    arrow->marginPixels = 20;
+    arrow->SetTarget({100, 0, 0});  // far to the right of the camera's view
+
+    const auto pixels = RenderFrame();
+    const glm::vec3 right = PixelAt(pixels, kWidth / 2 + 25, kHeight / 2);
+    const glm::vec3 left = PixelAt(pixels, kWidth / 2 - 25, kHeight / 2);
+    EXPECT_GT(right.r, 0.9f);
+    const glm::vec3 backgroundLeft = PixelAt(pixels, kWidth / 2 - 80, kHeight / 2);
+    EXPECT_LT(glm::length(left - backgroundLeft), 0.05f) << "the unfilled half is not drawn";
+    EXPECT_TRUE(arrow->Showing());
+    const glm::vec3 atEdge = PixelAt(pixels, kWidth - 20, kHeight / 2);
+    const glm::vec3 besideTip = PixelAt(pixels, kWidth - 20 + 15, kHeight / 2 - 18);
+    EXPECT_GT(atEdge.g, 0.9f) << "arrow drawn at the right edge";
+    const glm::vec3 backgroundBeside = PixelAt(pixels, kWidth / 2 + 100, kHeight / 2 - 18);
+    EXPECT_LT(glm::length(besideTip - backgroundBeside), 0.05f) << "as a triangle, not a box";
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ class BuildLevelsTest : public CampTest {
 protected:
     void SetUp() override {
         CampTest::SetUp();
-        SetPrices(BuildType::MainBuild, {Cost({{ResourceType::Wood, 20}, {ResourceType::Rock, 5}}),
-                                         Cost({{ResourceType::Wood, 20}, {ResourceType::Metal, 5}}), Cost({})});
+        SetPrices(BuildType::MainBuild,
+                  {Cost({{ResourceType::Wood, 20}, {ResourceType::Rock, 5}}),
+                   Cost({{ResourceType::Wood, 20}, {ResourceType::Metal, 5}}), Cost({})});
     }
 };
 
@@ -62,14 +63,16 @@ TEST_F(BuildLevelsTest, FirstConstructionAndUpgradesReportTheirEvents) {
     LogCapture log;
     build->LevelUp(1);
     build->LevelUp(2);
-    EXPECT_TRUE(log.Contains("[<color=gray>structure_create</color>]: [<color=yellow>structure_name</color>]: "
-                             "<color=red>mainbuild</color>; [<color=yellow>structure_number</color>]: "
-                             "<color=red>1</color>; [<color=yellow>structure_count</color>]: <color=red>1</color>; "
-                             "[<color=yellow>structure_count_global</color>]: <color=red>1</color>; "
-                             "[<color=yellow>create_type</color>]: <color=red>build</color>; "));
-    EXPECT_TRUE(log.Contains("[<color=yellow>upgrade_level</color>]: <color=red>2</color>; "
-                             "[<color=yellow>value_wood</color>]: <color=red>20</color>; "
-                             "[<color=yellow>value_metal</color>]: <color=red>5</color>; "))
+    EXPECT_TRUE(
+        log.Contains("[<color=gray>structure_create</color>]: [<color=yellow>structure_name</color>]: "
+                     "<color=red>mainbuild</color>; [<color=yellow>structure_number</color>]: "
+                     "<color=red>1</color>; [<color=yellow>structure_count</color>]: <color=red>1</color>; "
+                     "[<color=yellow>structure_count_global</color>]: <color=red>1</color>; "
+                     "[<color=yellow>create_type</color>]: <color=red>build</color>; "));
+    EXPECT_TRUE(
+        log.Contains("[<color=yellow>upgrade_level</color>]: <color=red>2</color>; "
+                     "[<color=yellow>value_wood</color>]: <color=red>20</color>; "
+                     "[<color=yellow>value_metal</color>]: <color=red>5</color>; "))
         << "the prices of the level just paid";
 }
 
@@ -83,6 +86,7 @@ protected:
         location = node->AddComponent<LocationZones>();
         location->dependencyContainerSO = &registry;
         location->playerStorageSO = &storage;
+        registry.CurrencyWorld = location;
         tree = AddZone(ZoneVariant::Tree, {0, 0, 0});
         stone = AddZone(ZoneVariant::Stone, {6, 0, 0});
     }
@@ -115,8 +119,10 @@ TEST_F(BuildVisibilityTest, ABuildingShowsOnceAZoneOfItsVariantIsOpen) {
         bool bodyShown;
         bool triggerShown;
     };
-    const Case cases[] = {{true, false, false, false}, {true, true, true, true},
-                          {false, false, true, false}, {false, true, true, true}};
+    const Case cases[] = {{true, false, false, false},
+                          {true, true, true, true},
+                          {false, false, true, false},
+                          {false, true, true, true}};
     for (const Case& c : cases) {
         tree->IsLocked = false;
         stone->IsLocked = !c.stoneOpen;

@@ -49,12 +49,15 @@ protected:
     void SetPrices(BuildType type, std::vector<BuildResources> levels) {
         config.GameParameters().BuildBalances.buildUpgrades.push_back(BuildUpgrade{type, std::move(levels)});
     }
-    static BuildResources Cost(std::vector<InventoryItem> items) { return BuildResources{false, std::move(items)}; }
+    static BuildResources Cost(std::vector<InventoryItem> items) {
+        return BuildResources{false, std::move(items)};
+    }
 
     void Frame(float dt = 1.0f / 60.0f) { scene.Tick(dt); }
     // Runs frames for that many seconds.
     void Run(float seconds, float dt = 1.0f / 60.0f) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += dt) scene.Tick(dt);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += dt)
+            scene.Tick(dt);
     }
     void Stick(glm::vec2 direction) { HeroLink::restingDirection = direction; }
 

@@ -44,7 +44,8 @@ TEST_F(RewardOfferTest, RewardIsTheShareOfTheFullNeedRoundedToFives) {
         float share;
         int reward;
     };
-    const Case cases[] = {{40, 0.3f, 10}, {40, 0.375f, 15}, {50, 0.25f, 10}, {30, 0.25f, 10}, {100, 0.4f, 40}};
+    const Case cases[] = {
+        {40, 0.3f, 10}, {40, 0.375f, 15}, {50, 0.25f, 10}, {30, 0.25f, 10}, {100, 0.4f, 40}};
     Prepare({{ResourceType::Wood, 1}}, 0.0f);
     for (const Case& c : cases) {
         config.GameParameters().BuildBalances.resourcesRewardCurve = AnimationCurve::Constant(c.share);
@@ -67,7 +68,8 @@ TEST_F(RewardOfferTest, NothingIsOfferedAtLevelZeroOrWhenNothingIsObtainable) {
 
     // Rock only comes from Stone zones; none is open.
     ResourcesStorage resources;
-    resources.Resources.resources = {Resource{ResourceType::Rock, "rock", "", {1, 1, 1, 1}, {ZoneVariant::Stone}}};
+    resources.Resources.resources = {
+        Resource{ResourceType::Rock, "rock", "", {1, 1, 1, 1}, {ZoneVariant::Stone}}};
     bar->resourcesStorageSO = &resources;
     World().WorldBuilds.UpdateBuildLevel(BuildType::MainBuild, 1);
     config.GameParameters().BuildBalances.buildUpgrades.front().BuildUpgradeResources = {

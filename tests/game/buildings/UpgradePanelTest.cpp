@@ -14,18 +14,25 @@ class UpgradePanelTest : public CampTest {
 protected:
     void SetUp() override {
         CampTest::SetUp();
-        SetPrices(BuildType::MainBuild, {Cost({{ResourceType::Wood, 10}}), Cost({{ResourceType::Wood, 10}}), Cost({})});
+        SetPrices(BuildType::MainBuild,
+                  {Cost({{ResourceType::Wood, 10}}), Cost({{ResourceType::Wood, 10}}), Cost({})});
         Backpack().AddResource(ResourceType::Wood, 30);
         build = MakeBuild(BuildType::MainBuild);
-        build->bodyActive = true;
+        // The tutorial points at the building, so it stands visible.
+        static int target;
+        build->tutorialTargets = {reinterpret_cast<TutorialTarget*>(&target)};
+        TutorialLink::tutorialIsComplite = [] { return false; };
+        TutorialLink::currencyTarget = [] { return reinterpret_cast<TutorialTarget*>(&target); };
         build->LoadBuild();
         bar = build->StatusBarBuild;
     }
     void Tap(const std::string& area) {
         Node* node = scene.FindNode(area);
         ASSERT_NE(node, nullptr);
-        if (auto* receiver = node->GetComponent<PointerReceiver>()) receiver->onClick.Invoke();
-        else node->GetComponent<Button>()->onClick.Invoke();
+        if (auto* receiver = node->GetComponent<PointerReceiver>())
+            receiver->onClick.Invoke();
+        else
+            node->GetComponent<Button>()->onClick.Invoke();
     }
 
     Build* build = nullptr;
@@ -105,6 +112,7 @@ TEST_F(UpgradePanelTest, PanelTextsFollowTheLevel) {
     Tap("BuildArea");
     EXPECT_EQ(bar->titleText, "升级");
     EXPECT_EQ(bar->levelText, "等级 1");
+    Run(1.1f);
     build->UpdateStatusBar();
     EXPECT_EQ(bar->toolTipText, "") << "at the building the tap hint goes away";
     EXPECT_FALSE(bar->toolTipShown);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -62,20 +64,41 @@ TEST_F(SoundManagerTest, StartsWithTenSourcesAndGrowsWhenAllAreBusy) {
     const SomeSound& ore = *storage.GetConcreteSound(SoundType::PickOre);
     for (AudioSourceObject* s : manager->Sources())
         s->PlaySound(ore, true);
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
-    EXPECT_EQ(manager->Sources().size(), 12u) << "one more source each time none is free";
-    EXPECT_EQ(Busy(SoundType::ButtonClick), 2);
-    Wait(0.3f);
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
-    EXPECT_EQ(manager->Sources().size(), 12u) << "freed sources are reused; the pool never shrinks";
+    SoundManager::PlaySomeSoundContinuous.Raise(SoundType::ButtonClick, [] { return true; });
+    EXPECT_EQ(manager->Sources().size(), 11u) << "one more source when none is free";
+    EXPECT_EQ(Busy(SoundType::ButtonClick), 1);
+    // On the silent device a one-shot ends at once and frees its source, which the next one reuses.
+    SoundManager::PlaySomeSoundOnce.Raise(SoundType::PickOre);
+    SoundManager::PlaySomeSoundOnce.Raise(SoundType::PickOre);
+    EXPECT_EQ(manager->Sources().size(), 12u) << "the pool never shrinks and reuses what is free";
+    EXPECT_EQ(Busy(SoundType::PickOre), 10);
 }
 
-TEST_F(SoundManagerTest, OneShotsFreeTheirSourceAtTheNextCheck) {
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
-    EXPECT_EQ(Busy(SoundType::ButtonClick), 1);
-    Wait(0.3f);
-    EXPECT_EQ(Busy(SoundType::ButtonClick), 0);
+TEST_F(SoundManagerTest, OneShotsHoldTheirSourceUntilTheClipEnds) {
+    auto device = AudioDevice::Open();
+    if (!device->IsOpen()) GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
+    SoundsStorage real;
+    real.someSounds.push_back(
+        SomeSound{SoundType::ButtonClick,
+                  1.0f,
+                  {AudioClip::Create(*device, "click", std::vector<float>(device->Frequency() / 20, 0.3f),
+                                     device->Frequency())}});
+    Node* node = scene.CreateNode("RealSoundManager");
+    auto* playing = node->AddComponent<SoundManager>(device.get(), &real);
+    playing->PlaySoundOnce(SoundType::ButtonClick);
+    auto busy = [&] {
+        int n = 0;
+        for (const AudioSourceObject* s : playing->Sources())
+            n += s->IsBusy;
+        return n;
+    };
+    EXPECT_EQ(busy(), 1);
+    for (int i = 0; i < 300 && busy() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        scene.Tick(0.05f);
+    }
+    EXPECT_EQ(busy(), 0) << "freed by the release check once the clip ended";
+    scene.DestroyImmediate(node);
 }
 
 TEST_F(SoundManagerTest, TheMelodyIsNeverStartedTwice) {
@@ -89,17 +112,17 @@ TEST_F(SoundManagerTest, TheMelodyIsNeverStartedTwice) {
 
 TEST_F(SoundManagerTest, SwitchesGateSoundsAndMusicSeparately) {
     SoundManager::CanPlaySounds = false;
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
+    SoundManager::PlaySomeSoundContinuous.Raise(SoundType::PickOre, [] { return true; });
     Melody();
-    EXPECT_EQ(Busy(SoundType::ButtonClick), 0);
+    EXPECT_EQ(Busy(SoundType::PickOre), 0);
     EXPECT_EQ(Busy(SoundType::MainMelody), 1) << "music on, sounds off";
 
     SoundManager::CanPlaySounds = true;
     SoundManager::CanPlayMusic = false;
     Wait(0.3f);
     EXPECT_EQ(Busy(SoundType::MainMelody), 0) << "switching music off ends the melody within a check";
-    SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
-    EXPECT_EQ(Busy(SoundType::ButtonClick), 1);
+    SoundManager::PlaySomeSoundContinuous.Raise(SoundType::PickOre, [] { return true; });
+    EXPECT_EQ(Busy(SoundType::PickOre), 1) << "sounds on, music off";
 
     SoundManager::CanPlayMusic = true;
     Melody();

@@ -90,8 +90,9 @@ TEST_F(SceneBuilderTest, FaultsNameTheFileAndThePlace) {
         Write(std::string("worlds/") + c.world + ".json", c.text);
         const std::string error = ErrorOf(c.world);
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.world << ": " << error;
-        if (std::string(c.world) != "Tpl")
+        if (std::string(c.world) != "Tpl") {
             EXPECT_NE(error.find(std::string(c.world) + ".json"), std::string::npos) << error;
+        }
     }
 }
 

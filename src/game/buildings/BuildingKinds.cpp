@@ -1,0 +1,224 @@
+#include <string>
+
+#include "engine/device/Log.h"
+#include "engine/render/Primitive.h"
+#include "engine/runtime/Node.h"
+#include "game/buildings/Build.h"
+#include "game/buildings/BuildZone.h"
+#include "game/buildings/HeroLink.h"
+#include "game/buildings/MainBuild.h"
+#include "game/buildings/MainStorageBuild.h"
+#include "game/buildings/MainStorageUnloading.h"
+#include "game/buildings/NeedsMaterialViewer.h"
+#include "game/buildings/PickUpResourcesPoint.h"
+#include "game/buildings/ResourceStack.h"
+#include "game/buildings/RewardContainer.h"
+#include "game/buildings/StatusBarBuild.h"
+#include "game/buildings/StatusBarTrigger.h"
+#include "game/buildings/UpgradeTriggerPointBuild.h"
+#include "game/buildings/WorkbenchBuild.h"
+#include "game/buildings/WorkbenchTypes.h"
+#include "game/world/SceneBuilder.h"
+
+namespace eh {
+
+namespace {
+
+// Bodies of levels are built from data/templates on demand.
+void InstallBodyFactory(SceneBuilder& builder) {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    const std::string root = builder.DataRoot();
+    const SharedAssets assets = builder.assets;
+    Build::CreateBody = [root, assets](const std::string& templateName, Node* parent) -> Node* {
+        try {
+            SceneBuilder bodies(parent->GetScene(), root);
+            bodies.assets = assets;
+            Node* body = bodies.BuildTemplate(templateName, parent);
+            bodies.ResolveReferences();
+            return body;
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Build body '") + templateName + "': " + error.what());
+            return nullptr;
+        }
+    };
+    HeroLink::registry = assets.dependencyContainer;
+}
+
+RewardContainer* MakeRewardBox(Node& parent, const char* name, SceneBuilder& builder) {
+    auto* box = parent.CreateChild(name)->AddComponent<RewardContainer>();
+    box->gameStorageSO = builder.assets.gameStorage;
+    return box;
+}
+
+// The upgrade panel: hit areas, marker with its presence detector, reward boxes.
+StatusBarBuild* MakePanel(Build& build, const DataNode& settings, SceneBuilder& builder) {
+    Node* barNode = build.GetNode().CreateChild("StatusBar");
+    barNode->SetLocalPosition(settings.Vec3("panel", {0.0f, 0.0f, -2.6f}));
+    auto* bar = barNode->AddComponent<StatusBarBuild>();
+    bar->playerStorageSO = builder.assets.playerStorage;
+    bar->buildsStorageSO = builder.assets.buildsStorage;
+    bar->gameStorageSO = builder.assets.gameStorage;
+    bar->resourcesStorageSO = builder.assets.resourcesStorage;
+    bar->dependencyContainerSO = builder.assets.dependencyContainer;
+    bar->parentBuild = &build;
+    bar->scaleContainer = barNode->CreateChild("ScaleContainer");
+    bar->panelContainer = bar->scaleContainer;
+    bar->canvasContainer = bar->scaleContainer->CreateChild("Canvas");
+    bar->resourceContainer = bar->canvasContainer->CreateChild("Resources");
+    bar->eventTrigger = bar->scaleContainer->CreateChild(build.GetNode().name + "BuildArea");
+    bar->closeButton = bar->scaleContainer->CreateChild(build.GetNode().name + "CloseButton");
+    bar->adRewardButton = bar->scaleContainer->CreateChild(build.GetNode().name + "AdRewardButton");
+    bar->sliderBuild = bar->scaleContainer->CreateChild("Progress");
+    bar->FirstRewardContainer = MakeRewardBox(*bar->scaleContainer, "FirstReward", builder);
+    bar->SecondRewardContainer = MakeRewardBox(*bar->scaleContainer, "SecondReward", builder);
+    bar->TriggerZoneContainer = barNode->CreateChild("TriggerZone");
+    auto* marker = bar->TriggerZoneContainer->AddComponent<UpgradeTriggerPointBuild>();
+    marker->parentBuild = &build;
+    bar->upgradeTriggerPoint = marker;
+    auto* ring = bar->TriggerZoneContainer->AddComponent<Primitive>(
+        PrimitiveShape::Torus, glm::vec3(1.6f, 0.05f, 1.6f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+    ring->castShadow = false;
+    auto* trigger = bar->TriggerZoneContainer->AddComponent<StatusBarTrigger>();
+    trigger->dependencyContainerSO = builder.assets.dependencyContainer;
+    trigger->sphereRadius = settings.Float("triggerRadius", 1.0f);
+    bar->StatusBarTrigger = trigger;
+    build.StatusBarBuild = bar;
+    return bar;
+}
+
+template <class B>
+B* MakeBuild(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    InstallBodyFactory(builder);
+    auto* build = node.AddComponent<B>();
+    build->playerStorageSO = builder.assets.playerStorage;
+    build->buildsStorageSO = builder.assets.buildsStorage;
+    build->gameStorageSO = builder.assets.gameStorage;
+    build->GameStorageSO = builder.assets.gameStorage;
+    build->DependencyContainerSO = builder.assets.dependencyContainer;
+    build->BuildType = settings["BuildType"].Enum<BuildType>();
+    build->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
+    build->needZoneVariantForOpen = settings.Enum<ZoneVariant>("needZoneVariantForOpen", ZoneVariant::Tree);
+    build->upgradeBody = settings.Bool("upgradeBody", true);
+    build->hideBody = settings.Bool("hideBody", true);
+    build->buildBody = node.CreateChild("Body");
+    build->upgradeParticle = node.CreateChild("UpgradeParticle");
+    MakePanel(*build, settings, builder);
+    auto* label = node.CreateChild("BuildZone")->AddComponent<BuildZone>();
+    label->buildsStorageSO = builder.assets.buildsStorage;
+    label->buildType = build->BuildType;
+    return build;
+}
+
+const std::initializer_list<std::string_view> kBuildKeys = {
+    "BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel", "triggerRadius"};
+
+void BuildPlain(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys(kBuildKeys);
+    MakeBuild<Build>(node, settings, builder);
+}
+
+void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys(kBuildKeys);
+    MakeBuild<MainBuild>(node, settings, builder);
+}
+
+ResourceStack* MakeStack(Node& parent, const std::string& name, glm::vec3 at) {
+    Node* node = parent.CreateChild(name);
+    node->SetLocalPosition(at);
+    return &node->AddComponent<CountedResourceStackHolder>()->stack;
+}
+
+// A storage: the building, its unloading place with one stack per resource and its pick-up step.
+void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "triggerRadius", "StorageType", "resources", "pickUp"});
+    auto* build = MakeBuild<MainStorageBuild>(node, settings, builder);
+    Node* place = node.CreateChild("Unloading");
+    auto* unloading = place->AddComponent<MainStorageUnloading>();
+    unloading->dependencyContainerSO = builder.assets.dependencyContainer;
+    unloading->playerStorageSO = builder.assets.playerStorage;
+    unloading->gameStorageSO = builder.assets.gameStorage;
+    unloading->StorageType = settings.Enum<StorageType>("StorageType", StorageType::None);
+    unloading->parentBuild = build;
+    unloading->MineBuild = build;
+    float x = -1.0f;
+    for (const DataNode& resource : settings["resources"].Items()) {
+        const ResourceType type = resource.Enum<ResourceType>();
+        unloading->stacks.push_back(
+            MainStorageStack{type, MakeStack(*place, "Stack" + resource.String(), {x, 0, 1})});
+        unloading->ResourceType = type;
+        x += 1.0f;
+    }
+    Node* pickNode = node.CreateChild("PickUpPoint");
+    pickNode->SetLocalPosition(settings.Vec3("pickUp", {2.2f, 0.0f, -1.5f}));
+    auto* pick = pickNode->AddComponent<PickUpResourcesPoint>();
+    pick->playerStorageSO = builder.assets.playerStorage;
+    pick->dependencyContainerSO = builder.assets.dependencyContainer;
+    pick->mainStorageUnloading = unloading;
+    pickNode->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.2f, 0.05f, 1.2f),
+                                      glm::vec4(0.35f, 0.75f, 0.95f, 1.0f));
+}
+
+Workbench* MakeWorkbench(Node& parent, WorkbenchType type, WorkbenchBuild& host) {
+    Node* node = parent.CreateChild("Workbench");
+    switch (type) {
+        case WorkbenchType::BalkMachine: {
+            auto* w = node->AddComponent<WorkbenchPlank>();
+            w->workbenchBuild = &host;
+            w->particleWork = node->CreateChild("Shavings");
+            return w;
+        }
+        case WorkbenchType::MetalMachine: {
+            auto* w = node->AddComponent<WorkbenchMetal>();
+            w->workbenchBuild = &host;
+            return w;
+        }
+        case WorkbenchType::BrickMachine: {
+            auto* w = node->AddComponent<WorkbenchBrick>();
+            w->workbenchBuild = &host;
+            return w;
+        }
+    }
+    return node->AddComponent<Workbench>();
+}
+
+void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt"});
+    auto* build = MakeBuild<WorkbenchBuild>(node, settings, builder);
+    const WorkbenchType type = settings["WorkbenchType"].Enum<WorkbenchType>();
+    Workbench* workbench = MakeWorkbench(node, type, *build);
+    workbench->WorkbenchType = type;
+    workbench->BuildResource = settings["BuildResource"].Enum<ResourceType>();
+    workbench->resourcesStorageSO = builder.assets.resourcesStorage;
+    workbench->playerStorageSO = builder.assets.playerStorage;
+    workbench->gameStorageSO = builder.assets.gameStorage;
+    workbench->Build = build;
+    Node* sign = workbench->GetNode().CreateChild("NeedsMaterial");
+    workbench->NeedsMaterialViewer = sign->AddComponent<NeedsMaterialViewer>();
+    workbench->NeedsMaterialViewer->dependencyContainerSO = builder.assets.dependencyContainer;
+    workbench->PointLoadResource = workbench->GetNode().CreateChild("LoadPoint");
+    workbench->PointLoadResource->SetLocalPosition({-1.2f, 0.8f, 0.0f});
+    workbench->PointCraftedResource = workbench->GetNode().CreateChild("CraftedPoint");
+    workbench->PointCraftedResource->SetLocalPosition({1.8f, 0.2f, 0.0f});
+    workbench->ResourceStorage = MakeStack(workbench->GetNode(), "InputPile", {-1.8f, 0.0f, 0.0f});
+    workbench->CraftedResourceStorage = MakeStack(workbench->GetNode(), "OutputStack", {1.8f, 0.0f, 0.0f});
+    build->workbench = workbench;
+    build->statusBarPositionUpgrade = settings.Vec3("panel", {0.0f, 0.0f, -2.6f});
+    build->statusBarPositionBuild = settings.Vec3("panelBuilt", {-2.4f, 0.0f, -1.6f});
+    build->pointerTransform = node.CreateChild("Pointer");
+    build->pointerTransform->SetLocalPosition(build->statusBarPositionBuild + glm::vec3(0, 0.02f, 0));
+}
+
+}  // namespace
+
+void RegisterBuildingKinds() {
+    SceneBuilder::RegisterKind("Build", BuildPlain);
+    SceneBuilder::RegisterKind("MainBuild", BuildMain);
+    SceneBuilder::RegisterKind("MainStorageBuild", BuildStorage);
+    SceneBuilder::RegisterKind("WorkbenchBuild", BuildWorkbench);
+}
+
+}  // namespace eh

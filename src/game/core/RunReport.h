@@ -1,0 +1,13 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace eh {
+
+class PlayerStorage;
+
+// The progress sections of a run's report, read from the player record: building levels by type,
+// unlocked zone indices, each workbench's loaded and crafted counts, and the day.
+void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report);
+
+}  // namespace eh

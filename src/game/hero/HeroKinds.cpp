@@ -1,0 +1,176 @@
+// Scene kinds of the hero: "Player" (the hero with its volumes, tools and models) and "Joystick".
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Primitive.h"
+#include "engine/runtime/Node.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/Layers.h"
+#include "game/core/SharedAssets.h"
+#include "game/core/Tags.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/Attacker.h"
+#include "game/hero/Joystick.h"
+#include "game/hero/JoystickInput.h"
+#include "game/hero/PlayerController.h"
+#include "game/hero/PlayerStats.h"
+#include "game/hero/PlayerTrigger.h"
+#include "game/resources/MineDetector.h"
+#include "game/resources/ResourcePoolController.h"
+#include "game/world/SceneBuilder.h"
+
+namespace eh {
+
+namespace {
+
+Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
+           glm::vec4 colour) {
+    Node* n = parent.GetScene().CreateNode(name, &parent);
+    n->SetLocalPosition(at);
+    n->AddComponent<Primitive>(shape, size, colour);
+    return n;
+}
+
+const glm::vec4 kSkin{0.93f, 0.76f, 0.6f, 1}, kWood{0.55f, 0.36f, 0.2f, 1}, kIron{0.7f, 0.72f, 0.75f, 1};
+
+// Tool models carry one variant per level: the head gets brighter with the level.
+HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vector<ResourceType> mines,
+                     float hitAt, PrimitiveShape headShape, glm::vec3 headSize) {
+    HeroToolSet set;
+    set.HeroToolType = type;
+    set.ResourceTypes = std::move(mines);
+    set.ProcentStartMine = hitAt;
+    set.Tool = hand.GetScene().CreateNode(name, &hand);
+    Part(*set.Tool, "Handle", PrimitiveShape::Cylinder, {0, 0.35f, 0}, {0.06f, 0.7f, 0.06f}, kWood);
+    for (int level = 0; level < 3; ++level) {
+        const float shine = 0.6f + 0.2f * static_cast<float>(level);
+        Node* head = Part(*set.Tool, "Level", headShape, {0, 0.7f, 0.06f}, headSize, kIron * shine);
+        head->GetComponent<Primitive>()->color.a = 1.0f;
+        set.LevelTools.push_back(head);
+    }
+    set.Trail = Part(*set.Tool, "Trail", PrimitiveShape::Plane, {0, 0.7f, -0.3f}, {0.05f, 0.5f, 0.6f},
+                     {1, 1, 1, 0.4f});
+    set.Trail->SetActive(false);
+    return set;
+}
+
+void BuildBody(Node& hero, PlayerController& controller) {
+    Node* body = hero.GetScene().CreateNode("Body", &hero);
+    controller.playerBodyContainer = body;
+    const glm::vec4 outfits[] = {
+        {0.35f, 0.45f, 0.7f, 1}, {0.3f, 0.6f, 0.35f, 1}, {0.7f, 0.3f, 0.25f, 1}, {0.55f, 0.5f, 0.6f, 1}};
+    for (const glm::vec4& colour : outfits) {
+        Node* skin =
+            Part(*body, "Outfit", PrimitiveShape::Capsule, {0, 0.8f, 0}, {0.6f, 1.2f, 0.45f}, colour);
+        skin->SetActive(false);
+        controller.survivorSkins.push_back(skin);
+    }
+    controller.survivorSkins.front()->SetActive(true);
+    Part(*body, "Head", PrimitiveShape::Sphere, {0, 1.6f, 0}, glm::vec3(0.42f), kSkin);
+    Node* back = hero.GetScene().CreateNode("SpearBack", body);
+    back->SetLocalPosition({0, 1.0f, -0.3f});
+    for (int level = 0; level < 3; ++level) {
+        Node* spear = Part(*back, "Spear", PrimitiveShape::Cylinder, {0, 0, 0},
+                           {0.05f, 1.4f + 0.2f * level, 0.05f}, kIron * (0.6f + 0.2f * level));
+        spear->SetLocalEulerAngles({0, 0, 25});
+        spear->SetActive(level == 0);
+        controller.spearBackLevels.push_back(spear);
+    }
+    Node* hand = hero.GetScene().CreateNode("Hand", body);
+    hand->SetLocalPosition({0.4f, 0.8f, 0.2f});
+    controller.heroToolSets.push_back(MakeTool(
+        *hand, "Axe", HeroToolType::Axe, {ResourceType::Wood, ResourceType::Mushroom, ResourceType::Cocoon},
+        0.45f, PrimitiveShape::Box, {0.06f, 0.2f, 0.25f}));
+    controller.heroToolSets.push_back(
+        MakeTool(*hand, "Pick", HeroToolType::Pick,
+                 {ResourceType::Rock, ResourceType::Ore, ResourceType::Trash, ResourceType::Crystal}, 0.5f,
+                 PrimitiveShape::Cone, {0.08f, 0.4f, 0.08f}));
+    controller.heroToolSets.push_back(
+        MakeTool(*hand, "Spear", HeroToolType::Spear, {}, 0.4f, PrimitiveShape::Cone, {0.07f, 0.25f, 0.07f}));
+    for (auto& set : controller.heroToolSets)
+        set.Tool->SetActive(false);
+}
+
+void EnsureSceneServices(Node& hero, SceneBuilder& builder) {
+    Scene& scene = builder.GetScene();
+    if (PhysicsWorld* world = PhysicsWorld::For(scene)) ConfigureGameLayers(*world);
+    DependencyContainer* registry = builder.assets.dependencyContainer;
+    if (!scene.FindNode("Joystick")) {
+        Node* node = scene.CreateNode("Joystick");
+        auto* joystick = node->AddComponent<Joystick>();
+        joystick->dependencyContainerSO = registry;
+        node->AddComponent<JoystickInput>()->joystick = joystick;
+    }
+    if (!scene.FindNode("ResourcePool")) {
+        Node* node = scene.CreateNode("ResourcePool");
+        node->AddComponent<ResourcePoolController>()->resourcesStorageSO = builder.assets.resourcesStorage;
+    }
+    (void)hero;
+}
+
+void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"speedScalar", "MultiTargeting"});
+    const SharedAssets& a = builder.assets;
+    hero.tag = Tags::Player();
+    hero.layer = Layers::Player;
+    EnsureSceneServices(hero, builder);
+
+    auto* mover = hero.AddComponent<CharacterMover>();
+    mover->collisionMask = LayerBit(Layers::Default) | LayerBit(Layers::Ground) | LayerBit(Layers::Obstacle) |
+                           LayerBit(Layers::MineBody);
+    auto* animation = hero.AddComponent<AnimationController>();
+    auto* attacker = hero.AddComponent<Attacker>();
+    auto* stats = hero.AddComponent<PlayerStats>();
+    stats->PlayerStorageSO = a.playerStorage;
+
+    Node* triggerNode = builder.GetScene().CreateNode("PlayerTrigger", &hero);
+    triggerNode->layer = Layers::Player;
+    triggerNode->SetLocalPosition({0, 0.5f, 0});
+    auto* contact = triggerNode->AddComponent<PlayerTrigger>();
+    contact->dependencyContainerSO = a.dependencyContainer;
+    contact->trigger = Collider::AddSphere(*triggerNode, 0.6f, true);
+
+    Node* detectorNode = builder.GetScene().CreateNode("MineDetector", &hero);
+    detectorNode->layer = Layers::Player;
+    auto* detector = detectorNode->AddComponent<MineDetector>();
+    detector->dependencyContainerSO = a.dependencyContainer;
+    detector->gameStorageSO = a.gameStorage;
+    detector->blockMineLayerMask = LayerBit(Layers::Obstacle);
+    detector->sphereCollider = Collider::AddSphere(*detectorNode, detector->MinRadiusMining(), true);
+
+    Node* package = builder.GetScene().CreateNode("PackagePoint", &hero);
+    package->SetLocalPosition({0, 1.3f, -0.35f});
+    Node* pivot = builder.GetScene().CreateNode("CameraPivot", &hero);
+    pivot->SetLocalPosition({0, 1.0f, 0});
+    Node* tools = builder.GetScene().CreateNode("PointUpgradeTools", &hero);
+    tools->SetLocalPosition({0, 2.2f, 0});
+
+    auto* controller = hero.AddComponent<PlayerController>();
+    controller->dependencyContainerSO = a.dependencyContainer;
+    controller->playerStorageSO = a.playerStorage;
+    controller->gameStorageSO = a.gameStorage;
+    controller->resourcesStorageSO = a.resourcesStorage;
+    controller->boosterStorageSO = a.boosterStorage;
+    controller->characterController = mover;
+    controller->animatorController = animation;
+    controller->attacker = attacker;
+    controller->PlayerStats = stats;
+    controller->playerTrigger = contact;
+    controller->mineDetector = detector;
+    controller->blockMineLayerMask = detector->blockMineLayerMask;
+    controller->PackagePoint = package;
+    controller->cameraPivot = pivot;
+    controller->PointUpgradeTools = tools;
+    controller->speedScalar = settings.Float("speedScalar", 1.0f);
+    controller->MultiTargeting = settings.Bool("MultiTargeting", true);
+    BuildBody(hero, *controller);
+    controller->ChangeTools(HeroToolType::Axe);
+}
+
+}  // namespace
+
+void RegisterHeroKinds() {
+    SceneBuilder::RegisterKind("Player", BuildPlayer);
+}
+
+}  // namespace eh

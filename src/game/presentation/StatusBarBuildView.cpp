@@ -1,0 +1,192 @@
+#include "game/presentation/StatusBarBuildView.h"
+
+#include "engine/runtime/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/buildings/ItemResourceBuild.h"
+#include "game/buildings/RewardContainer.h"
+#include "game/buildings/StatusBarBuild.h"
+#include "game/buildings/UpgradeTriggerPointBuild.h"
+#include "game/ui/UiWidgets.h"
+
+namespace eh {
+
+namespace {
+
+constexpr glm::vec2 kPanelSize{440.0f, 380.0f};
+constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 0.9f};
+constexpr Color kCanBuild{0.30f, 0.72f, 0.30f, 1.0f};
+constexpr Color kCanNotBuild{0.42f, 0.42f, 0.44f, 1.0f};
+constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr float kLineHeight = 40.0f;
+constexpr float kLinesTop = -150.0f;
+
+Node* CanvasNodeOf(StatusBarBuild& bar) { return bar.scaleContainer ? bar.scaleContainer : &bar.GetNode(); }
+
+}  // namespace
+
+StatusBarBuildView* StatusBarBuildView::Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue) {
+    if (auto* existing = bar.GetNode().GetComponent<StatusBarBuildView>()) return existing;
+    auto* view = bar.GetNode().AddComponent<StatusBarBuildView>();
+    view->bar = &bar;
+    view->catalogue = catalogue;
+    view->BuildPanel();
+    view->BuildMarker();
+    view->Refresh();
+    return view;
+}
+
+void StatusBarBuildView::BuildPanel() {
+    Node& canvasNode = *CanvasNodeOf(*bar);
+    panelCanvas_ = canvasNode.AddComponent<Canvas>();
+    panelCanvas_->space = CanvasSpace::World;
+    panelCanvas_->size = kPanelSize;
+    panelCanvas_->pivot = {0.5f, -0.45f};  // stands above its ground marker
+    panelCanvas_->worldUnitsPerUnit = kUnitsPerCanvasUnit;
+    panelCanvas_->facing = CanvasFacing::Billboard;
+    background_ = AddPanelImage(canvasNode, kPanelColor, 28.0f);
+
+    name_ = AddLabel(*MakeWidget(canvasNode, "BuildName", {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 52.0f}), 40.0f);
+    level_ = AddLabel(*MakeWidget(canvasNode, "Level", {0.5f, 1.0f}, {0.0f, -60.0f}, {400.0f, 36.0f}), 28.0f, kGold);
+
+    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
+    for (int i = 0; i < 2; ++i) {
+        if (!rewards[i]) continue;
+        Node& box = rewards[i]->GetNode();
+        PlaceWidget(box, {0.5f, 1.0f}, {i == 0 ? -105.0f : 105.0f, -100.0f}, {200.0f, 40.0f});
+        rewardLabels_.push_back(AddLabel(*MakeStretchedWidget(box, "Label"), 26.0f));
+    }
+    if (bar->canvasContainer) bar->canvasContainer->AddComponent<RectTransform>()->Stretch();
+    if (bar->resourceContainer && bar->resourceContainer != &canvasNode)
+        if (!bar->resourceContainer->GetComponent<RectTransform>())
+            bar->resourceContainer->AddComponent<RectTransform>()->Stretch();
+    toolTip_ = AddLabel(*MakeWidget(canvasNode, "ToolTip", {0.5f, 0.0f}, {0.0f, 112.0f}, {420.0f, 34.0f}), 26.0f,
+                        Color(1.0f, 0.55f, 0.45f, 1.0f));
+    BuildButtons(canvasNode);
+    AddMissingLines();
+}
+
+void StatusBarBuildView::BuildButtons(Node& canvasNode) {
+    if (bar->eventTrigger) {
+        PlaceWidget(*bar->eventTrigger, {1.0f, 0.0f}, {-20.0f, 20.0f}, {250.0f, 80.0f});
+        buildButton_ = AddPanelImage(*bar->eventTrigger, kCanBuild, 22.0f);
+        buildLabel_ = AddLabel(*MakeStretchedWidget(*bar->eventTrigger, "Label"), 40.0f);
+    }
+    if (bar->adRewardButton) {
+        PlaceWidget(*bar->adRewardButton, {0.0f, 0.0f}, {20.0f, 20.0f}, {140.0f, 80.0f});
+        AddPanelImage(*bar->adRewardButton, Color(0.25f, 0.45f, 0.85f, 1.0f), 22.0f);
+        Node* play = MakeWidget(*bar->adRewardButton, "Play", {0.0f, 0.5f}, {10.0f, 0.0f}, {26.0f, 30.0f});
+        auto* arrow = play->AddComponent<Image>();
+        arrow->shape = ImageShape::Arrow;
+        arrow->raycastTarget = false;
+        adIcon_ = ResourceIconWidget::Make(*bar->adRewardButton, "Icon", 36.0f);
+        adIcon_.node->GetComponent<RectTransform>()->anchoredPosition.x = 40.0f;
+        Node* label = MakeWidget(*bar->adRewardButton, "Count", {1.0f, 0.5f}, {-6.0f, 0.0f}, {60.0f, 60.0f});
+        adLabel_ = AddLabel(*label, 26.0f, Colors::White, TextAlign::Right);
+    }
+    if (bar->closeButton) {
+        PlaceWidget(*bar->closeButton, {1.0f, 1.0f}, {-10.0f, -10.0f}, {56.0f, 56.0f});
+        Image* disc = AddPanelImage(*bar->closeButton, Color(0.75f, 0.25f, 0.2f, 1.0f), 0.0f);
+        disc->shape = ImageShape::Circle;
+        SetText(*AddLabel(*MakeStretchedWidget(*bar->closeButton, "Label"), 40.0f), "×");
+    }
+    if (bar->sliderBuild) {
+        PlaceWidget(*bar->sliderBuild, {0.5f, 0.0f}, {0.0f, 108.0f}, {400.0f, 20.0f});
+        progress_ = bar->sliderBuild->AddComponent<Slider>();
+        progress_->cornerRadius = 10.0f;
+        progress_->fillColor = kGold;
+    }
+    (void)canvasNode;
+}
+
+void StatusBarBuildView::BuildMarker() {
+    Node* zone = bar->TriggerZoneContainer;
+    // A marker inside the panel's own canvas would be drawn twice.
+    if (!zone || zone == panelCanvas_->node() || zone->IsChildOf(panelCanvas_->node())) return;
+    Node* node = zone->CreateChild("MarkerCanvas");
+    node->SetLocalPosition({0.0f, 0.03f, 0.0f});
+    node->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // lies on the ground, its top away from the camera
+    markerCanvas_ = node->AddComponent<Canvas>();
+    markerCanvas_->space = CanvasSpace::World;
+    markerCanvas_->size = {200.0f, 200.0f};
+    markerCanvas_->worldUnitsPerUnit = 0.009f;
+    markerCanvas_->facing = CanvasFacing::Node;
+    Node* fill = MakeWidget(*node, "Fill", {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 170.0f});
+    markerFill_ = fill->AddComponent<Image>();
+    markerFill_->shape = ImageShape::Circle;
+    markerFill_->fillMethod = FillMethod::Radial360;
+    markerFill_->raycastTarget = false;
+    Node* ring = MakeWidget(*node, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, {180.0f, 180.0f});
+    markerRing_ = ring->AddComponent<Image>();
+    markerRing_->shape = ImageShape::Circle;
+    markerRing_->outline = 10.0f;
+    markerRing_->raycastTarget = false;
+    markerText_ = AddLabel(*MakeWidget(*node, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {180.0f, 60.0f}), 44.0f);
+}
+
+void StatusBarBuildView::AddMissingLines() {
+    for (std::size_t i = lines_.size(); i < bar->itemResources.size(); ++i) {
+        ItemResource* item = bar->itemResources[i];
+        Node& node = item->GetNode();
+        PlaceWidget(node, {0.5f, 1.0f}, {0.0f, 0.0f}, {300.0f, kLineHeight - 4.0f});
+        Line line;
+        line.item = item;
+        line.icon = ResourceIconWidget::Make(node, "Icon", kLineHeight - 6.0f);
+        line.count = AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {250.0f, kLineHeight}), 32.0f,
+                              Colors::White, TextAlign::Left);
+        lines_.push_back(line);
+    }
+}
+
+void StatusBarBuildView::RefreshLines() {
+    AddMissingLines();
+    int row = 0;
+    for (Line& line : lines_) {
+        if (!line.item->GetNode().ActiveSelf()) continue;
+        if (auto* rect = line.item->GetNode().GetComponent<RectTransform>())
+            rect->anchoredPosition.y = kLinesTop - static_cast<float>(row) * kLineHeight;
+        line.icon.Apply(LookOfIcon(catalogue, line.item->resourceImage));
+        SetText(*line.count, line.item->countText);
+        if (auto* build = dynamic_cast<ItemResourceBuild*>(line.item)) line.count->color = build->textColor;
+        ++row;
+    }
+}
+
+void StatusBarBuildView::RefreshButtons() {
+    if (buildButton_) buildButton_->color = bar->buildButtonInteractable ? kCanBuild : kCanNotBuild;
+    if (buildLabel_) SetText(*buildLabel_, bar->titleText);
+    if (adLabel_) SetText(*adLabel_, bar->adResourceText);
+    adIcon_.Apply(LookOfIcon(catalogue, bar->adResourceIcon));
+    if (progress_) progress_->SetValue(bar->sliderValue);
+}
+
+void StatusBarBuildView::RefreshMarker() {
+    auto* marker = dynamic_cast<UpgradeTriggerPointBuild*>(bar->upgradeTriggerPoint);
+    if (!markerCanvas_ || !bar->upgradeTriggerPoint) return;
+    const float charge = 1.0f - bar->upgradeTriggerPoint->Value;  // 0 idle, 1 charged
+    markerFill_->fillAmount = charge;
+    markerFill_->color = Color(kGold.r, kGold.g, kGold.b, 0.45f);
+    markerRing_->color = marker ? marker->outlineColor : kGold;
+    if (marker) SetText(*markerText_, marker->triggerText);
+}
+
+void StatusBarBuildView::Refresh() {
+    if (!bar) return;
+    SetText(*name_, bar->buildNameText);
+    SetText(*level_, bar->levelText);
+    SetText(*toolTip_, bar->toolTipShown ? bar->toolTipText : std::string());
+    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
+    std::size_t label = 0;
+    for (const RewardContainer* reward : rewards)
+        if (reward && label < rewardLabels_.size()) SetText(*rewardLabels_[label++], reward->labelText);
+    RefreshLines();
+    RefreshButtons();
+    RefreshMarker();
+}
+
+void StatusBarBuildView::LateUpdate() { Refresh(); }
+
+}  // namespace eh

@@ -1,0 +1,45 @@
+#include "game/presentation/WorldPanelsView.h"
+
+#include <vector>
+
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "game/buildings/NeedsMaterialViewer.h"
+#include "game/buildings/StatusBarBuild.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/PointerView.h"
+#include "game/presentation/StatusBarBuildView.h"
+#include "game/presentation/WorkbenchSignView.h"
+#include "game/presentation/ZonePanelView.h"
+#include "game/world/Pointer.h"
+
+namespace eh {
+
+std::size_t WorldPanelsView::AttachAll() {
+    Node& root = GetScene().Root();
+    std::size_t count = 0;
+    std::vector<StatusBar*> bars;
+    root.GetComponentsInChildren<StatusBar>(bars, true);
+    for (StatusBar* bar : bars) {
+        if (auto* build = dynamic_cast<StatusBarBuild*>(bar)) StatusBarBuildView::Attach(*build, catalogue);
+        else ZonePanelView::Attach(*bar, catalogue);
+        ++count;
+    }
+    std::vector<NeedsMaterialViewer*> signs;
+    root.GetComponentsInChildren<NeedsMaterialViewer>(signs, true);
+    for (NeedsMaterialViewer* sign : signs) WorkbenchSignView::Attach(*sign, catalogue);
+    std::vector<Pointer*> pointers;
+    root.GetComponentsInChildren<Pointer>(pointers, true);
+    for (Pointer* pointer : pointers) PointerView::Attach(*pointer, catalogue);
+    viewCount_ = count + signs.size() + pointers.size();
+    return viewCount_;
+}
+
+void WorldPanelsView::OnEnable() {
+    AttachAll();
+    GameManager::LevelStartAction.Add(this, [this] { AttachAll(); });
+}
+
+void WorldPanelsView::OnDisable() { GameManager::LevelStartAction.Remove(this); }
+
+}  // namespace eh

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "game/ui/ResourceIcons.h"
+
+namespace eh {
+
+class Canvas;
+class Image;
+class ItemResource;
+class ResourcesStorage;
+class StatusBar;
+class Text;
+
+// Draws the price panel of a locked zone (or any plain status bar): one line per resource still to
+// pay, collected against needed, on a canvas facing the camera that swells as the hero steps close.
+class ZonePanelView : public Component {
+public:
+    static constexpr float kUnitsPerCanvasUnit = 0.008f;
+
+    StatusBar* bar = nullptr;
+    const ResourcesStorage* catalogue = nullptr;
+    float startScaleOffset = 1.0f;
+    float endScaleOffset = 1.3f;
+    // 0 at this distance from the hero or farther, 1 at `nearDistance` or closer.
+    float farDistance = 1.5f;
+    float nearDistance = 1.1f;
+
+    static ZonePanelView* Attach(StatusBar& bar, const ResourcesStorage* catalogue);
+
+    Canvas* PanelCanvas() const { return canvas_; }
+    float Closeness() const { return closeness_; }
+
+    void Refresh();
+    void LateUpdate() override;
+
+private:
+    struct Line {
+        ItemResource* item = nullptr;
+        ResourceIconWidget icon;
+        Text* count = nullptr;
+    };
+
+    void Build();
+    void AddMissingLines();
+    void UpdateCloseness();
+
+    Canvas* canvas_ = nullptr;
+    Image* background_ = nullptr;
+    std::vector<Line> lines_;
+    float closeness_ = 0.0f;
+};
+
+}  // namespace eh

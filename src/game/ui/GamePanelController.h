@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "game/ui/IInterfacePanel.h"
+
+namespace eh {
+
+class DependencyContainer;
+class InventoryList;
+class JoystickView;
+class PlayerStorage;
+class ResourcesStorage;
+
+// The play HUD (panel Game): the on-screen joystick, drawn where a drag starts, and the backpack
+// column. Showing it wakes the joystick; hiding it puts the joystick to sleep and lets go of it.
+class GamePanelController : public Component, public IInterfacePanel {
+public:
+    DependencyContainer* dependencyContainerSO = nullptr;
+    PlayerStorage* playerStorageSO = nullptr;
+    Node* panelContainer = nullptr;
+    JoystickView* joystickView = nullptr;
+    InventoryList* inventoryList = nullptr;
+
+    // Builds the widgets under `parent` (a screen canvas) and registers the panel; starts hidden.
+    static GamePanelController* Create(Node& parent, DependencyContainer* registry, PlayerStorage* playerStorage,
+                                       ResourcesStorage* resources);
+
+    eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Game; }
+    void Show() override;
+    void Hide() override;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    // The joystick's node and its window driver, found once they exist.
+    Node* JoystickNode();
+    void ConnectJoystickView();
+    bool viewConnected_ = false;
+};
+
+}  // namespace eh

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Color.h"
+#include "game/core/Enums.h"
+
+namespace eh {
+
+class Node;
+class ResourcesStorage;
+class Text;
+class Image;
+
+// The game draws resource icons as a tile in the resource's colour with the first character of its
+// name on it; this is everything such a tile needs.
+struct ResourceIconLook {
+    Color color{0.8f, 0.8f, 0.8f, 1.0f};
+    std::string glyph;  // one character, UTF-8
+};
+
+// The name the player reads for a resource.
+const char* ResourceDisplayName(ResourceType type);
+
+ResourceIconLook LookOf(const ResourcesStorage* catalogue, ResourceType type);
+// By the catalogue's icon name (what status bars keep); unknown names get a neutral tile.
+ResourceIconLook LookOfIcon(const ResourcesStorage* catalogue, const std::string& icon);
+
+// An icon tile: a rounded square with its glyph. Returns the node; `Apply` restyles it.
+class ResourceIconWidget {
+public:
+    Node* node = nullptr;
+    Image* tile = nullptr;
+    Text* glyph = nullptr;
+
+    static ResourceIconWidget Make(Node& parent, const std::string& name, float size);
+    void Apply(const ResourceIconLook& look);
+};
+
+}  // namespace eh

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/config/ResourcesStorage.h"
+#include "game/save/PlayerStorage.h"
+#include "game/ui/InventoryItemView.h"
+#include "game/ui/InventoryList.h"
+
+namespace eh::test {
+namespace {
+
+class InventoryListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (ResourceType type : {ResourceType::Rock, ResourceType::Wood, ResourceType::Crystal, ResourceType::Ore})
+            catalogue.Resources.resources.push_back(Resource{type, "icon", "", {1, 1, 1, 1}, {}});
+        storage.concretePlayerData = std::make_unique<PlayerData>();
+        list = scene.CreateNode("Backpack")->AddComponent<InventoryList>();
+        list->playerStorageSO = &storage;
+        list->resourcesStorageSO = &catalogue;
+        list->CreateEntries();
+    }
+    PlayerInventory& Backpack() { return storage.concretePlayerData->playerInventory; }
+    std::vector<ResourceType> ShownTypes() const {
+        std::vector<ResourceType> types;
+        for (InventoryItemView* entry : list->ShownEntries()) types.push_back(entry->ResourceType);
+        return types;
+    }
+
+    ResourcesStorage catalogue;
+    PlayerStorage storage;
+    Scene scene;
+    InventoryList* list = nullptr;
+};
+
+TEST_F(InventoryListTest, ListsExactlyTheCarriedResourcesInCatalogueOrder) {
+    Backpack().AddResource(ResourceType::Ore, 3);
+    Backpack().AddResource(ResourceType::Rock, 2);
+    Backpack().AddResource(ResourceType::Wood, 5);
+    Backpack().DropResource(ResourceType::Rock, 2);  // carried once, none left
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(ShownTypes(), (std::vector<ResourceType>{ResourceType::Wood, ResourceType::Ore}));
+
+    const auto shown = list->ShownEntries();
+    EXPECT_EQ(shown[0]->countText->text, "<size=40>x</size>5");
+    EXPECT_EQ(shown[1]->countText->text, "<size=40>x</size>3");
+    const float firstY = shown[0]->GetNode().GetComponent<RectTransform>()->anchoredPosition.y;
+    const float secondY = shown[1]->GetNode().GetComponent<RectTransform>()->anchoredPosition.y;
+    EXPECT_EQ(firstY, 0.0f) << "the first shown entry is at the top, whatever is hidden before it";
+    EXPECT_LT(secondY, firstY);
+}
+
+TEST_F(InventoryListTest, FollowsTheBackpackFromFrameToFrame) {
+    Backpack().AddResource(ResourceType::Crystal, 1);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(ShownTypes(), std::vector<ResourceType>{ResourceType::Crystal});
+    Backpack().AddResource(ResourceType::Rock, 4);
+    Backpack().DropResource(ResourceType::Crystal, 1);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(ShownTypes(), std::vector<ResourceType>{ResourceType::Rock});
+    EXPECT_EQ(list->ShownEntries()[0]->countText->text, "<size=40>x</size>4");
+}
+
+TEST_F(InventoryListTest, ShowsNothingWithoutAPlayerRecord) {
+    Backpack().AddResource(ResourceType::Wood, 5);
+    scene.Tick(1.0f / 60.0f);
+    storage.concretePlayerData.reset();
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(ShownTypes().empty());
+}
+
+}  // namespace
+}  // namespace eh::test
