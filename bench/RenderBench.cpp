@@ -21,21 +21,22 @@ namespace {
 // A village-sized field: 2000 still primitives of every shape on a grid, 200 that move every frame,
 // and a camera looking down at it from behind like the game's.
 struct BenchScene {
-    BenchScene() {
+    explicit BenchScene(bool boxesOnly = false) {
         const PrimitiveShape shapes[] = {PrimitiveShape::Box,  PrimitiveShape::Cylinder,
                                          PrimitiveShape::Cone, PrimitiveShape::Sphere,
                                          PrimitiveShape::Rock, PrimitiveShape::Capsule};
         for (int i = 0; i < 2000; ++i) {
             Node* node = scene.CreateNode("Still");
             node->SetPosition({(i % 50) * 1.6f - 40.0f, 0.5f, (i / 50) * 1.6f - 30.0f});
-            auto* p = node->AddComponent<Primitive>(shapes[i % 6], glm::vec3(1.0f),
+            auto* p = node->AddComponent<Primitive>(boxesOnly ? PrimitiveShape::Box : shapes[i % 6],
+                                                    glm::vec3(1.0f),
                                                     glm::vec4(0.3f + (i % 7) * 0.1f, 0.6f, 0.4f, 1.0f));
             p->seed = static_cast<std::uint32_t>(i);
         }
         for (int i = 0; i < 200; ++i) {
             Node* node = scene.CreateNode("Moving");
-            node->AddComponent<Primitive>(PrimitiveShape::Capsule, glm::vec3(0.6f, 1.2f, 0.6f),
-                                          glm::vec4(0.2f, 0.2f, 0.3f, 1));
+            node->AddComponent<Primitive>(boxesOnly ? PrimitiveShape::Box : PrimitiveShape::Capsule,
+                                          glm::vec3(0.6f, 1.2f, 0.6f), glm::vec4(0.2f, 0.2f, 0.3f, 1));
             moving.push_back(node);
         }
         Node* ground = scene.CreateNode("Ground");
@@ -100,7 +101,7 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    BenchScene world;
+    BenchScene world(state.range(1) != 0);
     Renderer renderer(state.range(0) > 0 ? static_cast<int>(state.range(0)) : 1024);
     renderer.shadowsEnabled = state.range(0) != 0;
     const glm::ivec2 size = window->DrawableSize();
@@ -115,10 +116,11 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(renderer.LastDrawList().InstanceCount());
 }
 BENCHMARK(BM_RenderFrameOffscreen)
-    ->ArgName("shadowMap")
-    ->Arg(2048)
-    ->Arg(1024)
-    ->Arg(0)
+    ->ArgNames({"shadowMap", "boxesOnly"})
+    ->Args({2048, 0})
+    ->Args({1024, 0})
+    ->Args({0, 0})
+    ->Args({2048, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -16,6 +16,7 @@
 #include "game/core/GameApp.h"
 #include "game/presentation/GameScreen.h"
 #include "game/presentation/StatusBarBuildView.h"
+#include "game/presentation/WorldPanelsView.h"
 #include "game/presentation/ZonePanelView.h"
 #include "game/save/PlayerStorage.h"
 
@@ -36,7 +37,8 @@ public:
         app = std::make_unique<GameApp>(options);
         Scene& scene = app->GetScene();
         screen = GameScreen::Create(scene, app->Assets(), scene.FindNode("UI"));
-        for (int i = 0; i < 6 * 60; ++i) scene.Tick(1.0f / 60.0f);  // the start-up load
+        for (int i = 0; i < 6 * 60; ++i)
+            scene.Tick(1.0f / 60.0f);  // the start-up load
         ShowEveryPanel();
         FillBackpack();
         Frame();
@@ -63,7 +65,8 @@ public:
         std::vector<StatusBar*> bars;
         root.GetComponentsInChildren<StatusBar>(bars, true);
         for (StatusBar* bar : bars) {
-            for (Node* n = &bar->GetNode(); n; n = n->Parent()) n->SetActive(true);
+            for (Node* n = &bar->GetNode(); n; n = n->Parent())
+                n->SetActive(true);
             if (auto* build = dynamic_cast<StatusBarBuild*>(bar)) {
                 build->OnEnter();
                 if (build->scaleContainer) build->scaleContainer->SetLocalScale(glm::vec3(1.0f));
@@ -83,7 +86,8 @@ public:
     void FillBackpack() {
         PlayerData* player = app->Storage().concretePlayerData.get();
         if (!player) return;
-        for (ResourceType type : {ResourceType::Wood, ResourceType::Rock, ResourceType::Ore, ResourceType::Balk})
+        for (ResourceType type :
+             {ResourceType::Wood, ResourceType::Rock, ResourceType::Ore, ResourceType::Balk})
             player->playerInventory.AddResource(type, 25);
     }
     void Frame() { app->GetScene().Tick(1.0f / 60.0f); }
@@ -96,8 +100,10 @@ public:
             root.GetComponentsInChildren<StatusBarBuildView>(buildViews);
             root.GetComponentsInChildren<ZonePanelView>(zoneViews);
         }
-        for (StatusBarBuildView* v : buildViews) v->Refresh();
-        for (ZonePanelView* v : zoneViews) v->Refresh();
+        for (StatusBarBuildView* v : buildViews)
+            v->Refresh();
+        for (ZonePanelView* v : zoneViews)
+            v->Refresh();
         builder.Build(app->GetScene(), view, batch);
     }
 
@@ -126,7 +132,9 @@ void BM_ScreenFrameUiBasicWorld(benchmark::State& state) {
         screen.BuildFrameUi();
         benchmark::DoNotOptimize(screen.batch.vertices.data());
     }
-    state.counters["worldPanels"] = screen.panels;
+    state.counters["worldCanvases"] = screen.panels;
+    state.counters["buildPanels"] = static_cast<double>(screen.buildViews.size());
+    state.counters["zonePanels"] = static_cast<double>(screen.zoneViews.size());
     state.counters["quads"] = static_cast<double>(screen.batch.QuadCount());
     if (screen.panels < kWorldPanels) state.SetLabel("fewer world panels than 40 in the Basic world");
 }

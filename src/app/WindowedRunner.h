@@ -17,7 +17,7 @@ struct WindowedOptions {
     std::string screenshotPath;
     double screenshotAfterSeconds = 3.0;
 
-    std::function<void(Renderer&)> onRendererReady;  // register overlays here
+    std::function<void(Renderer&)> onRendererReady;    // register overlays here
     std::function<void(Renderer&)> onRendererClosing;  // remove them here, while the GL context lives
     std::function<void(bool focused)> onFocusChanged;
     std::function<void(bool paused)> onPauseChanged;

@@ -14,7 +14,8 @@ class SineTable {
 public:
     static constexpr int kSize = 4096;
     SineTable() {
-        for (int i = 0; i <= kSize; ++i) values_[i] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+        for (int i = 0; i <= kSize; ++i)
+            values_[i] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
     }
     float At(float phase) const {  // phase in [0, 1)
         const float x = phase * kSize;

@@ -127,7 +127,7 @@ void AddSphereBands(MeshData& mesh, int segments, int bands, float fromV, float 
 
 MeshData Sphere() {
     MeshData mesh;
-    AddSphereBands(mesh, 14, 8, 0.0f, 1.0f, 0.0f);
+    AddSphereBands(mesh, 16, 8, 0.0f, 1.0f, 0.0f);
     return mesh;
 }
 

@@ -12,7 +12,8 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && node_ && node_->
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!node_ || !node_->ActiveInHierarchy() || destroyed_) return;
+    // Before Awake, activation enables it in order; after destruction nothing does.
+    if (!node_ || !node_->ActiveInHierarchy() || destroyed_ || !awoken_) return;
     Scene& scene = node_->GetScene();
     if (value && !live_) {
         live_ = true;
@@ -26,7 +27,7 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!node_ || !node_->ActiveInHierarchy()) return {};  // an inactive object cannot run routines
+    if (destroyed_ || !node_ || !node_->ActiveInHierarchy()) return {};  // inactive objects run none
     return node_->GetScene().Routines().Start(this, std::move(routine));
 }
 

@@ -32,10 +32,13 @@ void Node::UpdateHierarchyActivation(bool parentActive) {
     } else {
         DeactivateComponents();
     }
-    // Children may be added or removed by the hooks above; walk by index and re-check.
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    // Hooks may add, remove or move children (a pooled object returning home): walk by index and
+    // only step on when the list did not shift under us; a repeat visit changes nothing.
+    for (std::size_t i = 0; i < children_.size();) {
         if (activeInHierarchy_ != now) break;  // a hook flipped us back
-        children_[i]->UpdateHierarchyActivation(now);
+        Node* child = children_[i].get();
+        child->UpdateHierarchyActivation(now);
+        if (i < children_.size() && children_[i].get() == child) ++i;
     }
 }
 
@@ -59,6 +62,7 @@ void Node::ActivateComponents() {
 
 void Node::DeactivateComponents() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (activeInHierarchy_) return;  // a hook turned the node back on
         Component* c = components_[i].get();
         if (c->live_) {
             c->live_ = false;
@@ -70,12 +74,14 @@ void Node::DeactivateComponents() {
 }
 
 void Node::DestroyComponents() {
-    for (auto& child : children_) child->DestroyComponents();
-    for (auto& c : components_) {
-        scene_->routines_.StopAll(c.get());
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyComponents();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        scene_->routines_.StopAll(c);
         if (c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
             c->OnDestroy();
+            scene_->routines_.StopAll(c);  // in case OnDestroy started one
         }
         c->destroyed_ = true;
     }

@@ -66,30 +66,32 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 void RoutineScheduler::Resume(std::uint32_t index) {
     const std::int64_t previous = running_;
     running_ = index;
-    {
-        RoutineContext& ctx = contexts_[index];
-        ctx.kind = WaitKind::None;
-        ctx.current.resume();
-    }
+    RoutineContext& ctx = contexts_[index];  // a deque keeps it in place while others start
+    ++ctx.resumeDepth;
+    ctx.kind = WaitKind::None;
+    ctx.current.resume();
+    --ctx.resumeDepth;
     running_ = previous;
-    RoutineContext& ctx = contexts_[index];
-    if (ctx.done || ctx.stopRequested) Release(index);
+    if (ctx.resumeDepth == 0 && (ctx.done || ctx.stopRequested)) Release(index);
 }
 
 void RoutineScheduler::Release(std::uint32_t index) {
     RoutineContext& ctx = contexts_[index];
     if (!ctx.inUse) return;
-    if (running_ == static_cast<std::int64_t>(index)) {
-        ctx.stopRequested = true;  // destroyed once it suspends
+    // The owner lets go at once: it may be gone before a running routine reaches its next wait.
+    if (ctx.owner) {
+        --ctx.owner->routineCount_;
+        ctx.owner = nullptr;
+    }
+    if (ctx.resumeDepth > 0) {
+        ctx.stopRequested = true;  // destroyed once it is off the call stack
         return;
     }
     std::coroutine_handle<> root = ctx.root;
-    if (ctx.owner) --ctx.owner->routineCount_;
     ctx.inUse = false;
     ctx.root = {};
     ctx.current = {};
     ctx.until = nullptr;
-    ctx.owner = nullptr;
     --live_;
     free_.push_back(index);
     if (root) root.destroy();  // destroys the nested routines it awaits as well
@@ -104,7 +106,7 @@ void RoutineScheduler::StopAll(Component* owner) {
     if (!owner || owner->routineCount_ == 0) return;
     for (std::uint32_t i = 0; i < contexts_.size() && owner->routineCount_ > 0; ++i) {
         RoutineContext& ctx = contexts_[i];
-        if (ctx.inUse && ctx.owner == owner && !ctx.stopRequested) Release(i);
+        if (ctx.inUse && ctx.owner == owner) Release(i);
     }
 }
 

@@ -27,6 +27,7 @@ struct RoutineContext {
     int registeredFrame = 0;
     std::uint64_t registeredPass = 0;
     std::uint32_t generation = 0;
+    int resumeDepth = 0;  // > 0 while the routine is on the call stack (nested resumes included)
     bool inUse = false;
     bool done = false;
     bool stopRequested = false;

@@ -15,10 +15,11 @@ Scene::Scene() : root_(std::make_unique<Node>(*this, "<root>")) {
 Scene::~Scene() {
     tearingDown_ = true;
     routines_.StopEverything();
-    root_->DeactivateComponents();
-    for (auto& child : root_->children_) child->UpdateHierarchyActivation(false);
+    // Hooks may create or move nodes while the scene goes: walk by index.
+    root_->activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < root_->children_.size(); ++i) root_->children_[i]->UpdateHierarchyActivation(false);
     root_->DestroyComponents();
-    for (auto& child : root_->children_) NotifyDestroyed(child.get());
+    for (std::size_t i = 0; i < root_->children_.size(); ++i) NotifyDestroyed(root_->children_[i].get());
     root_->children_.clear();
     if (current_ == this) current_ = previous_;
 }
@@ -80,14 +81,16 @@ void Scene::NotifyDestroyed(Node* node) {
 }
 
 void Scene::QueueComponentRemoval(Component* c) {
+    const bool awoken = c->awoken_;
+    c->destroyed_ = true;  // first: no re-enabling, no new routines, no second OnDestroy
     if (c->live_) {
         c->live_ = false;
         UnregisterTicking(c);
         c->OnDisable();
     }
     routines_.StopAll(c);
-    if (c->awoken_) c->OnDestroy();
-    c->destroyed_ = true;
+    if (awoken) c->OnDestroy();
+    routines_.StopAll(c);
     pendingComponentRemoval_.push_back(c);
 }
 

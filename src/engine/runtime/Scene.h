@@ -32,7 +32,7 @@ public:
     static Scene* Current() { return current_; }
 
     Node* CreateNode(std::string name, Node* parent = nullptr);
-    // Destruction happens at the end of the frame; the node stops being active at once.
+    // Destruction happens at the end of the frame; until then the node goes on as before.
     void Destroy(Node* node);
     void DestroyImmediate(Node* node);
 

@@ -19,6 +19,8 @@
 #include "game/core/Layers.h"
 #include "game/hero/PlayerController.h"
 #include "game/presentation/CameraRigSetup.h"
+#include "game/presentation/GameAudio.h"
+#include "game/presentation/PresentationEffects.h"
 #include "game/presentation/CineCameraController.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/PlayerStorage.h"
@@ -93,7 +95,10 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     game->SetActive(false);  // everything wakes together once the scene is built
 
     CreateCameraRig(scene, game, DataNode::LoadFile(contentDir_ + "/config/camera.json"), &s.registry);
+    audio_ = std::make_unique<GameAudio>(scene, options.windowed, game);
+    s.assets.soundsStorage = audio_->Sounds();
     WireStorageHooks();
+    CreatePresentationEffects(scene, game, s.assets, contentDir_);
 
     Node* controllerNode = scene.CreateNode("LocationController", game);
     locationController_ = controllerNode->AddComponent<LocationController>();
@@ -110,8 +115,11 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
         if (auto* location = root->GetComponentInChildren<LocationZones>(true))
             locationController_->locations.push_back(location);
     }
-    for (LocationZones* location : locationController_->locations)
+    // Only the world being generated wakes: its mines and zones then join its own registries.
+    for (LocationZones* location : locationController_->locations) {
         if (location->WorldType == WorldType::Basic) locationController_->locationZones = location;
+        location->GetNode().SetActive(false);
+    }
 
     Node* ui = scene.CreateNode("UI", game);
     Node* loading = scene.CreateNode("Promo", ui);
@@ -158,6 +166,8 @@ void GameApp::ValidateContent(const std::string& contentDir) {
     builder.assets.resourcesStorage = &data.resourcesStorage;
     builder.assets.locationsStorage = &locations;
     builder.assets.gameData = &data;
+    ValidatePresentationEffects(contentDir);
+    DataNode::LoadFile(contentDir + "/config/camera.json");
     Node* holder = scene.CreateNode("Validation");
     holder->SetActive(false);  // built, never woken
     builder.BuildWorld("Common", holder);
@@ -173,6 +183,7 @@ GameApp::~GameApp() {
     GameManager::LevelStartAction.Remove(this);
     // The services first (they detach from the scene and its colliders), then the scene, whose
     // objects save and unsubscribe as they go while the assets still live.
+    audio_.reset();
     tweens_.reset();
     physics_.reset();
     scene_.reset();
@@ -187,6 +198,7 @@ void GameApp::WireStorageHooks() {
     hooks.setMainCameraEnabled = [registry](bool enabled) {
         if (registry->MainCamera) registry->MainCamera->SetEnabled(enabled);
     };
+    hooks.applySoundSwitches = GameAudio::ApplySwitches;
     hooks.placePlayerAtSpawn = [](LocationZones* location) {
         if (location && location->PlayerSpawnPoint)
             PlayerController::ChangePlayerPointAction.Raise(location->PlayerSpawnPoint, false);

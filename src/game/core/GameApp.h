@@ -20,6 +20,7 @@ class SceneBuilder;
 class AutoSaver;
 class Tweens;
 class PhysicsWorld;
+class GameAudio;
 struct GameData;
 struct SharedAssets;
 
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<GameAudio> audio_;
     GameManager* gameManager_ = nullptr;
     LoadingPanel* loadingPanel_ = nullptr;
     LocationController* locationController_ = nullptr;

@@ -96,14 +96,19 @@ void EnsureSceneServices(Node& hero, SceneBuilder& builder) {
     if (PhysicsWorld* world = PhysicsWorld::For(scene)) ConfigureGameLayers(*world);
     DependencyContainer* registry = builder.assets.dependencyContainer;
     if (!scene.FindNode("Joystick")) {
+        // Wired while inactive, so that Awake already sees its registry.
         Node* node = scene.CreateNode("Joystick");
+        node->SetActive(false);
         auto* joystick = node->AddComponent<Joystick>();
         joystick->dependencyContainerSO = registry;
         node->AddComponent<JoystickInput>()->joystick = joystick;
+        node->SetActive(true);
     }
     if (!scene.FindNode("ResourcePool")) {
         Node* node = scene.CreateNode("ResourcePool");
+        node->SetActive(false);
         node->AddComponent<ResourcePoolController>()->resourcesStorageSO = builder.assets.resourcesStorage;
+        node->SetActive(true);
     }
     (void)hero;
 }

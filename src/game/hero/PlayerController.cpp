@@ -16,6 +16,7 @@
 #include "game/hero/Joystick.h"
 #include "game/hero/PlayerStats.h"
 #include "game/hero/PlayerTrigger.h"
+#include "game/presentation/CineCameraController.h"
 #include "game/resources/IMine.h"
 #include "game/resources/MineDetector.h"
 #include "game/save/PlayerStorage.h"
@@ -98,10 +99,14 @@ void PlayerController::OnEnable() {
     ChangePlayerPointAction.Add(this,
                                 [this](Node* point, bool parented) { MovePlayerToPoint(point, parented); });
     BoostPlayerAction.Add(this, [this](BoosterType type) { BoostPlayer(type); });
+    GameManager::GameStartAction.Add(this, [this] {
+        CineCameraController::ChangeCameraTargetAction.Raise(CameraType::Game, cameraPivotMover, FollowType::All);
+    });
 }
 
 void PlayerController::OnDisable() {
     GameManager::LevelStartAction.Remove(this);
+    GameManager::GameStartAction.Remove(this);
     GameManager::PrepareLevelAction.Remove(this);
     GameManager::ChangeEquipmentAction.Remove(this);
     ChangePlayerPointAction.Remove(this);
@@ -126,7 +131,7 @@ void PlayerController::PrepareToLevel() {
 void PlayerController::Prepare() {
     if (animatorController) animatorController->ResetState();
     ChangeTools(HeroToolType::Axe);
-    // The camera takes the hero parameters' CameraBaseOffset when the camera controller exists.
+    if (playerStorageSO) CineCameraController::ChangeCameraOffsetAction.Raise(playerStorageSO->PlayerParams.CameraBaseOffset);
 }
 
 // ---------------------------------------------------------------- frame step

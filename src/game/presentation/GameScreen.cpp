@@ -38,9 +38,11 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     screen->controller_ = canvasNode->AddComponent<UIController>();
     screen->controller_->playerStorageSO = assets.playerStorage;
     screen->gamePanel_ =
-        GamePanelController::Create(*canvasNode, assets.dependencyContainer, assets.playerStorage, assets.resourcesStorage);
+        GamePanelController::Create(*canvasNode, assets.dependencyContainer, assets.playerStorage,
+                                    assets.gameStorage, assets.resourcesStorage);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
-    screen->promo_ = PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
+    screen->promo_ =
+        PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
 
     canvasNode->SetActive(true);
 
@@ -71,13 +73,17 @@ void GameScreen::AttachRenderer(Renderer& renderer) {
     overlay_ = std::make_unique<UiOverlay>(renderer, scene_, font_.get());
 }
 
-void GameScreen::DetachRenderer() { overlay_.reset(); }
+void GameScreen::DetachRenderer() {
+    overlay_.reset();
+}
 
 void GameScreen::SetTimeOfDay(TimeOfDay timeOfDay, float blendSeconds) {
     lighting_->SetTimeOfDay(timeOfDay, blendSeconds);
 }
 
-bool GameScreen::Tap(const std::string& name) { return TapNamedWidget(scene_, name); }
+bool GameScreen::Tap(const std::string& name) {
+    return TapNamedWidget(scene_, name);
+}
 
 UiView GameScreen::CurrentView() const {
     if (overlay_ && overlay_->LastView().size.x > 1.0f) return overlay_->LastView();

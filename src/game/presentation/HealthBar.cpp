@@ -41,7 +41,8 @@ void HealthBar::OnHealthValueChanged(float value) {
     const float t = value / maximum;
     if (healthSlider) {
         Tweens::Kill(&healthSlider->fillColor);
-        Tweens::Color(healthSlider->fillColor, healthGradient.Evaluate(t), kChangeDuration).SetEase(Ease::Flash);
+        Tweens::Color(healthSlider->fillColor, healthGradient.Evaluate(t), kChangeDuration)
+            .SetEase(Ease::Flash);
     }
     if (!healthValueText) return;
     healthValueText->text = std::to_string(static_cast<int>(value));
@@ -65,9 +66,10 @@ void HealthBar::FaceCamera() {
     if (!camera) return;
     const glm::vec3 cameraAt = camera->GetNode().Position();
     const glm::vec3 at = GetNode().Position();
-    const glm::vec3 look(0.0f, cameraAt.y - at.y, cameraAt.z - at.z);
-    if (glm::dot(look, look) < 1e-8f) return;
-    GetNode().LookAt(at + look);
+    const glm::vec3 towardsCamera(0.0f, cameraAt.y - at.y, cameraAt.z - at.z);
+    if (glm::dot(towardsCamera, towardsCamera) < 1e-8f) return;
+    // A canvas reads the right way round when its forward runs the camera's way, away from it.
+    GetNode().LookAt(at - towardsCamera);
 }
 
 void HealthBar::OnDestroy() {

@@ -34,7 +34,9 @@ void LightingController::Awake() {
     SetTimeOfDay(TimeOfDay::Day, 0.0f);
 }
 
-const LightingSettings& LightingController::Current() const { return lighting_->settings; }
+const LightingSettings& LightingController::Current() const {
+    return lighting_->settings;
+}
 
 void LightingController::SetTimeOfDay(TimeOfDay timeOfDay, float blendSeconds) {
     const TimesOfDayPreset* preset = gameStorageSO ? gameStorageSO->GetTimesOfDayPreset(timeOfDay) : nullptr;

@@ -37,7 +37,8 @@ void PointerView::Build() {
     disc_->outline = 12.0f;
     disc_->raycastTarget = false;
     icon_ = ResourceIconWidget::Make(*node, "Icon", 80.0f);
-    if (auto* rect = icon_.node->GetComponent<RectTransform>()) rect->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+    if (auto* rect = icon_.node->GetComponent<RectTransform>())
+        rect->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
 }
 
 void PointerView::Refresh() {
@@ -47,6 +48,8 @@ void PointerView::Refresh() {
     canvas_->worldUnitsPerUnit = kUnitsPerCanvasUnit * (1.0f + 0.25f * pointer->closeness);
 }
 
-void PointerView::LateUpdate() { Refresh(); }
+void PointerView::LateUpdate() {
+    Refresh();
+}
 
 }  // namespace eh

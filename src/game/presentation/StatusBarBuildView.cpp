@@ -24,7 +24,9 @@ constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kLineHeight = 40.0f;
 constexpr float kLinesTop = -150.0f;
 
-Node* CanvasNodeOf(StatusBarBuild& bar) { return bar.scaleContainer ? bar.scaleContainer : &bar.GetNode(); }
+Node* CanvasNodeOf(StatusBarBuild& bar) {
+    return bar.scaleContainer ? bar.scaleContainer : &bar.GetNode();
+}
 
 }  // namespace
 
@@ -49,8 +51,10 @@ void StatusBarBuildView::BuildPanel() {
     panelCanvas_->facing = CanvasFacing::Billboard;
     background_ = AddPanelImage(canvasNode, kPanelColor, 28.0f);
 
-    name_ = AddLabel(*MakeWidget(canvasNode, "BuildName", {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 52.0f}), 40.0f);
-    level_ = AddLabel(*MakeWidget(canvasNode, "Level", {0.5f, 1.0f}, {0.0f, -60.0f}, {400.0f, 36.0f}), 28.0f, kGold);
+    name_ =
+        AddLabel(*MakeWidget(canvasNode, "BuildName", {0.5f, 1.0f}, {0.0f, -10.0f}, {400.0f, 52.0f}), 40.0f);
+    level_ = AddLabel(*MakeWidget(canvasNode, "Level", {0.5f, 1.0f}, {0.0f, -60.0f}, {400.0f, 36.0f}), 28.0f,
+                      kGold);
 
     const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
     for (int i = 0; i < 2; ++i) {
@@ -63,8 +67,8 @@ void StatusBarBuildView::BuildPanel() {
     if (bar->resourceContainer && bar->resourceContainer != &canvasNode)
         if (!bar->resourceContainer->GetComponent<RectTransform>())
             bar->resourceContainer->AddComponent<RectTransform>()->Stretch();
-    toolTip_ = AddLabel(*MakeWidget(canvasNode, "ToolTip", {0.5f, 0.0f}, {0.0f, 112.0f}, {420.0f, 34.0f}), 26.0f,
-                        Color(1.0f, 0.55f, 0.45f, 1.0f));
+    toolTip_ = AddLabel(*MakeWidget(canvasNode, "ToolTip", {0.5f, 0.0f}, {0.0f, 112.0f}, {420.0f, 34.0f}),
+                        26.0f, Color(1.0f, 0.55f, 0.45f, 1.0f));
     BuildButtons(canvasNode);
     AddMissingLines();
 }
@@ -135,8 +139,8 @@ void StatusBarBuildView::AddMissingLines() {
         Line line;
         line.item = item;
         line.icon = ResourceIconWidget::Make(node, "Icon", kLineHeight - 6.0f);
-        line.count = AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {250.0f, kLineHeight}), 32.0f,
-                              Colors::White, TextAlign::Left);
+        line.count = AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {250.0f, kLineHeight}),
+                              32.0f, Colors::White, TextAlign::Left);
         lines_.push_back(line);
     }
 }
@@ -187,6 +191,8 @@ void StatusBarBuildView::Refresh() {
     RefreshMarker();
 }
 
-void StatusBarBuildView::LateUpdate() { Refresh(); }
+void StatusBarBuildView::LateUpdate() {
+    Refresh();
+}
 
 }  // namespace eh

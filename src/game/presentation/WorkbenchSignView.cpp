@@ -34,12 +34,13 @@ void WorkbenchSignView::Build() {
 
     Node* row = MakeWidget(*node, "Row", {0.5f, 1.0f}, {0.0f, -10.0f}, {230.0f, 64.0f});
     icon_ = ResourceIconWidget::Make(*row, "Icon", 60.0f);
-    count_ = AddLabel(*MakeWidget(*row, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {160.0f, 64.0f}), 40.0f, Colors::White,
-                      TextAlign::Left);
+    count_ = AddLabel(*MakeWidget(*row, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {160.0f, 64.0f}), 40.0f,
+                      Colors::White, TextAlign::Left);
 
     timer_ = MakeWidget(*node, "Timer", {0.5f, 0.0f}, {0.0f, 12.0f}, {230.0f, 64.0f});
     timerText_ = AddLabel(*MakeWidget(*timer_, "Text", {0.5f, 1.0f}, {0.0f, 0.0f}, {230.0f, 36.0f}), 30.0f);
-    timerBar_ = MakeWidget(*timer_, "Bar", {0.5f, 0.0f}, {0.0f, 0.0f}, {220.0f, 16.0f})->AddComponent<Slider>();
+    timerBar_ =
+        MakeWidget(*timer_, "Bar", {0.5f, 0.0f}, {0.0f, 0.0f}, {220.0f, 16.0f})->AddComponent<Slider>();
     timerBar_->cornerRadius = 8.0f;
     timerBar_->fillColor = Color(1.0f, 0.7f, 0.25f, 1.0f);
 }
@@ -54,6 +55,8 @@ void WorkbenchSignView::Refresh() {
     timerBar_->SetValue(sign->timerSliderValue);
 }
 
-void WorkbenchSignView::LateUpdate() { Refresh(); }
+void WorkbenchSignView::LateUpdate() {
+    Refresh();
+}
 
 }  // namespace eh

@@ -21,16 +21,20 @@ std::size_t WorldPanelsView::AttachAll() {
     std::vector<StatusBar*> bars;
     root.GetComponentsInChildren<StatusBar>(bars, true);
     for (StatusBar* bar : bars) {
-        if (auto* build = dynamic_cast<StatusBarBuild*>(bar)) StatusBarBuildView::Attach(*build, catalogue);
-        else ZonePanelView::Attach(*bar, catalogue);
+        if (auto* build = dynamic_cast<StatusBarBuild*>(bar))
+            StatusBarBuildView::Attach(*build, catalogue);
+        else
+            ZonePanelView::Attach(*bar, catalogue);
         ++count;
     }
     std::vector<NeedsMaterialViewer*> signs;
     root.GetComponentsInChildren<NeedsMaterialViewer>(signs, true);
-    for (NeedsMaterialViewer* sign : signs) WorkbenchSignView::Attach(*sign, catalogue);
+    for (NeedsMaterialViewer* sign : signs)
+        WorkbenchSignView::Attach(*sign, catalogue);
     std::vector<Pointer*> pointers;
     root.GetComponentsInChildren<Pointer>(pointers, true);
-    for (Pointer* pointer : pointers) PointerView::Attach(*pointer, catalogue);
+    for (Pointer* pointer : pointers)
+        PointerView::Attach(*pointer, catalogue);
     viewCount_ = count + signs.size() + pointers.size();
     return viewCount_;
 }
@@ -40,6 +44,8 @@ void WorldPanelsView::OnEnable() {
     GameManager::LevelStartAction.Add(this, [this] { AttachAll(); });
 }
 
-void WorldPanelsView::OnDisable() { GameManager::LevelStartAction.Remove(this); }
+void WorldPanelsView::OnDisable() {
+    GameManager::LevelStartAction.Remove(this);
+}
 
 }  // namespace eh

@@ -54,8 +54,9 @@ void ZonePanelView::AddMissingLines() {
         Line line;
         line.item = item;
         line.icon = ResourceIconWidget::Make(node, "Icon", kLineHeight - 8.0f);
-        line.count = AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {kWidth - 100.0f, kLineHeight}),
-                              item->countFontSize, Colors::White, TextAlign::Left);
+        line.count =
+            AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {kWidth - 100.0f, kLineHeight}),
+                     item->countFontSize, Colors::White, TextAlign::Left);
         lines_.push_back(line);
     }
 }
@@ -86,6 +87,8 @@ void ZonePanelView::Refresh() {
         kUnitsPerCanvasUnit * (startScaleOffset + (endScaleOffset - startScaleOffset) * closeness_);
 }
 
-void ZonePanelView::LateUpdate() { Refresh(); }
+void ZonePanelView::LateUpdate() {
+    Refresh();
+}
 
 }  // namespace eh

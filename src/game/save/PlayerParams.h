@@ -9,7 +9,7 @@ struct PlayerParams {
     float BaseSpeed = 5.0f;
     float SpeedMultiplier = 0.0f;  // the hero moves at BaseSpeed * SpeedMultiplier + BaseSpeed
     float AnimationSpeedMultiplier = 1.0f;
-    glm::vec3 CameraBaseOffset{0.0f, 14.0f, -9.0f};
+    glm::vec3 CameraBaseOffset{0.0f, 11.0f, 7.5f};  // behind the hero: the stick drives it along -z
     glm::vec3 CameraMultiplierOffset{0.0f};
     float BaseFog = 0.0f;
     float FogMultiplier = 0.0f;

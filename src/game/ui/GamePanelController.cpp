@@ -2,22 +2,29 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
 #include "engine/ui/RectTransform.h"
+#include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/hero/Joystick.h"
 #include "game/hero/JoystickInput.h"
+#include "game/save/PlayerStorage.h"
 #include "game/ui/InventoryList.h"
+#include "game/ui/MoneyFormat.h"
+#include "game/ui/ResourceIcons.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
 
 GamePanelController* GamePanelController::Create(Node& parent, DependencyContainer* registry,
-                                                 PlayerStorage* playerStorage, ResourcesStorage* resources) {
+                                                 PlayerStorage* playerStorage, GameStorage* gameStorage,
+                                                 ResourcesStorage* resources) {
     Node* root = MakeStretchedWidget(parent, "GamePanel");
     auto* panel = root->AddComponent<GamePanelController>();
     panel->dependencyContainerSO = registry;
     panel->playerStorageSO = playerStorage;
+    panel->gameStorageSO = gameStorage;
     panel->panelContainer = root;
 
     Node* stick = MakeStretchedWidget(*root, "JoystickView");
@@ -31,12 +38,22 @@ GamePanelController* GamePanelController::Create(Node& parent, DependencyContain
     list->CreateEntries();
     panel->inventoryList = list;
 
+    Node* coins = MakeWidget(*root, "Coins", {1.0f, 1.0f}, {-24.0f, -24.0f}, {320.0f, 90.0f});
+    AddPanelImage(*coins, Color(0.05f, 0.06f, 0.08f, 0.55f), 30.0f)->raycastTarget = false;
+    ResourceIconWidget icon = ResourceIconWidget::Make(*coins, "Icon", 70.0f);
+    icon.node->GetComponent<RectTransform>()->anchoredPosition.x = 10.0f;
+    icon.Apply(LookOf(resources, ResourceType::Coin));
+    Node* coinText = MakeWidget(*coins, "CurrencySoft", {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 90.0f});
+    panel->currencySoft = AddLabel(*coinText, 56.0f, Color(1.0f, 0.88f, 0.45f, 1.0f), TextAlign::Right);
+
     panel->Init();
     root->SetActive(false);
     return panel;
 }
 
-void GamePanelController::Awake() { Init(); }
+void GamePanelController::Awake() {
+    Init();
+}
 
 Node* GamePanelController::JoystickNode() {
     if (dependencyContainerSO && dependencyContainerSO->CurrencyJoystick)
@@ -58,6 +75,7 @@ void GamePanelController::Show() {
     ConnectJoystickView();
     if (Node* node = JoystickNode()) node->SetActive(true);
     if (panelContainer) panelContainer->SetActive(true);
+    RefreshCoins();
 }
 
 void GamePanelController::Hide() {
@@ -69,6 +87,18 @@ void GamePanelController::Hide() {
     if (panelContainer) panelContainer->SetActive(false);
 }
 
-void GamePanelController::LateUpdate() { ConnectJoystickView(); }
+void GamePanelController::RefreshCoins() {
+    const PlayerData* player = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
+    const int coins = player ? player->playerCoins : 0;
+    if (coins == shownCoins_ || !currencySoft) return;
+    shownCoins_ = coins;
+    const std::string format = gameStorageSO ? gameStorageSO->GameBaseParameters().FormatingMoneyString() : "#,0";
+    SetText(*currencySoft, FormatMoney(format, coins));
+}
+
+void GamePanelController::LateUpdate() {
+    ConnectJoystickView();
+    RefreshCoins();
+}
 
 }  // namespace eh

@@ -6,23 +6,29 @@
 namespace eh {
 
 class DependencyContainer;
+class GameStorage;
 class InventoryList;
 class JoystickView;
 class PlayerStorage;
 class ResourcesStorage;
+class Text;
 
-// The play HUD (panel Game): the on-screen joystick, drawn where a drag starts, and the backpack
-// column. Showing it wakes the joystick; hiding it puts the joystick to sleep and lets go of it.
+// The play HUD (panel Game): the on-screen joystick, drawn where a drag starts, the backpack
+// column and the coin counter. Showing it wakes the joystick; hiding it puts the joystick to sleep and lets
+// go of it.
 class GamePanelController : public Component, public IInterfacePanel {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
+    GameStorage* gameStorageSO = nullptr;
     Node* panelContainer = nullptr;
+    Text* currencySoft = nullptr;  // the coins
     JoystickView* joystickView = nullptr;
     InventoryList* inventoryList = nullptr;
 
     // Builds the widgets under `parent` (a screen canvas) and registers the panel; starts hidden.
-    static GamePanelController* Create(Node& parent, DependencyContainer* registry, PlayerStorage* playerStorage,
+    static GamePanelController* Create(Node& parent, DependencyContainer* registry,
+                                       PlayerStorage* playerStorage, GameStorage* gameStorage,
                                        ResourcesStorage* resources);
 
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Game; }
@@ -36,6 +42,8 @@ private:
     // The joystick's node and its window driver, found once they exist.
     Node* JoystickNode();
     void ConnectJoystickView();
+    void RefreshCoins();
+    int shownCoins_ = -1;
     bool viewConnected_ = false;
 };
 

@@ -26,6 +26,8 @@ void InventoryItemView::Hide() {
     if (GetNode().ActiveSelf()) GetNode().SetActive(false);
 }
 
-bool InventoryItemView::Shown() const { return GetNode().ActiveSelf(); }
+bool InventoryItemView::Shown() const {
+    return GetNode().ActiveSelf();
+}
 
 }  // namespace eh

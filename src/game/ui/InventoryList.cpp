@@ -11,7 +11,9 @@
 
 namespace eh {
 
-void InventoryList::Awake() { CreateEntries(); }
+void InventoryList::Awake() {
+    CreateEntries();
+}
 
 void InventoryList::CreateEntries() {
     if (!inventoryItems.empty() || !resourcesStorageSO) return;
@@ -56,6 +58,8 @@ std::vector<InventoryItemView*> InventoryList::ShownEntries() const {
     return shown;
 }
 
-void InventoryList::LateUpdate() { RefreshEntries(); }
+void InventoryList::LateUpdate() {
+    RefreshEntries();
+}
 
 }  // namespace eh

@@ -45,7 +45,9 @@ PromoPanelView* PromoPanelView::Create(Node& parent, LoadingPanel* loadingPanel)
     return view;
 }
 
-void PromoPanelView::Awake() { Init(); }
+void PromoPanelView::Awake() {
+    Init();
+}
 
 void PromoPanelView::Show() {
     if (panelContainer) panelContainer->SetActive(true);
@@ -70,6 +72,8 @@ void PromoPanelView::Refresh() {
     }
 }
 
-void PromoPanelView::LateUpdate() { Refresh(); }
+void PromoPanelView::LateUpdate() {
+    Refresh();
+}
 
 }  // namespace eh

@@ -11,21 +11,36 @@ namespace eh {
 
 const char* ResourceDisplayName(ResourceType type) {
     switch (type) {
-        case ResourceType::Wood: return "木头";
-        case ResourceType::Rock: return "石头";
-        case ResourceType::Balk: return "木板";
-        case ResourceType::Metal: return "金属";
-        case ResourceType::Ore: return "矿石";
-        case ResourceType::Brick: return "砖块";
-        case ResourceType::SpiderVenom: return "毒液";
-        case ResourceType::Trash: return "废料";
-        case ResourceType::Mushroom: return "蘑菇";
-        case ResourceType::Crystal: return "水晶";
-        case ResourceType::Cocoon: return "蛛茧";
-        case ResourceType::Coin: return "金币";
-        case ResourceType::Key: return "钥匙";
-        case ResourceType::FireArtifact: return "火焰神器";
-        case ResourceType::None: break;
+        case ResourceType::Wood:
+            return "木头";
+        case ResourceType::Rock:
+            return "石头";
+        case ResourceType::Balk:
+            return "木板";
+        case ResourceType::Metal:
+            return "金属";
+        case ResourceType::Ore:
+            return "矿石";
+        case ResourceType::Brick:
+            return "砖块";
+        case ResourceType::SpiderVenom:
+            return "毒液";
+        case ResourceType::Trash:
+            return "废料";
+        case ResourceType::Mushroom:
+            return "蘑菇";
+        case ResourceType::Crystal:
+            return "水晶";
+        case ResourceType::Cocoon:
+            return "蛛茧";
+        case ResourceType::Coin:
+            return "金币";
+        case ResourceType::Key:
+            return "钥匙";
+        case ResourceType::FireArtifact:
+            return "火焰神器";
+        case ResourceType::None:
+            break;
     }
     return "?";
 }
@@ -36,9 +51,12 @@ namespace {
 std::string FirstCharacter(const char* text) {
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 1;
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
     return std::string(text, length);
 }
 

@@ -18,11 +18,17 @@ PanelSwitcher<UIPanelType>& UIController::Switcher() {
     return switcher;
 }
 
-const std::vector<SwitchablePanel<UIPanelType>*>& UIController::InterfacePanels() { return Switcher().Panels(); }
+const std::vector<SwitchablePanel<UIPanelType>*>& UIController::InterfacePanels() {
+    return Switcher().Panels();
+}
 
-void UIController::ShowPanelAlone(UIPanelType type) { Switcher().ShowAlone(type); }
+void UIController::ShowPanelAlone(UIPanelType type) {
+    Switcher().ShowAlone(type);
+}
 
-void UIController::ShowPanelAlong(UIPanelType type) { Switcher().ShowAlong(type); }
+void UIController::ShowPanelAlong(UIPanelType type) {
+    Switcher().ShowAlong(type);
+}
 
 void UIController::OnEnable() {
     ShowUIPanelAloneAction.Add(this, [](UIPanelType type) { ShowPanelAlone(type); });

@@ -14,7 +14,8 @@ RectTransform* PlaceWidget(Node& node, glm::vec2 anchor, glm::vec2 position, glm
     return rect;
 }
 
-Node* MakeWidget(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+Node* MakeWidget(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size) {
     Node* node = parent.CreateChild(name);
     PlaceWidget(*node, anchor, position, size);
     return node;

@@ -22,7 +22,8 @@ Node* MakeStretchedWidget(Node& parent, const std::string& name, float inset = 0
 RectTransform* PlaceWidget(Node& node, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
 Image* AddPanelImage(Node& node, const Color& color, float cornerRadius);
-Text* AddLabel(Node& node, float fontSize, const Color& color = Colors::White, TextAlign align = TextAlign::Center);
+Text* AddLabel(Node& node, float fontSize, const Color& color = Colors::White,
+               TextAlign align = TextAlign::Center);
 
 // Assigns only when different, so that texts keep their cached layout while nothing changes.
 void SetText(Text& text, const std::string& value);

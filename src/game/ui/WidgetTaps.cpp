@@ -29,7 +29,8 @@ Node* FindTappable(Node& node, std::string_view name) {
 
 bool ClickWidget(Node& node) {
     if (!node.ActiveInHierarchy() || !TakesTaps(node)) return false;
-    if (auto* button = node.GetComponent<Button>(); button && button->IsActiveAndEnabled() && button->interactable)
+    if (auto* button = node.GetComponent<Button>();
+        button && button->IsActiveAndEnabled() && button->interactable)
         button->onClick.Invoke();
     if (auto* receiver = node.GetComponent<PointerReceiver>(); receiver && receiver->IsActiveAndEnabled())
         receiver->onClick.Invoke();

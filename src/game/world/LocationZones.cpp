@@ -78,7 +78,10 @@ void LocationZones::LoadBuilds(std::function<void()> callback) {
 }
 
 Routine LocationZones::LoadBuildsRoutine(std::function<void()> callback) {
-    co_await Until([this] { return HasPlayerRecord(); });
+    // At least one frame after the zones, even with a record at hand and no buildings at all.
+    do {
+        co_await NextFrame();
+    } while (!HasPlayerRecord());
     LoadedBuilds = 0;
     for (Build* build : Builds) {
         build->LoadBuild();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "RenderTestScene.h"
 #include "engine/render/Camera.h"
@@ -111,15 +115,29 @@ TEST_F(SceneRender, ScreenshotIsAPngOfTheFrame) {
     std::filesystem::remove(path);
 }
 
-// The same scene through a real X window: this suite again, in a child process under Xvfb.
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The same scene through a real X window: this suite again, in a child process under Xvfb. A second
+// attempt absorbs the race between simultaneous `xvfb-run -a` for a free display.
 TEST(SceneRenderUnderX, PassesInAnXvfbWindow) {
     if (UnderTestDisplay()) GTEST_SKIP() << "already the child";
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const auto log =
+        std::filesystem::temp_directory_path() / ("eh_render_xvfb_" + std::to_string(::getpid()) + ".log");
+    // The X client libraries keep a few allocations to the end: the child needs the driver suppressions.
+    const std::string suppressions = std::string(EH_TEST_SOURCE_DIR) + "/support/lsan.supp";
     const std::string command =
-        "env -u SDL_VIDEODRIVER EH_RENDER_TEST_DISPLAY=1 xvfb-run -a -s '-screen 0 1280x720x24' '" + self +
-        "' --gtest_filter='SceneRender.*' > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        "env -u SDL_VIDEODRIVER EH_RENDER_TEST_DISPLAY=1 LSAN_OPTIONS=suppressions='" + suppressions +
+        "' xvfb-run -a -s '-screen 0 1280x720x24' '" + self + "' --gtest_filter='SceneRender.*' > '" +
+        log.string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    if (status != 0) status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command << "\n" << ReadFile(log);
+    std::filesystem::remove(log);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "game/presentation/AudioSourceObject.h"
+#include "game/presentation/GameAudio.h"
 #include "game/presentation/SoundLibrary.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundsStorage.h"
@@ -197,6 +198,31 @@ TEST(GameSoundsTest, EverySoundTypeHasDistinctAudibleClips) {
             }
         }
     }
+}
+
+TEST(GameAudioTest, HeadlessSoundIsSilentButKeepsTheManagersBookkeeping) {
+    SoundManager::CanPlayMusic = SoundManager::CanPlaySounds = true;
+    Scene scene;
+    {
+        GameAudio audio(scene, /*openDevice=*/false);
+        EXPECT_FALSE(audio.Device().IsOpen());
+        ASSERT_NE(audio.Manager(), nullptr);
+        SoundManager::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, [] { return true; });
+        int busy = 0;
+        for (const AudioSourceObject* s : audio.Manager()->Sources())
+            busy += s->IsBusy;
+        EXPECT_EQ(busy, 1) << "the melody holds its source as it would with sound";
+        GameAudio::ApplySwitches(false, true);
+        for (int i = 0; i < 10; ++i)
+            scene.Tick(0.05f);
+        busy = 0;
+        for (const AudioSourceObject* s : audio.Manager()->Sources())
+            busy += s->IsBusy;
+        EXPECT_EQ(busy, 0) << "music switched off";
+    }
+    EXPECT_EQ(scene.FindNode("SoundManager"), nullptr) << "the manager goes with the audio";
+    EXPECT_TRUE(SoundManager::PlaySomeSoundOnce.Empty());
+    GameAudio::ApplySwitches(true, true);
 }
 
 }  // namespace

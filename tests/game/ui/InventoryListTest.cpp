@@ -17,7 +17,8 @@ namespace {
 class InventoryListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (ResourceType type : {ResourceType::Rock, ResourceType::Wood, ResourceType::Crystal, ResourceType::Ore})
+        for (ResourceType type :
+             {ResourceType::Rock, ResourceType::Wood, ResourceType::Crystal, ResourceType::Ore})
             catalogue.Resources.resources.push_back(Resource{type, "icon", "", {1, 1, 1, 1}, {}});
         storage.concretePlayerData = std::make_unique<PlayerData>();
         list = scene.CreateNode("Backpack")->AddComponent<InventoryList>();
@@ -28,7 +29,8 @@ protected:
     PlayerInventory& Backpack() { return storage.concretePlayerData->playerInventory; }
     std::vector<ResourceType> ShownTypes() const {
         std::vector<ResourceType> types;
-        for (InventoryItemView* entry : list->ShownEntries()) types.push_back(entry->ResourceType);
+        for (InventoryItemView* entry : list->ShownEntries())
+            types.push_back(entry->ResourceType);
         return types;
     }
 

@@ -60,7 +60,8 @@ TEST_F(PromoPanelViewTest, ProgressTextIsDrawnAsRunsOfTheRichTextTags) {
     ParseRichText(text.text, text.color, text.fontSize, runs);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].text, "进度: ");
-    EXPECT_EQ(runs[0].size, static_cast<float>(static_cast<int>(text.fontSize / 1.25f))) << "the label is smaller";
+    EXPECT_EQ(runs[0].size, static_cast<float>(static_cast<int>(text.fontSize / 1.25f)))
+        << "the label is smaller";
     EXPECT_EQ(runs[1].text, "3/10");
     EXPECT_EQ(runs[1].size, text.fontSize);
     EXPECT_FLOAT_EQ(screen->Promo().loadingSlider->NormalizedValue(), 0.25f);

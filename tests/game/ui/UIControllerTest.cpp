@@ -38,7 +38,8 @@ class UIControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
-        for (UIPanelType type : {UIPanelType::Main, UIPanelType::Store, UIPanelType::Game, UIPanelType::PU_RateUs})
+        for (UIPanelType type :
+             {UIPanelType::Main, UIPanelType::Store, UIPanelType::Game, UIPanelType::PU_RateUs})
             panels.push_back(std::make_unique<FakePanel>(type, log));
         storage.store = &store;
         Node* node = scene.CreateNode("UIController");
@@ -78,19 +79,28 @@ struct SwitchCase {
 TEST_F(UIControllerTest, RequestsShowAloneOrAlong) {
     const SwitchCase cases[] = {
         {"alone Store over the lobby", UIPanelType::Main, true, UIPanelType::Store, {UIPanelType::Store}},
-        {"along rating over the game", UIPanelType::Game, false, UIPanelType::PU_RateUs,
+        {"along rating over the game",
+         UIPanelType::Game,
+         false,
+         UIPanelType::PU_RateUs,
          {UIPanelType::Game, UIPanelType::PU_RateUs}},
         {"alone None hides all", UIPanelType::Game, true, UIPanelType::None, {}},
         {"alone without a panel hides all", UIPanelType::Main, true, UIPanelType::GDPR, {}},
-        {"along without a panel changes nothing", UIPanelType::Main, false, UIPanelType::GDPR, {UIPanelType::Main}},
+        {"along without a panel changes nothing",
+         UIPanelType::Main,
+         false,
+         UIPanelType::GDPR,
+         {UIPanelType::Main}},
         {"alone the visible one keeps it", UIPanelType::Game, true, UIPanelType::Game, {UIPanelType::Game}},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
         UIController::ShowUIPanelAloneAction.Raise(c.visibleBefore);
         ASSERT_EQ(Shown(), std::vector<UIPanelType>{c.visibleBefore});
-        if (c.alone) UIController::ShowUIPanelAloneAction.Raise(c.requested);
-        else UIController::ShowUIPanelAlongAction.Raise(c.requested);
+        if (c.alone)
+            UIController::ShowUIPanelAloneAction.Raise(c.requested);
+        else
+            UIController::ShowUIPanelAlongAction.Raise(c.requested);
         EXPECT_EQ(Shown(), c.visibleAfter);
     }
 }
@@ -119,13 +129,16 @@ TEST_F(UIControllerTest, ADisabledSwitcherIgnoresRequestsAndAGonePanelLeavesTheL
 
 TEST_F(UIControllerTest, AttackPopupGateOpensAfterTenSeconds) {
     EXPECT_EQ(store.GetInt(UIController::AttackPopupGateKey, -1), 0) << "written when the switcher starts";
-    for (int i = 0; i < 9 * 60; ++i) scene.Tick(1.0f / 60.0f);
+    for (int i = 0; i < 9 * 60; ++i)
+        scene.Tick(1.0f / 60.0f);
     EXPECT_EQ(store.GetInt(UIController::AttackPopupGateKey, -1), 0);
-    for (int i = 0; i < 61 + 2; ++i) scene.Tick(1.0f / 60.0f);
+    for (int i = 0; i < 61 + 2; ++i)
+        scene.Tick(1.0f / 60.0f);
     EXPECT_EQ(store.GetInt(UIController::AttackPopupGateKey, -1), 1);
     controller->GetNode().SetActive(false);
     controller->GetNode().SetActive(true);
-    EXPECT_EQ(store.GetInt(UIController::AttackPopupGateKey, -1), 0) << "a restarted switcher closes the gate";
+    EXPECT_EQ(store.GetInt(UIController::AttackPopupGateKey, -1), 0)
+        << "a restarted switcher closes the gate";
 }
 
 }  // namespace

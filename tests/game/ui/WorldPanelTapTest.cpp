@@ -78,7 +78,8 @@ protected:
         const Canvas& canvas = *bar->scaleContainer->GetComponent<Canvas>();
         CanvasFrame frame = MakeCanvasFrame(const_cast<Canvas&>(canvas), view);
         const RectTransform& rect = *widget.GetComponent<RectTransform>();
-        const glm::vec3 local = rect.LocalToParent(frame.rect) * glm::vec3(rect.LocalRect(frame.rect).Center(), 1.0f);
+        const glm::vec3 local =
+            rect.LocalToParent(frame.rect) * glm::vec3(rect.LocalRect(frame.rect).Center(), 1.0f);
         const glm::vec4 world = frame.canvasToWorld * glm::vec4(local.x, local.y, 0.0f, 1.0f);
         return glm::vec2(view.WorldToPixel(glm::vec3(world)));
     }

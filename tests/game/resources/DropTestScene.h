@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/Time.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/Layers.h"
+#include "game/hero/Joystick.h"
+#include "game/hero/PlayerController.h"
+#include "game/hero/PlayerTrigger.h"
+#include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
+
+namespace eh::test {
+
+// A hero in play at the origin with its contact trigger, a joystick at rest, a location whose drop
+// registry the targets join, and the game's layer matrix. Frames are 0.02 s, one physics step each.
+struct DropTestScene {
+    DropTestScene() {
+        Time::Reset();
+        storage.concretePlayerData = std::make_unique<PlayerData>();
+        registry.InGame = registry.LocationLoaded = true;
+        ConfigureGameLayers(physics);
+
+        Node* locationNode = Inactive("Location");
+        location = locationNode->AddComponent<LocationZones>();
+        location->dependencyContainerSO = &registry;
+        locationNode->SetActive(true);
+
+        Node* stick = Inactive("Joystick");
+        joystick = stick->AddComponent<Joystick>();
+        joystick->dependencyContainerSO = &registry;
+        stick->SetActive(true);
+
+        hero = Inactive("Hero");
+        hero->layer = Layers::Player;
+        controller = hero->AddComponent<PlayerController>();
+        controller->dependencyContainerSO = &registry;
+        controller->playerStorageSO = &storage;
+        controller->PackagePoint = hero;
+        Node* contact = scene.CreateNode("PlayerTrigger", hero);
+        contact->layer = Layers::Player;
+        Collider::AddSphere(*contact, 0.4f, true);
+        trigger = contact->AddComponent<PlayerTrigger>();
+        trigger->dependencyContainerSO = &registry;
+        hero->SetActive(true);
+    }
+
+    Node* Inactive(const char* name) {
+        Node* n = scene.CreateNode(name);
+        n->SetActive(false);
+        return n;
+    }
+
+    PlayerInventory& Backpack() { return storage.concretePlayerData->playerInventory; }
+    int Carried(ResourceType type) { return Backpack().GetResourceCount(type); }
+    void Hold(glm::vec2 direction) { joystick->SetInput(direction, true); }
+    void Release() { joystick->Reset(); }
+
+    void Advance(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
+            scene.Tick(0.02f);
+    }
+    template <class F>
+    bool RunUntil(F done, float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            if (done()) return true;
+            scene.Tick(0.02f);
+        }
+        return done();
+    }
+
+    Scene scene;
+    PhysicsWorld physics{scene};
+    DependencyContainer registry;
+    PlayerStorage storage;
+    LocationZones* location = nullptr;
+    Joystick* joystick = nullptr;
+    Node* hero = nullptr;
+    PlayerController* controller = nullptr;
+    PlayerTrigger* trigger = nullptr;
+};
+
+}  // namespace eh::test
