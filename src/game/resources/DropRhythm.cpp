@@ -42,7 +42,7 @@ Node* DropRhythm::PackagePoint() const {
 bool DropRhythm::JoystickAtRest() const {
     // Without an on-screen joystick nothing steers the hero, so it stands still.
     const Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
-    (void)joystick; return true;
+    return !joystick || joystick->AtRest();
 }
 
 PlayerInventory* DropRhythm::Inventory() const {

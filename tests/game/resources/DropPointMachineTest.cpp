@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DropTestScene.h"
 #include "engine/tween/Tweens.h"
 #include "game/buildings/Build.h"
@@ -79,6 +81,9 @@ struct IdleCase {
     bool joystickHeld;
     int carried;
 };
+void PrintTo(const IdleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DropPointMachineIdle : public DropPointMachineTest, public ::testing::WithParamInterface<IdleCase> {};
 

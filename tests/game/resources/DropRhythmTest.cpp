@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "DropTestScene.h"
@@ -67,6 +69,9 @@ struct BatchCase {
     int carried;
     std::vector<int> steps;
 };
+void PrintTo(const BatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DropBatches : public DropRhythmTest, public ::testing::WithParamInterface<BatchCase> {};
 
@@ -126,6 +131,9 @@ struct StandCase {
     float distance;
     bool joystickHeld;
 };
+void PrintTo(const StandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StandingInTheVolume : public DropRhythmTest, public ::testing::WithParamInterface<StandCase> {};
 
