@@ -196,8 +196,8 @@ private:
 
 void BM_HeroFrameAmongMinesFlightsAndVolumes(benchmark::State& state) {
     HeroField field;
-    for (int i = 0; i < 100; ++i)
-        field.Frame();  // settle: the pool has grown, first swings are under way
+    for (int i = 0; i < 500; ++i)
+        field.Frame();  // settle: the pool has grown to its steady size, swings are under way
     const std::size_t movers = field.pool->resourceMovers.size();
     for (auto _ : state)
         field.Frame();

@@ -1,8 +1,12 @@
-// Scene kinds of the resources: "TreeMine", "RockMine", "Mine", "PickUpResource", "ResourcePool".
+// Scene kinds of the resources: "TreeMine", "RockMine", "Mine", "PickUpResource", "ResourcePool",
+// "ResourceStorage".
 //
 // Mine settings: "resource" (ResourceType), "fullHealth", "pieces" (visible pieces, trees and rocks),
 // "zone" (index of the zone the mine belongs to), "MultiplayResource", "DestructReward", "radius"
 // (of the volume the hero meets), "restoreDelay" ([min, max] seconds, overrides the table).
+//
+// ResourceStorage settings: "rows" (along z), "columns" (along x), "lines" (layers along y),
+// "startPos", "stepOffset", "useTriggers", "slotTemplate" (template of one slot), "slotColour".
 #include <string>
 
 #include "engine/math/Random.h"
@@ -16,6 +20,7 @@
 #include "game/resources/PickUpResource.h"
 #include "game/resources/PiecesMine.h"
 #include "game/resources/ResourcePoolController.h"
+#include "game/resources/ResourceStorage.h"
 #include "game/world/SceneBuilder.h"
 
 namespace eh {
@@ -196,6 +201,20 @@ void BuildResourcePool(Node& node, const DataNode& s, SceneBuilder& builder) {
     pool->moversPerResource = s.Int("moversPerResource", 20);
 }
 
+void BuildResourceStorage(Node& node, const DataNode& s, SceneBuilder&) {
+    s.OnlyKeys(
+        {"rows", "columns", "lines", "startPos", "stepOffset", "useTriggers", "slotTemplate", "slotColour"});
+    auto* stack = node.AddComponent<ResourceStorage>();
+    stack->rowCount = s.Int("rows", 1);
+    stack->columCount = s.Int("columns", 1);
+    stack->lineCount = s.Int("lines", 1);
+    stack->startPos = s.Vec3("startPos", glm::vec3(0.0f));
+    stack->stepOffset = s.Vec3("stepOffset", stack->stepOffset);
+    stack->useTriggers = s.Bool("useTriggers", true);
+    stack->slotTemplate = s.String("slotTemplate", "");
+    if (auto colour = s.Find("slotColour")) stack->slotColour = colour->Color();
+}
+
 }  // namespace
 
 void RegisterResourceKinds() {
@@ -204,6 +223,7 @@ void RegisterResourceKinds() {
     SceneBuilder::RegisterKind("Mine", BuildPlainMine);
     SceneBuilder::RegisterKind("PickUpResource", BuildPickUpResource);
     SceneBuilder::RegisterKind("ResourcePool", BuildResourcePool);
+    SceneBuilder::RegisterKind("ResourceStorage", BuildResourceStorage);
 }
 
 }  // namespace eh

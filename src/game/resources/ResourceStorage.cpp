@@ -10,6 +10,19 @@
 
 namespace eh {
 
+ResourceStorage* ResourceStorage::Create(Node& parent, const std::string& name, int rows, int columns,
+                                         int lines, const glm::vec3& startPos) {
+    Node* node = parent.CreateChild(name);
+    node->SetActive(false);
+    auto* stack = node->AddComponent<ResourceStorage>();
+    stack->rowCount = rows;
+    stack->columCount = columns;
+    stack->lineCount = lines;
+    stack->startPos = startPos;
+    node->SetActive(true);
+    return stack;
+}
+
 void ResourceStorage::Awake() {
     GenerateSlots();
 }

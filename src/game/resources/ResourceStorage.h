@@ -34,6 +34,10 @@ public:
     glm::vec3 stepOffset{0.3f, 0.35f, 0.3f};
     std::vector<Node*> materialsPoint;
 
+    // A new stack on a child node of parent, with its grid set before its slots are made.
+    static ResourceStorage* Create(Node& parent, const std::string& name, int rows, int columns, int lines,
+                                   const glm::vec3& startPos = glm::vec3(0.0f));
+
     void Awake() override;
 
     // ResourceStack

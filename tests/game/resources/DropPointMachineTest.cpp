@@ -34,11 +34,8 @@ protected:
         workbench->resourcesStorageSO = &catalogue;
         workbench->Build = build;
         workbench->MaxCapacity = 3;
-        Node* pileNode = scene.CreateNode("InputPile", bench);
-        auto* pile = pileNode->AddComponent<ResourceStorage>();
-        pile->columCount = 3;
-        input = pile;
-        workbench->ResourceStorage = pile;
+        input = ResourceStorage::Create(*bench, "InputPile", 1, 3, 1);
+        workbench->ResourceStorage = input;
         bench->SetActive(true);
 
         Node* point = Inactive("DropPointMachine");

@@ -78,6 +78,8 @@ class DropBatches : public DropRhythmTest, public ::testing::WithParamInterface<
 TEST_P(DropBatches, EachStepTakesTheRegistrysBatchOfWhatIsStillNeeded) {
     const BatchCase& c = GetParam();
     Backpack().AddResource(ResourceType::Wood, c.carried);
+    trigger
+        ->UpdateTrigger();  // the contact volume pulses, so the target hears the hero enter again and again
     PriceTarget* target = AddTarget({0, 0, 0.5f}, {{ResourceType::Wood, c.needed}});
     Advance(0.02f * static_cast<float>(c.steps.size()) * 2.5f + 0.2f);  // 0.05 s per step, with margin
     EXPECT_EQ(target->bookings, c.steps);
