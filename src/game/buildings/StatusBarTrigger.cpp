@@ -22,7 +22,8 @@ void StatusBarTrigger::OnTriggerEnter(Collider& other) {
 void StatusBarTrigger::FixedUpdate() {
     if (!watchDistance) return;
     Node* hero = HeroLink::Hero();
-    const bool inVolume = hero && glm::distance(hero->Position(), GetNode().Position()) < StatusBarRadius();
+    // The volume itself is the sphere; StatusBarRadius (twice it) is the panel's reach, not the entry.
+    const bool inVolume = hero && glm::distance(hero->Position(), GetNode().Position()) < sphereRadius;
     // Like a volume: only the crossing into it is an entry.
     if (inVolume && !heroInVolume_) HeroEntered();
     heroInVolume_ = inVolume;
