@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/device/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
 #include "game/buildings/Build.h"
@@ -18,6 +19,9 @@
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/buildings/WorkbenchBuild.h"
 #include "game/buildings/WorkbenchTypes.h"
+#include "game/core/Layers.h"
+#include "game/resources/DropPointMachine.h"
+#include "game/resources/ResourceStorage.h"
 #include "game/world/SceneBuilder.h"
 
 namespace eh {
@@ -184,9 +188,45 @@ Workbench* MakeWorkbench(Node& parent, WorkbenchType type, WorkbenchBuild& host)
     return node->AddComponent<Workbench>();
 }
 
+// A workbench pile: room for the most the balance ever allows (input 60, output 50 at the top level),
+// laid out beside the machine so that the slots never sink into its body.
+ResourceStorage* MakeWorkbenchPile(Node& parent, const std::string& name, glm::vec3 at, glm::vec4 colour) {
+    ResourceStorage* pile = ResourceStorage::Create(parent, name, 3, 4, 5);
+    pile->GetNode().SetLocalPosition(at);
+    pile->useTriggers = false;
+    pile->slotColour = colour;
+    for (Node* slot : pile->materialsPoint)
+        if (auto* model = slot->GetComponent<Primitive>()) model->color = colour;
+    return pile;
+}
+
+// Where the hero stands to feed the workbench: a pad with a trigger volume the hero's contact
+// trigger reports, registered as a drop target once the player record is loaded.
+DropPointMachine* MakeDropPointMachine(Node& parent, Workbench& workbench, Build& build, glm::vec3 at,
+                                       SceneBuilder& builder) {
+    Node* point = parent.CreateChild("DropPointMachine");
+    point->SetActive(false);
+    point->SetLocalPosition(at);
+    point->layer = Layers::Drop;
+    Collider* volume = Collider::AddBox(*point, {1.6f, 2.0f, 1.6f}, true);
+    volume->SetCenter({0.0f, 1.0f, 0.0f});
+    auto* machine = point->AddComponent<DropPointMachine>();
+    machine->dependencyContainerSO = builder.assets.dependencyContainer;
+    machine->playerStorageSO = builder.assets.playerStorage;
+    machine->workbench = &workbench;
+    machine->build = &build;
+    machine->transformCalculationDrop = point;
+    machine->tirggerCollider = volume;
+    auto* pad = point->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.2f, 0.05f, 1.2f),
+                                               glm::vec4(0.95f, 0.7f, 0.3f, 1.0f));
+    pad->castShadow = false;
+    point->SetActive(true);
+    return machine;
+}
+
 void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt"});
+                       "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt", "dropPoint"});
     auto* build = MakeBuild<WorkbenchBuild>(node, settings, builder);
     const WorkbenchType type = settings["WorkbenchType"].Enum<WorkbenchType>();
     Workbench* workbench = MakeWorkbench(node, type, *build);
@@ -202,9 +242,12 @@ void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder)
     workbench->PointLoadResource = workbench->GetNode().CreateChild("LoadPoint");
     workbench->PointLoadResource->SetLocalPosition({-1.2f, 0.8f, 0.0f});
     workbench->PointCraftedResource = workbench->GetNode().CreateChild("CraftedPoint");
-    workbench->PointCraftedResource->SetLocalPosition({1.8f, 0.2f, 0.0f});
-    workbench->ResourceStorage = MakeStack(workbench->GetNode(), "InputPile", {-1.8f, 0.0f, 0.0f});
-    workbench->CraftedResourceStorage = MakeStack(workbench->GetNode(), "OutputStack", {1.8f, 0.0f, 0.0f});
+    workbench->PointCraftedResource->SetLocalPosition({2.45f, 0.2f, 0.0f});
+    workbench->ResourceStorage = MakeWorkbenchPile(workbench->GetNode(), "InputPile", {-2.9f, 0.1f, -0.3f},
+                                                   {0.55f, 0.36f, 0.2f, 1.0f});
+    workbench->CraftedResourceStorage = MakeWorkbenchPile(workbench->GetNode(), "OutputStack",
+                                                          {2.0f, 0.1f, -0.3f}, {0.9f, 0.72f, 0.45f, 1.0f});
+    MakeDropPointMachine(node, *workbench, *build, settings.Vec3("dropPoint", {-2.3f, 0.0f, 1.6f}), builder);
     build->workbench = workbench;
     build->statusBarPositionUpgrade = settings.Vec3("panel", {0.0f, 0.0f, -2.6f});
     build->statusBarPositionBuild = settings.Vec3("panelBuilt", {-2.4f, 0.0f, -1.6f});
