@@ -95,6 +95,12 @@ int RunWindowedGame(const AppOptions& options) {
     window.onRendererReady = [&screen](Renderer& renderer) { screen->AttachRenderer(renderer); };
     window.onRendererClosing = [&screen](Renderer&) { screen->DetachRenderer(); };
     app.tapHandler = [&screen](const std::string& name) { return screen->Tap(name); };
+    try {
+        if (!options.script.empty()) AttachScript(app, options.script);  // e.g. to screenshot a scene
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "emberhold: %s\n", e.what());
+        return 2;
+    }
     window.width = options.width;
     window.height = options.height;
     window.screenshotPath = options.screenshot;

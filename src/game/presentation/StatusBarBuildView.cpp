@@ -112,7 +112,8 @@ void StatusBarBuildView::BuildMarker() {
     if (!zone || zone == panelCanvas_->node() || zone->IsChildOf(panelCanvas_->node())) return;
     Node* node = zone->CreateChild("MarkerCanvas");
     node->SetLocalPosition({0.0f, 0.03f, 0.0f});
-    node->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // lies on the ground, its top away from the camera
+    // Flat on the ground, read from the game camera, which looks along -z: its top points away (-z).
+    node->SetLocalEulerAngles({90.0f, 180.0f, 0.0f});
     markerCanvas_ = node->AddComponent<Canvas>();
     markerCanvas_->space = CanvasSpace::World;
     markerCanvas_->size = {200.0f, 200.0f};
