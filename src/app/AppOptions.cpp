@@ -63,25 +63,43 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             }
             return true;
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--check-data") o.checkData = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--frames") { if (!number(o.frames)) return std::nullopt; }
-        else if (a == "--seconds") { if (!number(o.seconds)) return std::nullopt; }
-        else if (a == "--dt") { if (!number(o.dt)) return std::nullopt; }
-        else if (a == "--after-seconds") { if (!number(o.afterSeconds)) return std::nullopt; }
-        else if (a == "--seed") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--check-data")
+            o.checkData = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--frames") {
+            if (!number(o.frames)) return std::nullopt;
+        } else if (a == "--seconds") {
+            if (!number(o.seconds)) return std::nullopt;
+        } else if (a == "--dt") {
+            if (!number(o.dt)) return std::nullopt;
+        } else if (a == "--after-seconds") {
+            if (!number(o.afterSeconds)) return std::nullopt;
+        } else if (a == "--seed") {
             std::uint64_t s = 0;
             if (!number(s)) return std::nullopt;
             o.seed = s;
-        }
-        else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
-        else if (a == "--content") { if (!value(v)) return std::nullopt; o.contentDir = v; }
-        else if (a == "--script") { if (!value(v)) return std::nullopt; o.script = v; }
-        else if (a == "--report") { if (!value(v)) return std::nullopt; o.report = v; }
-        else if (a == "--screenshot") { if (!value(v)) return std::nullopt; o.screenshot = v; }
-        else if (a == "--font") { if (!value(v)) return std::nullopt; o.font = v; }
-        else if (a == "--size") {
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--content") {
+            if (!value(v)) return std::nullopt;
+            o.contentDir = v;
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
+        } else if (a == "--report") {
+            if (!value(v)) return std::nullopt;
+            o.report = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--font") {
+            if (!value(v)) return std::nullopt;
+            o.font = v;
+        } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
             if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), o.width) ||
@@ -89,8 +107,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
                 error = "--size wants WIDTHxHEIGHT, e.g. 720x1280";
                 return std::nullopt;
             }
-        }
-        else {
+        } else {
             error = "unknown option " + std::string(a);
             return std::nullopt;
         }

@@ -9,10 +9,10 @@
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
 #include "game/core/GameApp.h"
-#include "game/presentation/GameScreen.h"
-#include "game/ui/WidgetTaps.h"
 #include "game/core/RunReport.h"
 #include "game/hero/ScriptPlayer.h"
+#include "game/presentation/GameScreen.h"
+#include "game/ui/WidgetTaps.h"
 
 namespace eh {
 namespace {
@@ -22,10 +22,11 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     auto* script = node->AddComponent<ScriptPlayer>();
     script->dependencyContainerSO = &app.Registry();
     script->playerStorageSO = &app.Storage();
-    script->tapHandler = [&app](const std::string& name) { return app.tapHandler ? app.tapHandler(name) : false; };
-    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
-        AddProgressToReport(app.Storage(), report);
-    });
+    script->tapHandler = [&app](const std::string& name) {
+        return app.tapHandler ? app.tapHandler(name) : false;
+    };
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddProgressToReport(app.Storage(), report); });
     script->Load(path);
     return script;
 }

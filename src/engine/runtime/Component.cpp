@@ -5,9 +5,13 @@
 
 namespace eh {
 
-Scene& Component::GetScene() const { return node_->GetScene(); }
+Scene& Component::GetScene() const {
+    return node_->GetScene();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy() && !destroyed_; }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && node_ && node_->ActiveInHierarchy() && !destroyed_;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;

@@ -56,7 +56,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;        // OnEnable ran and OnDisable has not
+    bool live_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
     std::int32_t tickIndex_ = -1;  // slot in the scene's update list
     std::uint32_t routineCount_ = 0;

@@ -74,7 +74,8 @@ void Node::DeactivateComponents() {
 }
 
 void Node::DestroyComponents() {
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyComponents();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->DestroyComponents();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         scene_->routines_.StopAll(c);
@@ -89,7 +90,9 @@ void Node::DestroyComponents() {
 
 // ---------------------------------------------------------------- hierarchy
 
-Node* Node::CreateChild(std::string childName) { return scene_->CreateNode(std::move(childName), this); }
+Node* Node::CreateChild(std::string childName) {
+    return scene_->CreateNode(std::move(childName), this);
+}
 
 void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (!newParent) newParent = scene_->root_.get();
@@ -170,8 +173,12 @@ void Node::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkTransformDirty();
 }
-glm::vec3 Node::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Node::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+glm::vec3 Node::LocalEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
+void Node::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 
 void Node::EnsureWorldMatrix() const {
     if (!worldDirty_) return;
@@ -186,9 +193,13 @@ const glm::mat4& Node::WorldMatrix() const {
     return world_;
 }
 
-glm::vec3 Node::Position() const { return glm::vec3(WorldMatrix()[3]); }
+glm::vec3 Node::Position() const {
+    return glm::vec3(WorldMatrix()[3]);
+}
 
-bool Node::ParentIsSceneRoot() const { return !parent_ || !parent_->parent_; }
+bool Node::ParentIsSceneRoot() const {
+    return !parent_ || !parent_->parent_;
+}
 
 void Node::SetPosition(const glm::vec3& p) {
     SetLocalPosition(ParentIsSceneRoot() ? p : parent_->InverseTransformPoint(p));
@@ -196,7 +207,8 @@ void Node::SetPosition(const glm::vec3& p) {
 
 glm::quat Node::Rotation() const {
     glm::quat r = localRotation_;
-    for (const Node* n = parent_; n; n = n->parent_) r = n->localRotation_ * r;
+    for (const Node* n = parent_; n; n = n->parent_)
+        r = n->localRotation_ * r;
     return r;
 }
 
@@ -204,18 +216,29 @@ void Node::SetRotation(const glm::quat& r) {
     SetLocalRotation(ParentIsSceneRoot() ? r : glm::normalize(glm::inverse(parent_->Rotation()) * r));
 }
 
-glm::vec3 Node::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Node::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Node::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Node::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Node::LossyScale() const {
     glm::vec3 s = localScale_;
-    for (const Node* n = parent_; n; n = n->parent_) s *= n->localScale_;
+    for (const Node* n = parent_; n; n = n->parent_)
+        s *= n->localScale_;
     return s;
 }
 
-glm::vec3 Node::Forward() const { return glm::normalize(Rotation() * glm::vec3(0, 0, 1)); }
-glm::vec3 Node::Right() const { return glm::normalize(Rotation() * glm::vec3(1, 0, 0)); }
-glm::vec3 Node::Up() const { return glm::normalize(Rotation() * glm::vec3(0, 1, 0)); }
+glm::vec3 Node::Forward() const {
+    return glm::normalize(Rotation() * glm::vec3(0, 0, 1));
+}
+glm::vec3 Node::Right() const {
+    return glm::normalize(Rotation() * glm::vec3(1, 0, 0));
+}
+glm::vec3 Node::Up() const {
+    return glm::normalize(Rotation() * glm::vec3(0, 1, 0));
+}
 
 glm::vec3 Node::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));

@@ -56,7 +56,7 @@ public:
     void SetLocalPosition(const glm::vec3& p);
     void SetLocalRotation(const glm::quat& r);
     void SetLocalScale(const glm::vec3& s);
-    glm::vec3 LocalEulerAngles() const;                 // degrees
+    glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // Transform (world)
@@ -112,7 +112,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {

@@ -22,12 +22,18 @@ void Suspend(RoutineContext* ctx, std::coroutine_handle<> h, WaitKind kind, doub
     if (kind == WaitKind::PhysicsStep) ctx->registeredPass = s->physicsPass_;
 }
 
-double GameClock() { return Time::time; }
-double RealClock() { return Time::unscaledTime; }
+double GameClock() {
+    return Time::time;
+}
+double RealClock() {
+    return Time::unscaledTime;
+}
 
 }  // namespace detail
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 std::uint32_t RoutineScheduler::Allocate() {
     std::uint32_t index;
@@ -124,11 +130,16 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 bool RoutineScheduler::Wakes(const RoutineContext& ctx) const {
     if (ctx.registeredFrame >= Time::frameCount) return false;  // never in the frame it began waiting
     switch (ctx.kind) {
-        case WaitKind::Seconds: return Time::time + kWakeEpsilon >= ctx.wakeAt;
-        case WaitKind::RealSeconds: return Time::unscaledTime + kWakeEpsilon >= ctx.wakeAt;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return ctx.until && ctx.until();
-        default: return false;
+        case WaitKind::Seconds:
+            return Time::time + kWakeEpsilon >= ctx.wakeAt;
+        case WaitKind::RealSeconds:
+            return Time::unscaledTime + kWakeEpsilon >= ctx.wakeAt;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return ctx.until && ctx.until();
+        default:
+            return false;
     }
 }
 

@@ -181,7 +181,7 @@ public:
     void StopEverything();
     bool IsRunning(RoutineHandle handle) const;
 
-    void ResumeFrameWaits();   // Seconds, RealSeconds, NextFrame, Until
+    void ResumeFrameWaits();  // Seconds, RealSeconds, NextFrame, Until
     void ResumeEndOfFrame();
     void ResumePhysicsStep();
 

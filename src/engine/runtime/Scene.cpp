@@ -17,9 +17,11 @@ Scene::~Scene() {
     routines_.StopEverything();
     // Hooks may create or move nodes while the scene goes: walk by index.
     root_->activeInHierarchy_ = false;
-    for (std::size_t i = 0; i < root_->children_.size(); ++i) root_->children_[i]->UpdateHierarchyActivation(false);
+    for (std::size_t i = 0; i < root_->children_.size(); ++i)
+        root_->children_[i]->UpdateHierarchyActivation(false);
     root_->DestroyComponents();
-    for (std::size_t i = 0; i < root_->children_.size(); ++i) NotifyDestroyed(root_->children_[i].get());
+    for (std::size_t i = 0; i < root_->children_.size(); ++i)
+        NotifyDestroyed(root_->children_[i].get());
     root_->children_.clear();
     if (current_ == this) current_ = previous_;
 }
@@ -58,7 +60,8 @@ void Scene::DestroyNow(Node* node) {
     if (it != siblings.end()) {
         std::unique_ptr<Node> doomed = std::move(*it);
         siblings.erase(it);
-        std::erase_if(pendingStart_, [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
+        std::erase_if(pendingStart_,
+                      [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
         std::erase_if(pendingComponentRemoval_,
                       [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
     }
@@ -76,8 +79,10 @@ void Scene::RemoveDestroyListener(int id) {
 
 void Scene::NotifyDestroyed(Node* node) {
     if (destroyListeners_.empty()) return;
-    for (const auto& child : node->children_) NotifyDestroyed(child.get());
-    for (std::size_t i = 0; i < destroyListeners_.size(); ++i) destroyListeners_[i].second(node);
+    for (const auto& child : node->children_)
+        NotifyDestroyed(child.get());
+    for (std::size_t i = 0; i < destroyListeners_.size(); ++i)
+        destroyListeners_[i].second(node);
 }
 
 void Scene::QueueComponentRemoval(Component* c) {
@@ -110,9 +115,13 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::RegisterTemplate(const std::string& name, NodeBuilder builder) { templates_[name] = std::move(builder); }
+void Scene::RegisterTemplate(const std::string& name, NodeBuilder builder) {
+    templates_[name] = std::move(builder);
+}
 
-bool Scene::HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+bool Scene::HasTemplate(const std::string& name) const {
+    return templates_.count(name) != 0;
+}
 
 Node* Scene::Instantiate(const std::string& templateName, Node* parent) {
     auto it = templates_.find(templateName);
@@ -135,7 +144,9 @@ static Node* FindIn(const Node& node, std::string_view name) {
     return nullptr;
 }
 
-Node* Scene::FindNode(std::string_view name) const { return FindIn(*root_, name); }
+Node* Scene::FindNode(std::string_view name) const {
+    return FindIn(*root_, name);
+}
 
 static void CollectTagged(const Node& node, std::string_view tag, std::vector<Node*>& out) {
     for (const auto& child : node.Children()) {
@@ -157,12 +168,14 @@ int Scene::AddSystem(Phase phase, std::function<void(float)> step) {
 }
 
 void Scene::RemoveSystem(int id) {
-    for (auto& list : systems_) std::erase_if(list, [id](const System& s) { return s.id == id; });
+    for (auto& list : systems_)
+        std::erase_if(list, [id](const System& s) { return s.id == id; });
 }
 
 void Scene::RunSystems(Phase phase, float dt) {
     auto& list = systems_[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i].step(dt);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].step(dt);
 }
 
 // ---------------------------------------------------------------- ticking list

@@ -13,8 +13,8 @@ DataError::DataError(std::string file, std::string path, std::string problem)
       path_(std::move(path)),
       problem_(std::move(problem)) {}
 
-DataNode::DataNode(std::shared_ptr<const Json> root, const Json* value, std::shared_ptr<const std::string> file,
-                   std::string path)
+DataNode::DataNode(std::shared_ptr<const Json> root, const Json* value,
+                   std::shared_ptr<const std::string> file, std::string path)
     : root_(std::move(root)), value_(value), file_(std::move(file)), path_(std::move(path)) {}
 
 DataNode DataNode::LoadFile(const std::string& path) {
@@ -42,16 +42,23 @@ DataNode DataNode::Parse(const std::string& text, const std::string& fileName, c
                 ++column;
             }
         }
-        throw DataError(fileName, basePath, "malformed JSON at line " + std::to_string(line) + ", column " +
-                                          std::to_string(column));
+        throw DataError(
+            fileName, basePath,
+            "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
     }
 }
 
-void DataNode::Fail(const std::string& problem) const { throw DataError(*file_, path_, problem); }
+void DataNode::Fail(const std::string& problem) const {
+    throw DataError(*file_, path_, problem);
+}
 
-std::string DataNode::TypeName() const { return value_->type_name(); }
+std::string DataNode::TypeName() const {
+    return value_->type_name();
+}
 
-bool DataNode::Has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
+bool DataNode::Has(std::string_view key) const {
+    return value_->is_object() && value_->contains(key);
+}
 
 DataNode DataNode::operator[](std::string_view key) const {
     if (!value_->is_object()) Fail("expected an object, found " + TypeName());
@@ -70,7 +77,8 @@ std::optional<DataNode> DataNode::Find(std::string_view key) const {
 std::vector<std::string> DataNode::Keys() const {
     if (!value_->is_object()) Fail("expected an object, found " + TypeName());
     std::vector<std::string> keys;
-    for (auto it = value_->begin(); it != value_->end(); ++it) keys.push_back(it.key());
+    for (auto it = value_->begin(); it != value_->end(); ++it)
+        keys.push_back(it.key());
     return keys;
 }
 
@@ -95,7 +103,8 @@ std::vector<DataNode> DataNode::Items() const {
     std::vector<DataNode> out;
     const std::size_t n = Size();
     out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back((*this)[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        out.push_back((*this)[i]);
     return out;
 }
 
@@ -135,14 +144,16 @@ glm::vec4 DataNode::Color() const {
     if (value_->is_string()) {
         const std::string s = String();
         const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                        std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                        std::all_of(s.begin() + 1, s.end(),
+                                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         if (!ok) Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + s + "\"");
         auto channel = [&](int i) { return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0f; };
         return {channel(0), channel(1), channel(2), s.size() == 9 ? channel(3) : 1.0f};
     }
     const std::size_t n = Size();
     if (n != 3 && n != 4) Fail("expected a colour [r, g, b] or [r, g, b, a]");
-    glm::vec4 c{(*this)[std::size_t{0}].Float(), (*this)[1].Float(), (*this)[2].Float(), n == 4 ? (*this)[3].Float() : 1.0f};
+    glm::vec4 c{(*this)[std::size_t{0}].Float(), (*this)[1].Float(), (*this)[2].Float(),
+                n == 4 ? (*this)[3].Float() : 1.0f};
     return c;
 }
 

@@ -32,7 +32,8 @@ public:
 
     static DataNode LoadFile(const std::string& path);  // malformed JSON reports line and column
     // basePath prefixes every reported path (for values taken out of a larger document).
-    static DataNode Parse(const std::string& text, const std::string& fileName, const std::string& basePath = "");
+    static DataNode Parse(const std::string& text, const std::string& fileName,
+                          const std::string& basePath = "");
 
     const std::string& File() const { return *file_; }
     const std::string& Path() const { return path_; }

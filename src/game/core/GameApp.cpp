@@ -5,6 +5,8 @@
 #include "engine/device/DataDirectory.h"
 #include "engine/device/Log.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/DataNode.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/tween/Tweens.h"
@@ -12,16 +14,14 @@
 #include "game/config/GameData.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManager.h"
+#include "game/core/Layers.h"
 #include "game/core/SaveBalanceProgress.h"
 #include "game/core/SharedAssets.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "game/core/Layers.h"
 #include "game/hero/PlayerController.h"
 #include "game/presentation/CameraRigSetup.h"
+#include "game/presentation/CineCameraController.h"
 #include "game/presentation/GameAudio.h"
 #include "game/presentation/PresentationEffects.h"
-#include "game/presentation/CineCameraController.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/LoadingPanel.h"
@@ -44,7 +44,9 @@ struct GameApp::Impl {
 
 namespace {
 
-std::string ResolveContentDir(const std::string& requested) { return requested.empty() ? EH_DATA_DIR : requested; }
+std::string ResolveContentDir(const std::string& requested) {
+    return requested.empty() ? EH_DATA_DIR : requested;
+}
 
 void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
     const GameParameters& p = data.GameParameters();
@@ -152,7 +154,8 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
 void GameApp::ValidateContent(const std::string& contentDir) {
     GameData data;
     LoadGameData(contentDir, data);
-    LocationsStorage locations = LocationsStorage::FromData(DataNode::LoadFile(contentDir + "/config/locations.json"));
+    LocationsStorage locations =
+        LocationsStorage::FromData(DataNode::LoadFile(contentDir + "/config/locations.json"));
     DependencyContainer registry;
     PlayerStorage playerStorage;
     playerStorage.dependencyContainerSO = &registry;
@@ -205,14 +208,28 @@ void GameApp::WireStorageHooks() {
     };
 }
 
-DependencyContainer& GameApp::Registry() { return impl_->registry; }
-PlayerStorage& GameApp::Storage() { return impl_->playerStorage; }
-const SharedAssets& GameApp::Assets() const { return impl_->assets; }
+DependencyContainer& GameApp::Registry() {
+    return impl_->registry;
+}
+PlayerStorage& GameApp::Storage() {
+    return impl_->playerStorage;
+}
+const SharedAssets& GameApp::Assets() const {
+    return impl_->assets;
+}
 
-bool GameApp::InPlay() const { return impl_->registry.InGame; }
+bool GameApp::InPlay() const {
+    return impl_->registry.InGame;
+}
 
-void GameApp::NotifyFocus(bool focused) { gameManager_->OnApplicationFocus(focused); }
-void GameApp::NotifyPause(bool paused) { gameManager_->OnApplicationPause(paused); }
-void GameApp::NotifyQuit() { gameManager_->OnApplicationQuit(); }
+void GameApp::NotifyFocus(bool focused) {
+    gameManager_->OnApplicationFocus(focused);
+}
+void GameApp::NotifyPause(bool paused) {
+    gameManager_->OnApplicationPause(paused);
+}
+void GameApp::NotifyQuit() {
+    gameManager_->OnApplicationQuit();
+}
 
 }  // namespace eh

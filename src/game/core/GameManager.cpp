@@ -29,10 +29,18 @@ void GameManager::OnDisable() {
     Save();
 }
 
-void GameManager::OnDestroy() { Save(); }
-void GameManager::OnApplicationQuit() { Save(); }
-void GameManager::OnApplicationFocus(bool) { Save(); }
-void GameManager::OnApplicationPause(bool) { Save(); }
+void GameManager::OnDestroy() {
+    Save();
+}
+void GameManager::OnApplicationQuit() {
+    Save();
+}
+void GameManager::OnApplicationFocus(bool) {
+    Save();
+}
+void GameManager::OnApplicationPause(bool) {
+    Save();
+}
 
 void GameManager::Save() {
     if (playerStorageSO) playerStorageSO->SavePlayer();

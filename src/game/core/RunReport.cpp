@@ -13,16 +13,19 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
 
     report["world"] = std::string(ToString(record.ConcreteWorld));
     nlohmann::ordered_json builds = nlohmann::ordered_json::object();
-    for (const WorldBuild& b : world.WorldBuilds.playerBuilds) builds[std::string(ToString(b.BuildType))] = b.BuildLevel;
+    for (const WorldBuild& b : world.WorldBuilds.playerBuilds)
+        builds[std::string(ToString(b.BuildType))] = b.BuildLevel;
     report["buildings"] = builds;
 
     nlohmann::ordered_json zones = nlohmann::ordered_json::array();
-    for (const PlayerZone* z : world.WorldZones.GetUnLockedZones()) zones.push_back(z->ZoneIndex);
+    for (const PlayerZone* z : world.WorldZones.GetUnLockedZones())
+        zones.push_back(z->ZoneIndex);
     report["unlockedZones"] = zones;
 
     nlohmann::ordered_json benches = nlohmann::ordered_json::object();
     for (const PlayerWorkbench& w : world.WorldWorkbenches.playerWorkbenches)
-        benches[std::string(ToString(w.WorkbenchType))] = {{"loaded", w.CollectedCount}, {"crafted", w.CraftedCount}};
+        benches[std::string(ToString(w.WorkbenchType))] = {{"loaded", w.CollectedCount},
+                                                           {"crafted", w.CraftedCount}};
     report["workbenches"] = benches;
 
     report["day"] = record.currencyDay;

@@ -30,7 +30,8 @@ public:
 
 }  // namespace
 
-CineCameraController* CreateCameraRig(Scene& scene, Node* parent, const DataNode& data, DependencyContainer* registry) {
+CineCameraController* CreateCameraRig(Scene& scene, Node* parent, const DataNode& data,
+                                      DependencyContainer* registry) {
     Node* cameraNode = scene.CreateNode("MainCamera", parent);
     cameraNode->AddComponent<Camera>();
     cameraNode->AddComponent<CameraBrain>();
@@ -68,7 +69,8 @@ CineCameraController* CreateCameraRig(Scene& scene, Node* parent, const DataNode
         profile->rotationAmplitude = shake.Vec3("rotationAmplitude", {0, 0, 0});
         profile->frequency = shake.Float("frequency", 1.0f);
         controller->shakeProfile.push_back({ParseShakeType(shake["ShakeType"]), profile.get(),
-                                            shake.Float("AmplitudeGain", 1.0f), shake.Float("FrequencyGain", 1.0f)});
+                                            shake.Float("AmplitudeGain", 1.0f),
+                                            shake.Float("FrequencyGain", 1.0f)});
         noise->profiles.push_back(std::move(profile));
     }
     rig->SetActive(wasActive);

@@ -24,7 +24,8 @@ void CineCameraController::OnEnable() {
     ChangeCameraAction.Add(this, [this](CameraType t, float blend, std::function<void()> cb) {
         ChangeCamera(t, blend, std::move(cb));
     });
-    ChangeCameraTargetAction.Add(this, [this](CameraType t, Node* n, FollowType f) { ChangeCameraTarget(t, n, f); });
+    ChangeCameraTargetAction.Add(
+        this, [this](CameraType t, Node* n, FollowType f) { ChangeCameraTarget(t, n, f); });
     ChangeCameraPositionAction.Add(this, [this](CameraType t, glm::vec3 p) { ChangeCameraPosition(t, p); });
     ChangeCameraOffsetAction.Add(this, [this](glm::vec3 o) { ChangeCameraOffset(o); });
     PlayShakeAction.Add(this, [this](eh::ShakeType t, float d) { PlayShake(t, d); });
@@ -95,9 +96,9 @@ void CineCameraController::ChangeCameraOffset(const glm::vec3& offset) {
     VirtualCamera* camera = current_;
     Tweens::Kill(&offsetValue_);
     offsetValue_ = camera->followOffset;
-    Tweens::To(offsetValue_, offset, 1.0f)
-        .SetTarget(&offsetValue_)
-        .OnUpdate([this, camera] { camera->followOffset = offsetValue_; });
+    Tweens::To(offsetValue_, offset, 1.0f).SetTarget(&offsetValue_).OnUpdate([this, camera] {
+        camera->followOffset = offsetValue_;
+    });
 }
 
 void CineCameraController::PlayShake(eh::ShakeType type, float duration) {

@@ -1,8 +1,8 @@
 #include "game/ui/LoadingPanel.h"
 
 #include "engine/device/DeviceServices.h"
-#include "engine/render/Camera.h"
 #include "engine/device/UtcClock.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DependencyContainer.h"
@@ -29,7 +29,9 @@ void LoadingPanel::OnDisable() {
     UIController::ShowUIPanelAloneAction.Remove(this);
 }
 
-void LoadingPanel::OnGameStart() { UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Promo); }
+void LoadingPanel::OnGameStart() {
+    UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Promo);
+}
 
 void LoadingPanel::Show() {
     versionText = builVersionPrefixString + DeviceServices::Current().ApplicationVersion();
@@ -62,7 +64,8 @@ Routine LoadingPanel::ProgressRoutine() {
     if (dependencyContainerSO) dependencyContainerSO->StartLoadingGameSeconds.value = UtcClock::NowFileTime();
     co_await Seconds(0.1f);
     progressText = "加载角色...";
-    co_await Until([this] { return playerStorageSO && static_cast<bool>(playerStorageSO->concretePlayerData); });
+    co_await Until(
+        [this] { return playerStorageSO && static_cast<bool>(playerStorageSO->concretePlayerData); });
     progressText = "生成地图...";
     co_await Until([this] { return dependencyContainerSO && dependencyContainerSO->CurrencyWorld; });
 

@@ -15,7 +15,8 @@ void LocationController::Awake() {
     if (dependencyContainerSO) dependencyContainerSO->LocationController = this;
 }
 
-bool LocationController::GenerateWorld(WorldType worldType, const std::function<void(LocationZones*)>& callback) {
+bool LocationController::GenerateWorld(WorldType worldType,
+                                       const std::function<void(LocationZones*)>& callback) {
     const LocationSet* set = locationsStorageSO ? locationsStorageSO->GetLocationSet(worldType) : nullptr;
     if (!set) {
         Log::Error("No location set for the world " + std::string(ToString(worldType)));

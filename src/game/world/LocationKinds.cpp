@@ -59,7 +59,8 @@ void BuildLocation(Node& node, const DataNode& settings, SceneBuilder& builder) 
 
     std::vector<int> ignored;
     if (auto list = settings.Find("ignorBoosterZones"))
-        for (const DataNode& item : list->Items()) ignored.push_back(item.Int());
+        for (const DataNode& item : list->Items())
+            ignored.push_back(item.Int());
 
     Node* root = &node;
     builder.AfterBuild([location, root, ignored] {
@@ -78,6 +79,8 @@ void BuildLocation(Node& node, const DataNode& settings, SceneBuilder& builder) 
 
 }  // namespace
 
-void RegisterLocationKinds() { SceneBuilder::RegisterKind("Location", BuildLocation); }
+void RegisterLocationKinds() {
+    SceneBuilder::RegisterKind("Location", BuildLocation);
+}
 
 }  // namespace eh

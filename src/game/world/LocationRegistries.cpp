@@ -9,7 +9,8 @@
 namespace eh {
 
 void SurvivorsInLocation::AddSurvivor(Survivor* survivor) {
-    if (std::find(survivors.begin(), survivors.end(), survivor) == survivors.end()) survivors.push_back(survivor);
+    if (std::find(survivors.begin(), survivors.end(), survivor) == survivors.end())
+        survivors.push_back(survivor);
 }
 
 Node* NotLocationResources::GetNotLocationResource(ResourceType type) const {
@@ -20,7 +21,8 @@ Node* NotLocationResources::GetNotLocationResource(ResourceType type) const {
 
 std::vector<IMine*> FireplaceBuilds::GetFireplaces() const {
     std::vector<IMine*> out;
-    for (const auto& e : map_.Entries()) out.push_back(e.second);
+    for (const auto& e : map_.Entries())
+        out.push_back(e.second);
     return out;
 }
 

@@ -15,7 +15,9 @@
 namespace eh {
 
 namespace {
-glm::vec3 PositionOf(const Zone* zone) { return zone->GetNode().Position(); }
+glm::vec3 PositionOf(const Zone* zone) {
+    return zone->GetNode().Position();
+}
 }  // namespace
 
 void LocationZones::Awake() {
@@ -41,7 +43,8 @@ void LocationZones::Load(std::function<void()> callback) {
 Routine LocationZones::LoadZonesRoutine(std::function<void()> callback) {
     loadingZones_ = true;
     UpdateBoolWater(false);
-    while (!HasPlayerRecord()) co_await NextFrame();
+    while (!HasPlayerRecord())
+        co_await NextFrame();
     co_await RealSeconds(0.1f);
 
     LoadedZones = 0;
@@ -57,7 +60,8 @@ Routine LocationZones::LoadZonesRoutine(std::function<void()> callback) {
 
     if (dependencyContainerSO) dependencyContainerSO->LocationLoaded = true;
     LogLoadingTime();
-    for (Zone* zone : zones) zone->UpdateValidateData();
+    for (Zone* zone : zones)
+        zone->UpdateValidateData();
     ZonesLoadedAction.Raise();
     loadingZones_ = false;
     if (callback) callback();
@@ -67,7 +71,9 @@ Routine LocationZones::LoadZonesRoutine(std::function<void()> callback) {
 void LocationZones::LogLoadingTime() const {
     double seconds = 0.0;
     if (dependencyContainerSO && dependencyContainerSO->StartLoadingGameSeconds.value != 0)
-        seconds = static_cast<double>(UtcClock::NowFileTime() - dependencyContainerSO->StartLoadingGameSeconds.value) / 1e7;
+        seconds = static_cast<double>(UtcClock::NowFileTime() -
+                                      dependencyContainerSO->StartLoadingGameSeconds.value) /
+                  1e7;
     char text[64];
     std::snprintf(text, sizeof text, "%.1f", seconds);
     Log::Info(std::string("Loading time: <color=red>") + text + "s.</color>");
@@ -140,7 +146,8 @@ Anchor LocationZones::GetDirectionToPlatform(const Zone* fromZone, const Zone* t
 
 bool LocationZones::InMultiLock(const Zone* zone) const {
     for (const Zone* z : zones)
-        if (std::find(z->MultiUnlockZones.begin(), z->MultiUnlockZones.end(), zone) != z->MultiUnlockZones.end())
+        if (std::find(z->MultiUnlockZones.begin(), z->MultiUnlockZones.end(), zone) !=
+            z->MultiUnlockZones.end())
             return true;
     return false;
 }

@@ -9,11 +9,16 @@ std::map<std::string, SceneBuilder::KindBuilder>& SceneBuilder::Kinds() {
     return kinds;
 }
 
-void SceneBuilder::RegisterKind(const std::string& kind, KindBuilder builder) { Kinds()[kind] = std::move(builder); }
+void SceneBuilder::RegisterKind(const std::string& kind, KindBuilder builder) {
+    Kinds()[kind] = std::move(builder);
+}
 
-bool SceneBuilder::HasKind(const std::string& kind) { return kind == "Node" || Kinds().count(kind) != 0; }
+bool SceneBuilder::HasKind(const std::string& kind) {
+    return kind == "Node" || Kinds().count(kind) != 0;
+}
 
-SceneBuilder::SceneBuilder(Scene& scene, std::string dataRoot) : scene_(scene), dataRoot_(std::move(dataRoot)) {}
+SceneBuilder::SceneBuilder(Scene& scene, std::string dataRoot)
+    : scene_(scene), dataRoot_(std::move(dataRoot)) {}
 
 DataNode SceneBuilder::LoadData(const std::string& relativePath) const {
     auto it = cache_.find(relativePath);
@@ -26,7 +31,8 @@ DataNode SceneBuilder::LoadData(const std::string& relativePath) const {
 Node* SceneBuilder::BuildWorld(const std::string& worldName, Node* parent) {
     const DataNode world = LoadData("worlds/" + worldName + ".json");
     Node* root = scene_.CreateNode(worldName, parent);
-    for (const DataNode& object : world["objects"].Items()) BuildObject(object, root);
+    for (const DataNode& object : world["objects"].Items())
+        BuildObject(object, root);
     ResolveReferences();
     return root;
 }
@@ -42,7 +48,8 @@ Node* SceneBuilder::BuildObject(const DataNode& object, Node* parent) {
         // {"include": "worlds/Basic/mines.json"}: that file's objects, built here.
         object.OnlyKeys({"include", "comment"});
         const DataNode file = LoadData(include->String());
-        for (const DataNode& child : file["objects"].Items()) BuildObject(child, parent);
+        for (const DataNode& child : file["objects"].Items())
+            BuildObject(child, parent);
         return parent;
     }
     if (auto t = object.Find("template")) {
@@ -76,7 +83,8 @@ DataNode MergedSettings(const DataNode& instance, const DataNode* base) {
     std::string path = instance.Path() + "/settings";
     if (auto s = instance.Find("settings")) {
         if (!s->IsObject()) s->Fail("expected an object");
-        for (auto it = s->Raw().begin(); it != s->Raw().end(); ++it) merged[it.key()] = it.value();
+        for (auto it = s->Raw().begin(); it != s->Raw().end(); ++it)
+            merged[it.key()] = it.value();
     }
     // Errors inside merged settings name the instance's file and the settings' path in it.
     return DataNode::Parse(merged.dump(), file, path);
@@ -105,7 +113,8 @@ Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, No
     if (auto p = Pick(object, base, "position", h)) node->SetLocalPosition(p->Vec3());
     if (auto r = Pick(object, base, "rotation", h)) node->SetLocalEulerAngles(r->Vec3());
     if (auto y = Pick(object, base, "yaw", h)) node->SetLocalEulerAngles({0.0f, y->Float(), 0.0f});
-    if (auto s = Pick(object, base, "scale", h)) node->SetLocalScale(s->IsNumber() ? glm::vec3(s->Float()) : s->Vec3());
+    if (auto s = Pick(object, base, "scale", h))
+        node->SetLocalScale(s->IsNumber() ? glm::vec3(s->Float()) : s->Vec3());
 
     if (!id.empty()) {
         if (byId_.count(id)) object["id"].Fail("duplicate id '" + id + "'");
@@ -115,9 +124,11 @@ Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, No
     // The template's children first, then the instance's own.
     if (base)
         if (auto children = base->Find("children"))
-            for (const DataNode& child : children->Items()) BuildObject(child, node);
+            for (const DataNode& child : children->Items())
+                BuildObject(child, node);
     if (auto children = object.Find("children"))
-        for (const DataNode& child : children->Items()) BuildObject(child, node);
+        for (const DataNode& child : children->Items())
+            BuildObject(child, node);
 
     if (kindIt != Kinds().end()) {
         const DataNode settings = MergedSettings(object, base);
@@ -134,7 +145,9 @@ void SceneBuilder::Resolve(const std::string& id, const DataNode& where, std::fu
     pending_.push_back(Pending{id, where.File(), where.Path(), std::move(assign)});
 }
 
-void SceneBuilder::AfterBuild(std::function<void()> step) { afterBuild_.push_back(std::move(step)); }
+void SceneBuilder::AfterBuild(std::function<void()> step) {
+    afterBuild_.push_back(std::move(step));
+}
 
 Node* SceneBuilder::FindById(const std::string& id) const {
     auto it = byId_.find(id);
@@ -151,7 +164,8 @@ void SceneBuilder::ResolveReferences() {
     }
     auto steps = std::move(afterBuild_);
     afterBuild_.clear();
-    for (auto& step : steps) step();
+    for (auto& step : steps)
+        step();
 }
 
 }  // namespace eh

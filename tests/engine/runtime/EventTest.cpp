@@ -34,7 +34,7 @@ TEST(EventTest, ChangesDuringARaiseWaitForTheNextRaise) {
     int a, b, c;
     e.Add(&a, [&] {
         log.push_back("a");
-        e.Remove(&b);                               // b still runs in this raise
+        e.Remove(&b);                            // b still runs in this raise
         e.Add(&c, [&] { log.push_back("c"); });  // c waits for the next one
     });
     e.Add(&b, [&] { log.push_back("b"); });

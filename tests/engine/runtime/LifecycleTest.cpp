@@ -85,22 +85,23 @@ TEST_F(LifecycleTest, DisabledComponentWaitsToStartUntilEnabled) {
     EXPECT_TRUE(journal.empty());
     r->SetEnabled(true);
     scene.Tick(0.01f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}))
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
+                                                 "r.LateUpdate"}))
         << "the two 0.01 s frames add up to one fixed step";
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     Node* n = scene.CreateNode("n");
     n->AddComponent<Recorder>("r");
-    auto fixedCount = [] {
-        return std::count(journal.begin(), journal.end(), std::string("r.FixedUpdate"));
-    };
+    auto fixedCount = [] { return std::count(journal.begin(), journal.end(), std::string("r.FixedUpdate")); };
     journal.clear();
-    for (int i = 0; i < 10; ++i) scene.Tick(0.01f);  // 0.1 s
+    for (int i = 0; i < 10; ++i)
+        scene.Tick(0.01f);  // 0.1 s
     EXPECT_EQ(fixedCount(), 5);
     journal.clear();
     Time::timeScale = 0.0f;
-    for (int i = 0; i < 10; ++i) scene.Tick(0.01f);
+    for (int i = 0; i < 10; ++i)
+        scene.Tick(0.01f);
     EXPECT_EQ(fixedCount(), 0) << "no physics while time stands still";
     EXPECT_NEAR(Time::unscaledTime, 0.2, 1e-6);
     EXPECT_NEAR(Time::time, 0.1, 1e-6);
@@ -118,7 +119,8 @@ TEST_F(LifecycleTest, TemplatesInstantiateWholeTrees) {
     Node* copy = scene.Instantiate("tower", parent);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Parent(), parent);
-    EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "root.OnEnable", "top.Awake", "top.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"root.Awake", "root.OnEnable", "top.Awake", "top.OnEnable"}));
     EXPECT_EQ(copy->Find("top")->Position(), glm::vec3(10, 3, 0));
     EXPECT_EQ(scene.Instantiate("missing"), nullptr);
 

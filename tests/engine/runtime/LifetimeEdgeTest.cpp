@@ -36,7 +36,8 @@ TEST(LifetimeEdgeTest, StoppingTheCallerFromANestedStartWaitsForItsWait) {
     scene.Tick(0.02f);
     EXPECT_EQ(c->after, 1);
     EXPECT_FALSE(c->IsRoutineRunning(c->self));
-    for (int i = 0; i < 3; ++i) scene.Tick(0.02f);
+    for (int i = 0; i < 3; ++i)
+        scene.Tick(0.02f);
     EXPECT_EQ(c->after, 1);
 }
 
@@ -105,7 +106,8 @@ TEST(LifetimeEdgeTest, EnablingASiblingBeforeItWakesKeepsAwakeFirst) {
 class StartsInOnDestroy : public Component {
 public:
     Routine Loop() {
-        for (;;) co_await NextFrame();
+        for (;;)
+            co_await NextFrame();
     }
     void OnDestroy() override { StartRoutine(Loop()); }
 };
@@ -125,13 +127,15 @@ TEST(LifetimeEdgeTest, RoutinesStartedWhileBeingDestroyedNeverRun) {
 class MakesNodesOnTheWayOut : public Component {
 public:
     void OnDisable() override {
-        for (int i = 0; i < 64; ++i) GetScene().CreateNode("late");
+        for (int i = 0; i < 64; ++i)
+            GetScene().CreateNode("late");
     }
 };
 
 TEST(LifetimeEdgeTest, TeardownSurvivesHooksThatCreateNodes) {
     auto scene = std::make_unique<Scene>();
-    for (int i = 0; i < 4; ++i) scene->CreateNode("n")->AddComponent<MakesNodesOnTheWayOut>();
+    for (int i = 0; i < 4; ++i)
+        scene->CreateNode("n")->AddComponent<MakesNodesOnTheWayOut>();
     scene.reset();
 }
 

@@ -62,7 +62,8 @@ class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override { Time::Reset(); }
     void Run(int frames, float dt = 0.1f) {
-        for (int i = 0; i < frames; ++i) scene.Tick(dt);
+        for (int i = 0; i < frames; ++i)
+            scene.Tick(dt);
     }
     Scene scene;
     Waiter* w = scene.CreateNode("w")->AddComponent<Waiter>();

@@ -39,7 +39,8 @@ protected:
         return nullptr;
     }
     void Run(float seconds, float dt = 0.02f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) scene.Tick(dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            scene.Tick(dt);
     }
 
     Scene scene;

@@ -36,7 +36,8 @@ protected:
         return z;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Tick(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            scene.Tick(1.0f / 60.0f);
     }
 
     Scene scene;
@@ -53,7 +54,8 @@ protected:
 
 TEST_F(LocationZonesTest, ZonesLoadTenAtATimeAfterTheRecordArrives) {
     std::vector<CountingZone*> zones;
-    for (int i = 0; i < 25; ++i) zones.push_back(AddZone({6.0f * i, 0, 0}, i));
+    for (int i = 0; i < 25; ++i)
+        zones.push_back(AddZone({6.0f * i, 0, 0}, i));
     bool done = false;
     int zonesLoadedEvents = 0;
     LocationZones::ZonesLoadedAction.Add(this, [&] { ++zonesLoadedEvents; });
@@ -113,8 +115,9 @@ TEST_F(LocationZonesTest, DirectionsCompareWorldPositions) {
         glm::vec3 other;
         Anchor expected;
     };
-    const Case cases[] = {{{0, 0, -6}, Anchor::Top},  {{0, 0, 6}, Anchor::Bottom}, {{6, 0, 0}, Anchor::Left},
-                          {{-6, 0, 0}, Anchor::Right}, {{0, 0, 0}, Anchor::Bottom}, {{6, 0, -6}, Anchor::Top}};
+    const Case cases[] = {{{0, 0, -6}, Anchor::Top},   {{0, 0, 6}, Anchor::Bottom},
+                          {{6, 0, 0}, Anchor::Left},   {{-6, 0, 0}, Anchor::Right},
+                          {{0, 0, 0}, Anchor::Bottom}, {{6, 0, -6}, Anchor::Top}};
     int index = 1;
     for (const Case& c : cases) {
         CountingZone* b = AddZone(c.other, index++);
@@ -143,12 +146,14 @@ TEST_F(LocationZonesTest, UnlockedVariantsLeaveOutDefaultsAndBridges) {
     EXPECT_TRUE(location->GetUnlockedZonesVariants().empty());
     EXPECT_EQ(location->GetUnlockedBridgesCount(), 1);
 
-    for (auto [variant, index] : {std::pair{ZoneVariant::Stone, 2}, {ZoneVariant::Ore, 3}, {ZoneVariant::Stone, 4}}) {
+    for (auto [variant, index] :
+         {std::pair{ZoneVariant::Stone, 2}, {ZoneVariant::Ore, 3}, {ZoneVariant::Stone, 4}}) {
         CountingZone* z = AddZone({0, 0, 6.0f * index}, index);
         z->IsLocked = false;
         z->ZoneVariant = variant;
     }
-    EXPECT_EQ(location->GetUnlockedZonesVariants(), (std::vector<ZoneVariant>{ZoneVariant::Stone, ZoneVariant::Ore}));
+    EXPECT_EQ(location->GetUnlockedZonesVariants(),
+              (std::vector<ZoneVariant>{ZoneVariant::Stone, ZoneVariant::Ore}));
 }
 
 TEST_F(LocationZonesTest, NearestZoneAndHubTests) {

@@ -19,12 +19,13 @@ public:
 class SceneBuilderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SceneBuilder::RegisterKind("TestMarker", [](Node& node, const DataNode& settings, SceneBuilder& builder) {
-            auto* m = node.AddComponent<Marker>();
-            m->value = settings.Int("value", 0);
-            if (auto t = settings.Find("target"))
-                builder.Resolve(t->String(), *t, [m](Node& target) { m->target = &target; });
-        });
+        SceneBuilder::RegisterKind(
+            "TestMarker", [](Node& node, const DataNode& settings, SceneBuilder& builder) {
+                auto* m = node.AddComponent<Marker>();
+                m->value = settings.Int("value", 0);
+                if (auto t = settings.Find("target"))
+                    builder.Resolve(t->String(), *t, [m](Node& target) { m->target = &target; });
+            });
     }
     void SetUp() override {
         root = std::filesystem::temp_directory_path() / ("eh-builder-" + std::to_string(::getpid()));
@@ -84,7 +85,8 @@ TEST_F(SceneBuilderTest, FaultsNameTheFileAndThePlace) {
         {"Pos", R"({"objects": [{"position": [1, 2]}]})", "/objects/0/position: expected [x, y, z]"},
         {"Key", R"({"objects": [{"postion": [1, 2, 3]}]})", "/objects/0/postion: unknown key 'postion'"},
         {"Json", "{\"objects\": [\n  {\"id\": }\n]}", "malformed JSON at line 2"},
-        {"Tpl", R"({"objects": [{"template": "missing"}]})", "templates/missing.json: /: cannot open the file"},
+        {"Tpl", R"({"objects": [{"template": "missing"}]})",
+         "templates/missing.json: /: cannot open the file"},
     };
     for (const Case& c : cases) {
         Write(std::string("worlds/") + c.world + ".json", c.text);
