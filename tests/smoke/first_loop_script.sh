@@ -6,40 +6,8 @@ set -euo pipefail
 bin="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cat > "$dir/loop.txt" <<'SCRIPT'
-wait 0.5
-# the loose wood and the start zone's trees
-walk -1.0 0.8
-walk 1.2 1.0
-walk 1.8 1.5
-wait 4
-walk -1.7 1.4
-wait 4
-walk -1.8 -1.6
-wait 4
-# stand at the north zone's drop point until it is paid and opens
-walk 0 2.3
-wait 5
-# its trees, then the start trees that have grown back
-walk -0.8 4.4
-wait 4
-walk 1.4 4.5
-wait 4
-walk 1.8 1.5
-wait 5
-walk -1.7 1.4
-wait 5
-walk -1.8 -1.6
-wait 5
-# the fireplace: onto its marker, stand still, tap the panel
-walk 0.6 -1.2
-wait 1.5
-tap FireplaceBuildArea
-wait 2
-walk 0 0
-save
-quit
-SCRIPT
+src="$2"
+{ cat "$src/tests/smoke/scripts/first_loop.txt"; printf 'save\nquit\n'; } > "$dir/loop.txt"
 printf 'wait 1\nquit\n' > "$dir/idle.txt"
 
 "$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/loop.txt" --report "$dir/first.json" > "$dir/first.log" 2>&1 \
