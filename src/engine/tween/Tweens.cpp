@@ -476,30 +476,25 @@ int Tweens::KillAll(bool complete) {
     return touched;
 }
 
-int Tweens::Pause(const void* target) {
+int Tweens::SetPaused(const void* target, bool paused) {
     Tweens* self = instance_;
     if (!self || !target) return 0;
     int touched = 0;
     for (const ActiveEntry& e : self->active_) {
         TweenSlot& s = self->SlotAt(e.index);
         if (!self->IsLive(e.index, e.generation) || s.parent != kNoTween || s.target != target) continue;
-        s.paused = true;
+        s.paused = paused;
         ++touched;
     }
     return touched;
 }
 
+int Tweens::Pause(const void* target) {
+    return SetPaused(target, true);
+}
+
 int Tweens::Play(const void* target) {
-    Tweens* self = instance_;
-    if (!self || !target) return 0;
-    int touched = 0;
-    for (const ActiveEntry& e : self->active_) {
-        TweenSlot& s = self->SlotAt(e.index);
-        if (!self->IsLive(e.index, e.generation) || s.parent != kNoTween || s.target != target) continue;
-        s.paused = false;
-        ++touched;
-    }
-    return touched;
+    return SetPaused(target, false);
 }
 
 bool Tweens::IsTweening(const void* target) {

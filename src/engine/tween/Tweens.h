@@ -148,6 +148,7 @@ private:
     void KillSlot(std::uint32_t index, bool fireOnKill);
     void ReleaseKilled();
     void CompactActive();
+    static int SetPaused(const void* target, bool paused);
     static TweenHandle Create(TweenKind kind, float duration);
     static TweenHandle CreateNodeTween(TweenKind kind, Node* node, const glm::vec4& end, float duration);
     static TweenHandle CreateField(void* field, TweenValueType type, const glm::vec4& end, float duration);

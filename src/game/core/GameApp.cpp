@@ -48,6 +48,20 @@ std::string ResolveContentDir(const std::string& requested) {
     return requested.empty() ? EH_DATA_DIR : requested;
 }
 
+// The shared assets as the scene's kinds see them.
+SharedAssets AssetsOf(DependencyContainer& registry, PlayerStorage& playerStorage, GameData& data,
+                      LocationsStorage& locations) {
+    SharedAssets assets;
+    assets.dependencyContainer = &registry;
+    assets.playerStorage = &playerStorage;
+    assets.gameStorage = &data.gameStorage;
+    assets.buildsStorage = &data.buildsStorage;
+    assets.resourcesStorage = &data.resourcesStorage;
+    assets.locationsStorage = &locations;
+    assets.gameData = &data;
+    return assets;
+}
+
 void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
     const GameParameters& p = data.GameParameters();
     storage.gameStorageSO.SessionDurationDay = p.SessionDurationDay;
@@ -77,14 +91,8 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     s.progress = std::make_unique<SaveBalanceProgress>(s.playerStorage);
     s.data.Bind(s.progress.get());
 
-    s.assets.dependencyContainer = &s.registry;
-    s.assets.playerStorage = &s.playerStorage;
-    s.assets.gameStorage = &s.data.gameStorage;
-    s.assets.buildsStorage = &s.data.buildsStorage;
-    s.assets.resourcesStorage = &s.data.resourcesStorage;
-    s.assets.locationsStorage = &s.locations;
+    s.assets = AssetsOf(s.registry, s.playerStorage, s.data, s.locations);
     s.assets.boosterStorage = &s.boosters;
-    s.assets.gameData = &s.data;
 
     scene_ = std::make_unique<Scene>();
     Scene& scene = *scene_;
@@ -162,13 +170,7 @@ void GameApp::ValidateContent(const std::string& contentDir) {
     Scene scene;
     RegisterAllKinds();
     SceneBuilder builder(scene, contentDir);
-    builder.assets.dependencyContainer = &registry;
-    builder.assets.playerStorage = &playerStorage;
-    builder.assets.gameStorage = &data.gameStorage;
-    builder.assets.buildsStorage = &data.buildsStorage;
-    builder.assets.resourcesStorage = &data.resourcesStorage;
-    builder.assets.locationsStorage = &locations;
-    builder.assets.gameData = &data;
+    builder.assets = AssetsOf(registry, playerStorage, data, locations);
     ValidatePresentationEffects(contentDir);
     DataNode::LoadFile(contentDir + "/config/camera.json");
     Node* holder = scene.CreateNode("Validation");
