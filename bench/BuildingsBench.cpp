@@ -6,11 +6,11 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "game/buildings/Build.h"
-#include "game/buildings/HeroLink.h"
 #include "game/buildings/StatusBarBuild.h"
-#include "game/buildings/StatusBarTrigger.h"
 #include "game/buildings/UpgradeTriggerPoint.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/StatusBarTrigger.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/save/PlayerStorage.h"
 
@@ -26,6 +26,7 @@ void BM_BuildPanelRefresh(benchmark::State& state) {
     storage.concretePlayerData = std::make_unique<PlayerData>();
     storage.concretePlayerData->playerInventory.AddResource(ResourceType::Wood, 50);
     GameStorage config;
+    SharedAssets assets{.dependencyContainer = &registry, .playerStorage = &storage, .gameStorage = &config};
     std::vector<BuildResources> levels;
     for (int i = 0; i < 6; ++i)
         levels.push_back(BuildResources{false,
@@ -36,14 +37,9 @@ void BM_BuildPanelRefresh(benchmark::State& state) {
     Node* holder = scene.CreateNode("holder");
     holder->SetActive(false);
     Node* node = scene.CreateNode("MainBuild", holder);
-    auto* build = node->AddComponent<Build>();
+    auto* build = AddWired<Build>(*node, assets);
     build->BuildType = BuildType::MainBuild;
-    build->playerStorageSO = &storage;
-    build->gameStorageSO = &config;
-    build->DependencyContainerSO = &registry;
-    auto* bar = node->CreateChild("StatusBar")->AddComponent<StatusBarBuild>();
-    bar->playerStorageSO = &storage;
-    bar->gameStorageSO = &config;
+    auto* bar = AddWired<StatusBarBuild>(*node->CreateChild("StatusBar"), assets);
     bar->parentBuild = build;
     build->StatusBarBuild = bar;
     holder->SetActive(true);

@@ -12,16 +12,17 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/buildings/DropPointMachine.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
-#include "game/hero/Joystick.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTrigger.h"
-#include "game/resources/DropPointMachine.h"
 #include "game/resources/MineDetector.h"
 #include "game/resources/PiecesMine.h"
 #include "game/resources/ResourcePoolController.h"
@@ -79,6 +80,8 @@ public:
     DependencyContainer registry;
     PlayerStorage storage;
     ResourcesStorage catalogue;
+    SharedAssets assets{
+        .dependencyContainer = &registry, .playerStorage = &storage, .resourcesStorage = &catalogue};
     LocationZones* location = nullptr;
     Joystick* joystick = nullptr;
     PlayerController* controller = nullptr;
@@ -96,19 +99,16 @@ private:
 
     void MakeLocation() {
         Node* n = Inactive("Location");
-        location = n->AddComponent<LocationZones>();
-        location->dependencyContainerSO = &registry;
+        location = AddWired<LocationZones>(*n, assets);
         n->SetActive(true);
         Node* stick = Inactive("Joystick");
-        joystick = stick->AddComponent<Joystick>();
-        joystick->dependencyContainerSO = &registry;
+        joystick = AddWired<Joystick>(*stick, assets);
         stick->SetActive(true);
     }
 
     void MakePool() {
         Node* n = Inactive("ResourcePool");
-        pool = n->AddComponent<ResourcePoolController>();
-        pool->resourcesStorageSO = &catalogue;
+        pool = AddWired<ResourcePoolController>(*n, assets);
         n->SetActive(true);
     }
 
@@ -120,8 +120,7 @@ private:
         hero->AddComponent<CharacterMover>();
         Node* detectorNode = scene.CreateNode("MineDetector", hero);
         detectorNode->layer = Layers::Player;
-        auto* detector = detectorNode->AddComponent<MineDetector>();
-        detector->dependencyContainerSO = &registry;
+        auto* detector = AddWired<MineDetector>(*detectorNode, assets);
         detector->sphereCollider = Collider::AddSphere(*detectorNode, 1.0f, true);
         Node* contact = scene.CreateNode("PlayerTrigger", hero);
         contact->layer = Layers::Player;
@@ -129,9 +128,7 @@ private:
         contact->AddComponent<PlayerTrigger>()->dependencyContainerSO = &registry;
         auto* attacker = hero->AddComponent<Attacker>();
         auto* animation = hero->AddComponent<AnimationController>();
-        controller = hero->AddComponent<PlayerController>();
-        controller->dependencyContainerSO = &registry;
-        controller->playerStorageSO = &storage;
+        controller = AddWired<PlayerController>(*hero, assets);
         controller->mineDetector = detector;
         controller->attacker = attacker;
         controller->animatorController = animation;
@@ -176,9 +173,7 @@ private:
         n->layer = Layers::Drop;
         n->SetPosition(at);
         Collider::AddBox(*n, glm::vec3(1.5f), true);
-        auto* machine = n->AddComponent<DropPointMachine>();
-        machine->dependencyContainerSO = &registry;
-        machine->playerStorageSO = &storage;
+        auto* machine = AddWired<DropPointMachine>(*n, assets);
         n->SetActive(true);
         machine->Init();
     }

@@ -8,9 +8,9 @@
 #include "app/WindowedRunner.h"
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
-#include "game/core/GameApp.h"
-#include "game/core/RunReport.h"
-#include "game/hero/ScriptPlayer.h"
+#include "game/boot/GameApp.h"
+#include "game/boot/RunReport.h"
+#include "game/boot/ScriptPlayer.h"
 #include "game/presentation/GameScreen.h"
 #include "game/ui/WidgetTaps.h"
 

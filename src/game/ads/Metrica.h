@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/BuildUpgradeResources.h"
 #include "game/core/Enums.h"
-#include "game/save/BuildUpgradeResources.h"
 
 namespace eh {
 

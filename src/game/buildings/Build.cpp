@@ -1,4 +1,5 @@
 #include "game/buildings/Build.h"
+#include "game/core/TutorialControllerEvents.h"
 
 #include <algorithm>
 
@@ -9,13 +10,11 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/Metrica.h"
 #include "game/buildings/BuildBody.h"
-#include "game/buildings/HeroLink.h"
 #include "game/buildings/StatusBarBuild.h"
-#include "game/buildings/TutorialLink.h"
 #include "game/config/BuildsStorage.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
-#include "game/presentation/SoundManager.h"
+#include "game/core/SoundManagerEvents.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
 
@@ -48,8 +47,7 @@ BuildUpgradeResources Build::EntryAt(int level) const {
 }
 
 bool Build::IsEmptyEntry(const BuildUpgradeResources& entry) {
-    return std::all_of(entry.inventoryItems.begin(), entry.inventoryItems.end(),
-                       [](const InventoryResourceBuild& i) { return i.CollectedCount == i.Count; });
+    return eh::IsEmptyEntry(entry);
 }
 
 int Build::MaxReachableLevel() const {
@@ -79,12 +77,12 @@ void Build::Awake() {
 }
 
 void Build::OnEnable() {
-    TutorialLink::TutorialTargetChangedAction.Add(this, [this] { TutorialTargetChanged(); });
+    TutorialControllerEvents::TutorialTargetChangedAction.Add(this, [this] { TutorialTargetChanged(); });
     LocationZones::UnlockedNewZoneAction.Add(this, [this] { CheckUnlockedBuild(); });
 }
 
 void Build::OnDisable() {
-    TutorialLink::TutorialTargetChangedAction.Remove(this);
+    TutorialControllerEvents::TutorialTargetChangedAction.Remove(this);
     LocationZones::UnlockedNewZoneAction.Remove(this);
 }
 
@@ -95,15 +93,16 @@ void Build::ReadLevelFromSave() {
 }
 
 void Build::LoadBuild() {
-    hero_ = HeroLink::Hero();
+    hero_ = DependencyContainerSO->Hero().HeroNode();
     ReadLevelFromSave();
     Upgrade();
     LoadStatusBar();
     UpdateBody(true);
     const BuildUpgradeResources entry = CurrentEntry();
     for (TutorialTarget* target : tutorialTargets) {
-        TutorialLink::CompleteTarget(target, BuildLevel >= TutorialLink::NeedLevel(target));
-        TutorialLink::InitNeedResources(target, entry);
+        DependencyContainerSO->Tutorial().CompleteTarget(
+            target, BuildLevel >= DependencyContainerSO->Tutorial().NeedLevel(target));
+        DependencyContainerSO->Tutorial().InitNeedResources(target, entry);
     }
     TutorialTargetChanged();
     BuildLevelUpAction.Raise();
@@ -162,7 +161,7 @@ void Build::Upgrade() {
 
 void Build::RiseCompleted() {
     if (BuildLevel > 0) {
-        SoundManager::PlaySomeSoundOnce.Raise(SoundType::BuildUpgrade);
+        SoundManagerEvents::PlaySomeSoundOnce.Raise(SoundType::BuildUpgrade);
         PlayUpgradeParticle();
     }
     Tweens::LocalMoveY(buildBody, 0.0f, 0.1f);
@@ -185,8 +184,10 @@ void Build::UpdateBody(bool callback) {
         const BuildPreset* preset = buildsStorageSO ? buildsStorageSO->GetBuildPreset(BuildType) : nullptr;
         const std::string* bodyTemplate = preset ? preset->GetBody(BuildLevel) : nullptr;
         if (bodyTemplate && buildBody) {
-            Node* body = CreateBody ? CreateBody(*bodyTemplate, buildBody)
-                                    : GetScene().Instantiate(*bodyTemplate, buildBody);
+            Node* body = DependencyContainerSO
+                             ? DependencyContainerSO->BodyFactory().CreateBody(*bodyTemplate, buildBody)
+                             : nullptr;
+            if (!body) body = GetScene().Instantiate(*bodyTemplate, buildBody);
             if (body) {
                 body->SetLocalPosition(glm::vec3(0.0f));
                 CurrencyBuildBody = body->GetComponent<BuildBody>();
@@ -207,9 +208,10 @@ void Build::LevelUp(int level) {
     ReportLevelUp();
     const BuildUpgradeResources entry = CurrentEntry();
     for (TutorialTarget* target : tutorialTargets) {
-        if (TutorialLink::IsComplete(target)) continue;
-        TutorialLink::CompleteTarget(target, BuildLevel >= TutorialLink::NeedLevel(target));
-        TutorialLink::InitNeedResources(target, entry);
+        if (DependencyContainerSO->Tutorial().IsComplete(target)) continue;
+        DependencyContainerSO->Tutorial().CompleteTarget(
+            target, BuildLevel >= DependencyContainerSO->Tutorial().NeedLevel(target));
+        DependencyContainerSO->Tutorial().InitNeedResources(target, entry);
     }
     if (StatusBarBuild)
         StatusBarBuild->ShowTriggerZone(buildBody && buildBody->ActiveSelf() && !IsEmptyEntry(entry));
@@ -247,7 +249,7 @@ void Build::ApplyVisibility() {
 }
 
 void Build::CheckUnlockedBuild() {
-    if (TutorialLink::TutorialIsComplite() || tutorialTargets.empty()) {
+    if (DependencyContainerSO->Tutorial().TutorialIsComplite() || tutorialTargets.empty()) {
         bodyActive = false;
         if (DependencyContainerSO && DependencyContainerSO->CurrencyWorld) {
             const auto variants = DependencyContainerSO->CurrencyWorld->GetUnlockedZonesVariants();
@@ -261,16 +263,17 @@ void Build::CheckUnlockedBuild() {
 void Build::TutorialTargetChanged() {
     TutorialTarget* buildTask = nullptr;
     for (TutorialTarget* target : tutorialTargets) {
-        if (TutorialLink::IsBuildTask(target)) {
+        if (DependencyContainerSO->Tutorial().IsBuildTask(target)) {
             buildTask = target;
             break;
         }
     }
-    if (!buildTask || TutorialLink::TutorialIsComplite()) {
+    if (!buildTask || DependencyContainerSO->Tutorial().TutorialIsComplite()) {
         CheckUnlockedBuild();
         return;
     }
-    bodyActive = buildTask == TutorialLink::GetCurrencyTarget() || TutorialLink::IsComplete(buildTask);
+    bodyActive = buildTask == DependencyContainerSO->Tutorial().GetCurrencyTarget() ||
+                 DependencyContainerSO->Tutorial().IsComplete(buildTask);
     ApplyVisibility();
 }
 

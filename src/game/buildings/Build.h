@@ -6,7 +6,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
-#include "game/buildings/IBuild.h"
+#include "game/contracts/IBuild.h"
 #include "game/core/Enums.h"
 
 namespace eh {
@@ -47,10 +47,6 @@ public:
     bool bodyActive = false;
     Event<> BuildLevelUpAction;
 
-    // Makes the body of a level from its template under the body container; the scene kinds
-    // install it. Default: the scene's registered template of that name.
-    static inline std::function<Node*(const std::string& templateName, Node* parent)> CreateBody;
-
     // IBuild
     eh::BuildType GetBuildType() const override { return BuildType; }
     void SetBuildType(eh::BuildType type) override { BuildType = type; }
@@ -73,7 +69,7 @@ public:
     // The highest level the price list allows: entries - 1.
     int MaxReachableLevel() const;
 
-    virtual void LoadBuild();
+    void LoadBuild() override;
     // Refresh while the hero stands at the building (the HUD's refresh cycle calls it).
     virtual void UpdateStatusBar();
     void SaveData();

@@ -6,53 +6,30 @@
 #include "engine/runtime/Node.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/BuildZone.h"
-#include "game/buildings/HeroLink.h"
+#include "game/buildings/DropPointMachine.h"
 #include "game/buildings/MainBuild.h"
 #include "game/buildings/MainStorageBuild.h"
 #include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/PickUpResourcesPoint.h"
-#include "game/buildings/ResourceStack.h"
-#include "game/buildings/RewardContainer.h"
 #include "game/buildings/StatusBarBuild.h"
-#include "game/buildings/StatusBarTrigger.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/buildings/WorkbenchBuild.h"
 #include "game/buildings/WorkbenchTypes.h"
+#include "game/contracts/RewardContainer.h"
+#include "game/contracts/StatusBarTrigger.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/Layers.h"
-#include "game/resources/DropPointMachine.h"
+#include "game/core/SceneBuilder.h"
+#include "game/resources/ResourceStack.h"
 #include "game/resources/ResourceStorage.h"
-#include "game/world/SceneBuilder.h"
 
 namespace eh {
 
 namespace {
 
-// Bodies of levels are built from data/templates on demand.
-void InstallBodyFactory(SceneBuilder& builder) {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    const std::string root = builder.DataRoot();
-    const SharedAssets assets = builder.assets;
-    Build::CreateBody = [root, assets](const std::string& templateName, Node* parent) -> Node* {
-        try {
-            SceneBuilder bodies(parent->GetScene(), root);
-            bodies.assets = assets;
-            Node* body = bodies.BuildTemplate(templateName, parent);
-            bodies.ResolveReferences();
-            return body;
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Build body '") + templateName + "': " + error.what());
-            return nullptr;
-        }
-    };
-    HeroLink::registry = assets.dependencyContainer;
-}
-
 RewardContainer* MakeRewardBox(Node& parent, const char* name, SceneBuilder& builder) {
-    auto* box = parent.CreateChild(name)->AddComponent<RewardContainer>();
-    box->gameStorageSO = builder.assets.gameStorage;
+    auto* box = AddWired<RewardContainer>(*parent.CreateChild(name), builder.assets);
     return box;
 }
 
@@ -60,12 +37,7 @@ RewardContainer* MakeRewardBox(Node& parent, const char* name, SceneBuilder& bui
 StatusBarBuild* MakePanel(Build& build, const DataNode& settings, SceneBuilder& builder) {
     Node* barNode = build.GetNode().CreateChild("StatusBar");
     barNode->SetLocalPosition(settings.Vec3("panel", {0.0f, 0.0f, -2.6f}));
-    auto* bar = barNode->AddComponent<StatusBarBuild>();
-    bar->playerStorageSO = builder.assets.playerStorage;
-    bar->buildsStorageSO = builder.assets.buildsStorage;
-    bar->gameStorageSO = builder.assets.gameStorage;
-    bar->resourcesStorageSO = builder.assets.resourcesStorage;
-    bar->dependencyContainerSO = builder.assets.dependencyContainer;
+    auto* bar = AddWired<StatusBarBuild>(*barNode, builder.assets);
     bar->parentBuild = &build;
     bar->scaleContainer = barNode->CreateChild("ScaleContainer");
     bar->panelContainer = bar->scaleContainer;
@@ -84,8 +56,7 @@ StatusBarBuild* MakePanel(Build& build, const DataNode& settings, SceneBuilder& 
     auto* ring = bar->TriggerZoneContainer->AddComponent<Primitive>(
         PrimitiveShape::Torus, glm::vec3(1.6f, 0.05f, 1.6f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
     ring->castShadow = false;
-    auto* trigger = bar->TriggerZoneContainer->AddComponent<StatusBarTrigger>();
-    trigger->dependencyContainerSO = builder.assets.dependencyContainer;
+    auto* trigger = AddWired<StatusBarTrigger>(*bar->TriggerZoneContainer, builder.assets);
     trigger->sphereRadius = settings.Float("triggerRadius", 1.0f);
     bar->StatusBarTrigger = trigger;
     build.StatusBarBuild = bar;
@@ -94,13 +65,7 @@ StatusBarBuild* MakePanel(Build& build, const DataNode& settings, SceneBuilder& 
 
 template <class B>
 B* MakeBuild(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    InstallBodyFactory(builder);
-    auto* build = node.AddComponent<B>();
-    build->playerStorageSO = builder.assets.playerStorage;
-    build->buildsStorageSO = builder.assets.buildsStorage;
-    build->gameStorageSO = builder.assets.gameStorage;
-    build->GameStorageSO = builder.assets.gameStorage;
-    build->DependencyContainerSO = builder.assets.dependencyContainer;
+    auto* build = AddWired<B>(node, builder.assets);
     build->BuildType = settings["BuildType"].Enum<BuildType>();
     build->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
     build->needZoneVariantForOpen = settings.Enum<ZoneVariant>("needZoneVariantForOpen", ZoneVariant::Tree);
@@ -109,8 +74,7 @@ B* MakeBuild(Node& node, const DataNode& settings, SceneBuilder& builder) {
     build->buildBody = node.CreateChild("Body");
     build->upgradeParticle = node.CreateChild("UpgradeParticle");
     MakePanel(*build, settings, builder);
-    auto* label = node.CreateChild("BuildZone")->AddComponent<BuildZone>();
-    label->buildsStorageSO = builder.assets.buildsStorage;
+    auto* label = AddWired<BuildZone>(*node.CreateChild("BuildZone"), builder.assets);
     label->buildType = build->BuildType;
     return build;
 }
@@ -140,10 +104,7 @@ void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
                        "triggerRadius", "StorageType", "resources", "pickUp"});
     auto* build = MakeBuild<MainStorageBuild>(node, settings, builder);
     Node* place = node.CreateChild("Unloading");
-    auto* unloading = place->AddComponent<MainStorageUnloading>();
-    unloading->dependencyContainerSO = builder.assets.dependencyContainer;
-    unloading->playerStorageSO = builder.assets.playerStorage;
-    unloading->gameStorageSO = builder.assets.gameStorage;
+    auto* unloading = AddWired<MainStorageUnloading>(*place, builder.assets);
     unloading->StorageType = settings.Enum<StorageType>("StorageType", StorageType::None);
     unloading->parentBuild = build;
     unloading->MineBuild = build;
@@ -157,9 +118,7 @@ void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
     }
     Node* pickNode = node.CreateChild("PickUpPoint");
     pickNode->SetLocalPosition(settings.Vec3("pickUp", {2.2f, 0.0f, -1.5f}));
-    auto* pick = pickNode->AddComponent<PickUpResourcesPoint>();
-    pick->playerStorageSO = builder.assets.playerStorage;
-    pick->dependencyContainerSO = builder.assets.dependencyContainer;
+    auto* pick = AddWired<PickUpResourcesPoint>(*pickNode, builder.assets);
     pick->mainStorageUnloading = unloading;
     pickNode->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.2f, 0.05f, 1.2f),
                                       glm::vec4(0.35f, 0.75f, 0.95f, 1.0f));
@@ -210,9 +169,7 @@ DropPointMachine* MakeDropPointMachine(Node& parent, Workbench& workbench, Build
     point->layer = Layers::Drop;
     Collider* volume = Collider::AddBox(*point, {1.6f, 2.0f, 1.6f}, true);
     volume->SetCenter({0.0f, 1.0f, 0.0f});
-    auto* machine = point->AddComponent<DropPointMachine>();
-    machine->dependencyContainerSO = builder.assets.dependencyContainer;
-    machine->playerStorageSO = builder.assets.playerStorage;
+    auto* machine = AddWired<DropPointMachine>(*point, builder.assets);
     machine->workbench = &workbench;
     machine->build = &build;
     machine->transformCalculationDrop = point;
@@ -232,13 +189,10 @@ void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder)
     Workbench* workbench = MakeWorkbench(node, type, *build);
     workbench->WorkbenchType = type;
     workbench->BuildResource = settings["BuildResource"].Enum<ResourceType>();
-    workbench->resourcesStorageSO = builder.assets.resourcesStorage;
-    workbench->playerStorageSO = builder.assets.playerStorage;
-    workbench->gameStorageSO = builder.assets.gameStorage;
+    WireAssets(*workbench, builder.assets);
     workbench->Build = build;
     Node* sign = workbench->GetNode().CreateChild("NeedsMaterial");
-    workbench->NeedsMaterialViewer = sign->AddComponent<NeedsMaterialViewer>();
-    workbench->NeedsMaterialViewer->dependencyContainerSO = builder.assets.dependencyContainer;
+    workbench->NeedsMaterialViewer = AddWired<NeedsMaterialViewer>(*sign, builder.assets);
     workbench->PointLoadResource = workbench->GetNode().CreateChild("LoadPoint");
     workbench->PointLoadResource->SetLocalPosition({-1.2f, 0.8f, 0.0f});
     workbench->PointCraftedResource = workbench->GetNode().CreateChild("CraftedPoint");

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/buildings/ItemResource.h"
+#include "game/contracts/ItemResource.h"
 
 namespace eh {
 

@@ -1,8 +1,8 @@
 #include "game/buildings/MainBuild.h"
 
-#include "game/buildings/RewardContainer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/RewardContainer.h"
 
 namespace eh {
 
@@ -30,7 +30,6 @@ void MainBuild::BodyUpgraded() {
             second->Show(BuildLevel > 0);
         }
     }
-    if (LevelGates) LevelGates(BuildLevel);
 }
 
 }  // namespace eh

@@ -15,9 +15,6 @@ public:
     std::vector<std::string> mainBuildRewardiconsWalls;
     std::vector<std::string> mainBuildRewardiconsGuns;
 
-    // Levels the main gates; the gates install it when they register.
-    static inline std::function<void(int)> LevelGates;
-
 protected:
     void BodyUpgraded() override;
 };

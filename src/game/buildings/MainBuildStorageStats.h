@@ -24,13 +24,6 @@ public:
     ResourcesStorage* resourceStorageSO = nullptr;
     EnemiesStorage* enemiesStorageSO = nullptr;
 
-    // Installed by the enemy code: which resources monsters leave alone, and how a thief keeps its loot
-    // (and shows it flying to itself).
-    static inline std::function<bool(ResourceType)> isIgnoreResource;
-    static inline std::function<void(Enemy*, ResourceType, int)> giveToEnemy;
-    // Raised once per game when the base is first hit (the game panel shows its warning).
-    static inline std::function<void()> showBaseAttack;
-
     // Returns the number of pieces taken.
     int Damage(int count, Enemy* damager);
     void ShowHealthBar() {}

@@ -1,24 +1,25 @@
 #include "game/buildings/MainStorageBuild.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/TutorialControllerEvents.h"
 
 #include "engine/runtime/Node.h"
 #include "game/buildings/ISurvivorWorker.h"
 #include "game/buildings/MainBuild.h"
-#include "game/buildings/RewardContainer.h"
 #include "game/buildings/StatusBarBuild.h"
-#include "game/buildings/TutorialLink.h"
-#include "game/core/GameManager.h"
+#include "game/contracts/RewardContainer.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/save/PlayerWorld.h"
 
 namespace eh {
 
 void MainStorageBuild::OnEnable() {
     Build::OnEnable();
-    GameManager::LevelStartAction.Add(this, [this] { StartLoadingSurvivors(); });
+    GameManagerEvents::LevelStartAction.Add(this, [this] { StartLoadingSurvivors(); });
 }
 
 void MainStorageBuild::OnDisable() {
     Build::OnDisable();
-    GameManager::LevelStartAction.Remove(this);
+    GameManagerEvents::LevelStartAction.Remove(this);
 }
 
 void MainStorageBuild::LoadBuild() {
@@ -29,8 +30,9 @@ void MainStorageBuild::LoadBuild() {
     SaveData();
     const BuildUpgradeResources entry = CurrentEntry();
     for (TutorialTarget* target : tutorialTargets) {
-        TutorialLink::CompleteTarget(target, BuildLevel >= TutorialLink::NeedLevel(target));
-        TutorialLink::InitNeedResources(target, entry);
+        DependencyContainerSO->Tutorial().CompleteTarget(
+            target, BuildLevel >= DependencyContainerSO->Tutorial().NeedLevel(target));
+        DependencyContainerSO->Tutorial().InitNeedResources(target, entry);
     }
 }
 

@@ -6,11 +6,11 @@
 #include "engine/runtime/Node.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/ISurvivorWorker.h"
-#include "game/buildings/ResourceFlight.h"
-#include "game/buildings/ResourceStack.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameManagerEvents.h"
+#include "game/core/ResourceFlight.h"
+#include "game/resources/ResourceStack.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
@@ -24,14 +24,14 @@ void MainStorageUnloading::Awake() {
 }
 
 void MainStorageUnloading::OnEnable() {
-    GameManager::PlayerLoadedAction.Add(this, [this] { LoadData(); });
-    GameManager::LevelStartAction.Add(this, [this] { StartStorageWork(); });
+    GameManagerEvents::PlayerLoadedAction.Add(this, [this] { LoadData(); });
+    GameManagerEvents::LevelStartAction.Add(this, [this] { StartStorageWork(); });
     if (dependencyContainerSO && dependencyContainerSO->InGame) StartStorageWork();
 }
 
 void MainStorageUnloading::OnDisable() {
-    GameManager::PlayerLoadedAction.Remove(this);
-    GameManager::LevelStartAction.Remove(this);
+    GameManagerEvents::PlayerLoadedAction.Remove(this);
+    GameManagerEvents::LevelStartAction.Remove(this);
     StopRoutine(unloading_);
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/runtime/Component.h"
 #include "game/buildings/MainStorageStack.h"
+#include "game/contracts/IMine.h"
 #include "game/core/Enums.h"
-#include "game/resources/IMine.h"
 
 namespace eh {
 

@@ -1,21 +1,21 @@
 #include "game/buildings/PickUpResourcesPoint.h"
+#include "game/save/PlayerStorage.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
-#include "game/buildings/HeroLink.h"
 #include "game/buildings/MainStorageUnloading.h"
-#include "game/buildings/ResourceFlight.h"
-#include "game/buildings/ResourceStack.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/ResourceFlight.h"
 #include "game/core/Tags.h"
+#include "game/resources/ResourceStack.h"
 #include "game/save/PlayerInventory.h"
 
 namespace eh {
 
 int PickUpResourcesPoint::PickUp() {
     if (!mainStorageUnloading) return 0;
-    PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
-    Node* package = HeroLink::PackagePoint();
+    PlayerInventory* inventory = InventoryOf(playerStorageSO);
+    Node* package = dependencyContainerSO->Hero().BackpackPoint();
     int flights = 0;
     for (const auto& stack : mainStorageUnloading->Stacks()) {
         if (!stack.ResourceStorage) continue;
@@ -41,7 +41,7 @@ void PickUpResourcesPoint::OnTriggerEnter(Collider& other) {
 
 void PickUpResourcesPoint::FixedUpdate() {
     if (!watchDistance) return;
-    Node* hero = HeroLink::Hero();
+    Node* hero = dependencyContainerSO->Hero().HeroNode();
     const bool on = hero && glm::distance(hero->Position(), GetNode().Position()) < radius;
     if (on && !heroOnPoint_) PickUp();
     heroOnPoint_ = on;

@@ -1,4 +1,5 @@
 #include "game/buildings/StatusBarBuild.h"
+#include "game/save/PlayerStorage.h"
 
 #include <algorithm>
 
@@ -9,13 +10,12 @@
 #include "engine/ui/PointerReceiver.h"
 #include "game/ads/AdManager.h"
 #include "game/buildings/Build.h"
-#include "game/buildings/HeroLink.h"
 #include "game/buildings/ItemResourceBuild.h"
-#include "game/buildings/RewardContainer.h"
 #include "game/buildings/UpgradeTriggerPoint.h"
 #include "game/config/BuildsStorage.h"
 #include "game/config/GameStorage.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/contracts/RewardContainer.h"
 #include "game/core/DependencyContainer.h"
 #include "game/save/PlayerInventory.h"
 #include "game/world/LocationZones.h"
@@ -82,7 +82,7 @@ void StatusBarBuild::OnBarEnter() {
 void StatusBarBuild::OnBarUpdate() {
     const float dt = Time::deltaTime;
     if (upgradeTriggerPoint && !backgroundImage && !usesed) {
-        if (HeroLink::JoystickAtRest()) {
+        if (dependencyContainerSO->JoystickAtRest()) {
             SetMarker(delayToEnter > 0.0f ? std::clamp(enterTimer / delayToEnter, 0.0f, 1.0f) : 0.0f);
         } else {
             enterTimer = delayToEnter;
@@ -91,7 +91,7 @@ void StatusBarBuild::OnBarUpdate() {
         enterTimer -= dt;
         if (enterTimer <= 0.0f) OnEnter();
     }
-    if (usesed && !backgroundImage && !HeroLink::JoystickAtRest()) {
+    if (usesed && !backgroundImage && !dependencyContainerSO->JoystickAtRest()) {
         usesed = false;
         OnBarEnter();
     }
@@ -115,7 +115,7 @@ bool StatusBarBuild::BodyContainerActive() const {
 void StatusBarBuild::OnEnter() {
     if (lockedStatusBar || !BodyContainerActive()) return;
     usesed = true;
-    HeroLink::ReleaseJoystick();
+    dependencyContainerSO->ReleaseJoystick();
     KillPanelTweens();
     ScalePanel(1.0f);
     backgroundImage = true;
@@ -124,7 +124,7 @@ void StatusBarBuild::OnEnter() {
 // ---------------------------------------------------------------- paying, progress, closing
 
 int StatusBarBuild::PlayerCount(eh::ResourceType type) const {
-    const PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
+    const PlayerInventory* inventory = InventoryOf(playerStorageSO);
     return inventory ? inventory->GetResourceCount(type) : 0;
 }
 
@@ -138,7 +138,7 @@ bool StatusBarBuild::CanUpgrade() const {
 }
 
 void StatusBarBuild::RemovePlayerResources() {
-    PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
+    PlayerInventory* inventory = InventoryOf(playerStorageSO);
     if (!inventory || !parentBuild) return;
     for (const auto& item : parentBuild->CurrentEntry().inventoryItems)
         inventory->DropResource(item.ResourceType, item.Count);
@@ -293,7 +293,7 @@ void StatusBarBuild::OnRewardClick() {
 
 void StatusBarBuild::RewardArrived() {
     ShowADButton(false, false);
-    if (PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO))
+    if (PlayerInventory* inventory = InventoryOf(playerStorageSO))
         inventory->AddResource(needResource, rewardResourceCount);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/tween/TweenHandle.h"
-#include "game/buildings/StatusBar.h"
+#include "game/contracts/StatusBar.h"
 
 namespace eh {
 

@@ -1,14 +1,14 @@
 #include "game/buildings/Workbench.h"
+#include "game/core/DependencyContainer.h"
 
 #include "engine/runtime/Node.h"
 #include "game/buildings/Build.h"
-#include "game/buildings/HeroLink.h"
 #include "game/buildings/NeedsMaterialViewer.h"
-#include "game/buildings/ResourceFlight.h"
-#include "game/buildings/ResourceStack.h"
 #include "game/config/GameStorage.h"
 #include "game/config/ResourcesStorage.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameManagerEvents.h"
+#include "game/core/ResourceFlight.h"
+#include "game/resources/ResourceStack.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 
@@ -17,16 +17,16 @@ namespace eh {
 // ---------------------------------------------------------------- life cycle and saving
 
 void Workbench::OnEnable() {
-    GameManager::PlayerLoadedAction.Add(this, [this] { LoadData(); });
-    GameManager::LevelStartAction.Add(this, [this] { StartWork(); });
+    GameManagerEvents::PlayerLoadedAction.Add(this, [this] { LoadData(); });
+    GameManagerEvents::LevelStartAction.Add(this, [this] { StartWork(); });
     PlayerStorage::ClearedGameDataAction.Add(this, [this] { DropAllData(); });
     ClearStacks();
     if (NeedsMaterialViewer) NeedsMaterialViewer->ShowDelayToCraft(false);
 }
 
 void Workbench::OnDisable() {
-    GameManager::PlayerLoadedAction.Remove(this);
-    GameManager::LevelStartAction.Remove(this);
+    GameManagerEvents::PlayerLoadedAction.Remove(this);
+    GameManagerEvents::LevelStartAction.Remove(this);
     PlayerStorage::ClearedGameDataAction.Remove(this);
 }
 
@@ -154,12 +154,12 @@ void Workbench::CraftResource() {
 
 int Workbench::TakeCrafted() {
     const int crafted = GetResourceCrafted();
-    PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
+    PlayerInventory* inventory = InventoryOf(playerStorageSO);
     if (crafted <= 0 || !inventory) return 0;
     const auto positions = CraftedResourceStorage->LoadedPositions();
     const int shown = std::min(crafted, 5);
     for (int i = 0; i < shown; ++i)
-        ResourceFlight::Fly(BuildResource, positions[i], HeroLink::PackagePoint());
+        ResourceFlight::Fly(BuildResource, positions[i], dependencyContainerSO->Hero().BackpackPoint());
     CraftedResourceStorage->Clear();
     inventory->AddResource(BuildResource, crafted);
     RefreshData();
@@ -168,7 +168,7 @@ int Workbench::TakeCrafted() {
 
 void Workbench::FixedUpdate() {
     if (!collectByTouch || !PointCraftedResource) return;
-    Node* hero = HeroLink::Hero();
+    Node* hero = dependencyContainerSO->Hero().HeroNode();
     const bool near =
         hero && glm::distance(hero->Position(), PointCraftedResource->Position()) < collectDistance;
     if (near) TakeCrafted();

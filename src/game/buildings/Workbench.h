@@ -5,6 +5,8 @@
 
 namespace eh {
 
+class DependencyContainer;
+
 class ResourcesStorage;
 class PlayerStorage;
 class GameStorage;
@@ -21,6 +23,7 @@ class Workbench : public Component {
 public:
     ResourcesStorage* resourcesStorageSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
+    DependencyContainer* dependencyContainerSO = nullptr;
     GameStorage* gameStorageSO = nullptr;
     eh::WorkbenchType WorkbenchType = eh::WorkbenchType::BalkMachine;
     eh::ResourceType BuildResource = eh::ResourceType::Balk;

@@ -4,12 +4,11 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
-#include "game/buildings/HeroLink.h"
 #include "game/buildings/NeedsMaterialViewer.h"
-#include "game/buildings/RewardContainer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/Workbench.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/RewardContainer.h"
 #include "game/core/DependencyContainer.h"
 #include "game/world/LocationZones.h"
 
@@ -110,7 +109,7 @@ void WorkbenchBuild::UpdateStatusBar() {
 
 void WorkbenchBuild::LateUpdate() {
     if (!workbench || !workbench->NeedsMaterialViewer) return;
-    Node* hero = hero_ ? hero_ : HeroLink::Hero();
+    Node* hero = hero_ ? hero_ : DependencyContainerSO->Hero().HeroNode();
     if (!hero) return;
     const float d = glm::distance(hero->Position(), GetNode().Position());
     const float f = std::clamp((d - 3.5f) / (3.0f - 3.5f), 0.0f, 1.0f);

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
-#include "game/buildings/ActionListner.h"
+#include "game/contracts/ActionListner.h"
 #include "game/core/Enums.h"
 
 namespace eh {

@@ -6,6 +6,7 @@
 #include "game/buildings/BuildBody.h"
 #include "game/buildings/WorkbenchBuild.h"
 #include "game/buildings/WorkbenchResourceMover.h"
+#include "game/core/ParticleControllerEvents.h"
 
 namespace eh {
 
@@ -77,7 +78,8 @@ void WorkbenchBrick::Hammer() {
     sequence.Append(Tweens::LocalRotate(hammer, glm::vec3(50.0f, 0.0f, 0.0f), 0.1f).SetEase(Ease::Flash));
     sequence.Append(Tweens::LocalRotate(hammer, glm::vec3(0.0f), 0.1f).SetEase(Ease::Flash));
     sequence.AppendCallback([pivot] {
-        if (pivot && PlayParticle) PlayParticle(ParticleType::RockHit, pivot->Position());
+        if (pivot)
+            ParticleControllerEvents::PlayParticleAction.Raise(pivot->Position(), ParticleType::RockHit);
     });
     sequence.Append(Tweens::LocalRotate(hammer, glm::vec3(50.0f, 0.0f, 0.0f), 0.1f).SetEase(Ease::Flash));
 }

@@ -42,8 +42,6 @@ class WorkbenchBrick : public Workbench {
 public:
     WorkbenchBuild* workbenchBuild = nullptr;
     WorkbenchResourceMover* workbenchResourceMover = nullptr;
-    // The effects manager installs it.
-    static inline std::function<void(ParticleType, const glm::vec3&)> PlayParticle;
 
     void Start() override;
 

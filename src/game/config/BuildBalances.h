@@ -6,8 +6,8 @@
 #include "engine/storage/DataNode.h"
 #include "game/config/BalanceProperty.h"
 #include "game/config/BuildRewardProperty.h"
+#include "game/core/BuildResources.h"
 #include "game/core/Enums.h"
-#include "game/save/BuildResources.h"
 
 namespace eh {
 

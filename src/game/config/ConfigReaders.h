@@ -5,9 +5,9 @@
 
 #include "engine/math/Curve.h"
 #include "engine/storage/DataNode.h"
+#include "game/core/BuildResources.h"
 #include "game/core/Enums.h"
-#include "game/save/BuildResources.h"
-#include "game/save/InventoryItem.h"
+#include "game/core/InventoryItem.h"
 
 namespace eh {
 

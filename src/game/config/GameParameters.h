@@ -12,7 +12,7 @@
 #include "game/config/PlayerProperties.h"
 #include "game/config/WorkbenchBalance.h"
 #include "game/core/Enums.h"
-#include "game/save/InventoryItem.h"
+#include "game/core/InventoryItem.h"
 
 namespace eh {
 

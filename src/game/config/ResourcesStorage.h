@@ -9,7 +9,7 @@
 #include "game/config/BalanceProgress.h"
 #include "game/config/BuildsConnections.h"
 #include "game/core/Enums.h"
-#include "game/save/InventoryItem.h"
+#include "game/core/InventoryItem.h"
 
 namespace eh {
 

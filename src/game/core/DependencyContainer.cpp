@@ -3,7 +3,75 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Joystick.h"
+
 namespace eh {
+
+namespace {
+
+class NoHero final : public IHero {
+public:
+    Node* HeroNode() const override { return nullptr; }
+    Node* BackpackPoint() const override { return nullptr; }
+};
+
+// With no tutorial running, the tutorial counts as complete and targets ignore what they are told.
+class NoTutorial final : public ITutorial {
+public:
+    bool TutorialIsComplite() const override { return true; }
+    TutorialTarget* GetCurrencyTarget() const override { return nullptr; }
+    bool IsBuildTask(const TutorialTarget*) const override { return true; }
+    int NeedLevel(const TutorialTarget*) const override { return 1; }
+    bool IsComplete(const TutorialTarget*) const override { return false; }
+    void CompleteTarget(TutorialTarget*, bool) override {}
+    void CompleteTarget(TutorialTarget*, int) override {}
+    void InitNeedResources(TutorialTarget*, const BuildUpgradeResources&) override {}
+};
+
+class NoBodyFactory final : public IBodyFactory {
+public:
+    Node* CreateBody(const std::string&, Node*) override { return nullptr; }
+};
+
+}  // namespace
+
+bool DependencyContainer::JoystickAtRest() const {
+    return !CurrencyJoystick || CurrencyJoystick->AtRest();
+}
+
+void DependencyContainer::ReleaseJoystick() const {
+    if (CurrencyJoystick) CurrencyJoystick->Reset();
+}
+
+const IHero& DependencyContainer::Hero() const {
+    static const NoHero none;
+    if (hero_) return *hero_;
+    return none;
+}
+
+ITutorial& DependencyContainer::Tutorial() const {
+    static NoTutorial none;
+    if (tutorial_) return *tutorial_;
+    return none;
+}
+
+IBodyFactory& DependencyContainer::BodyFactory() const {
+    static NoBodyFactory none;
+    if (bodyFactory_) return *bodyFactory_;
+    return none;
+}
+
+void DependencyContainer::Forget(const IHero* hero) {
+    if (hero_ == hero) hero_ = nullptr;
+}
+
+void DependencyContainer::Forget(const ITutorial* tutorial) {
+    if (tutorial_ == tutorial) tutorial_ = nullptr;
+}
+
+void DependencyContainer::Forget(const IBodyFactory* factory) {
+    if (bodyFactory_ == factory) bodyFactory_ = nullptr;
+}
 
 int DependencyContainer::GetDropCount(int playerCount, int needCount) {
     if (needCount < 25) return 1;

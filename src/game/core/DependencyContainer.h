@@ -2,7 +2,10 @@
 
 #include <vector>
 
-#include "game/save/JsonDateTime.h"
+#include "game/core/IBodyFactory.h"
+#include "game/core/IHero.h"
+#include "game/core/ITutorial.h"
+#include "game/core/JsonDateTime.h"
 
 namespace eh {
 
@@ -47,6 +50,23 @@ public:
     class Formats* Formats = nullptr;
     JsonDateTime StartLoadingGameSeconds;
 
+    // The joystick with no registered stick counts as at rest; releasing one lets go of a drag.
+    bool JoystickAtRest() const;
+    void ReleaseJoystick() const;
+
+    // Typed services for the folders below their owners. Each answers with a do-nothing object
+    // until the real one registers itself; like the slots above, a new registration overwrites.
+    void SetHero(IHero* hero) { hero_ = hero; }
+    const IHero& Hero() const;
+    void SetTutorial(ITutorial* tutorial) { tutorial_ = tutorial; }
+    ITutorial& Tutorial() const;
+    void SetBodyFactory(IBodyFactory* factory) { bodyFactory_ = factory; }
+    IBodyFactory& BodyFactory() const;
+    // Drops a service that is going away, but only if it is still the registered one.
+    void Forget(const IHero* hero);
+    void Forget(const ITutorial* tutorial);
+    void Forget(const IBodyFactory* factory);
+
     // Units one drop step moves from a hero carrying playerCount into something that needs needCount.
     static int GetDropCount(int playerCount, int needCount);
     // n / 5 rounded half to even, times 5.
@@ -54,6 +74,11 @@ public:
     // Reorders in place: for each i, j is drawn from [0, i) (0 when i is 0) and i, j are swapped.
     template <class T>
     static std::vector<T>& Shuffle(std::vector<T>& list);
+
+private:
+    IHero* hero_ = nullptr;
+    ITutorial* tutorial_ = nullptr;
+    IBodyFactory* bodyFactory_ = nullptr;
 };
 
 }  // namespace eh

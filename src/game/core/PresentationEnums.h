@@ -27,4 +27,7 @@ EH_DEFINE_ENUM(SoundType, EH_SOUND_TYPE)
 EH_DEFINE_ENUM(ParticleType, EH_PARTICLE_TYPE)
 // clang-format on
 
+enum class FollowType { All = 0, Follow = 1, LookAt = 2 };
+enum class ShakeType { InAim = 0, Damaged = 1, TurrelShoot = 2 };
+
 }  // namespace eh

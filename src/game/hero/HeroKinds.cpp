@@ -4,20 +4,21 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneBuilder.h"
 #include "game/core/SharedAssets.h"
 #include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
-#include "game/hero/Joystick.h"
 #include "game/hero/JoystickInput.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
 #include "game/hero/PlayerTrigger.h"
 #include "game/resources/MineDetector.h"
 #include "game/resources/ResourcePoolController.h"
-#include "game/world/SceneBuilder.h"
 
 namespace eh {
 
@@ -94,20 +95,18 @@ void BuildBody(Node& hero, PlayerController& controller) {
 void EnsureSceneServices(Node& hero, SceneBuilder& builder) {
     Scene& scene = builder.GetScene();
     if (PhysicsWorld* world = PhysicsWorld::For(scene)) ConfigureGameLayers(*world);
-    DependencyContainer* registry = builder.assets.dependencyContainer;
     if (!scene.FindNode("Joystick")) {
         // Wired while inactive, so that Awake already sees its registry.
         Node* node = scene.CreateNode("Joystick");
         node->SetActive(false);
-        auto* joystick = node->AddComponent<Joystick>();
-        joystick->dependencyContainerSO = registry;
+        auto* joystick = AddWired<Joystick>(*node, builder.assets);
         node->AddComponent<JoystickInput>()->joystick = joystick;
         node->SetActive(true);
     }
     if (!scene.FindNode("ResourcePool")) {
         Node* node = scene.CreateNode("ResourcePool");
         node->SetActive(false);
-        node->AddComponent<ResourcePoolController>()->resourcesStorageSO = builder.assets.resourcesStorage;
+        AddWired<ResourcePoolController>(*node, builder.assets);
         node->SetActive(true);
     }
     (void)hero;
@@ -125,21 +124,17 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
                            LayerBit(Layers::MineBody);
     auto* animation = hero.AddComponent<AnimationController>();
     auto* attacker = hero.AddComponent<Attacker>();
-    auto* stats = hero.AddComponent<PlayerStats>();
-    stats->PlayerStorageSO = a.playerStorage;
+    auto* stats = AddWired<PlayerStats>(hero, a);
 
     Node* triggerNode = builder.GetScene().CreateNode("PlayerTrigger", &hero);
     triggerNode->layer = Layers::Player;
     triggerNode->SetLocalPosition({0, 0.5f, 0});
-    auto* contact = triggerNode->AddComponent<PlayerTrigger>();
-    contact->dependencyContainerSO = a.dependencyContainer;
+    auto* contact = AddWired<PlayerTrigger>(*triggerNode, a);
     contact->trigger = Collider::AddSphere(*triggerNode, 0.6f, true);
 
     Node* detectorNode = builder.GetScene().CreateNode("MineDetector", &hero);
     detectorNode->layer = Layers::Player;
-    auto* detector = detectorNode->AddComponent<MineDetector>();
-    detector->dependencyContainerSO = a.dependencyContainer;
-    detector->gameStorageSO = a.gameStorage;
+    auto* detector = AddWired<MineDetector>(*detectorNode, a);
     detector->blockMineLayerMask = LayerBit(Layers::Obstacle);
     detector->sphereCollider = Collider::AddSphere(*detectorNode, detector->MinRadiusMining(), true);
 
@@ -150,12 +145,7 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
     Node* tools = builder.GetScene().CreateNode("PointUpgradeTools", &hero);
     tools->SetLocalPosition({0, 2.2f, 0});
 
-    auto* controller = hero.AddComponent<PlayerController>();
-    controller->dependencyContainerSO = a.dependencyContainer;
-    controller->playerStorageSO = a.playerStorage;
-    controller->gameStorageSO = a.gameStorage;
-    controller->resourcesStorageSO = a.resourcesStorage;
-    controller->boosterStorageSO = a.boosterStorage;
+    auto* controller = AddWired<PlayerController>(hero, a);
     controller->characterController = mover;
     controller->animatorController = animation;
     controller->attacker = attacker;

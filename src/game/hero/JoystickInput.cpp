@@ -2,7 +2,7 @@
 
 #include "engine/render/InputState.h"
 #include "engine/ui/JoystickView.h"
-#include "game/hero/Joystick.h"
+#include "game/core/Joystick.h"
 
 namespace eh {
 

@@ -8,16 +8,15 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/buildings/HeroLink.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/IMine.h"
+#include "game/core/CineCameraControllerEvents.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameManagerEvents.h"
+#include "game/core/Joystick.h"
 #include "game/hero/AnimationController.h"
-#include "game/hero/Joystick.h"
 #include "game/hero/PlayerStats.h"
 #include "game/hero/PlayerTrigger.h"
-#include "game/presentation/CineCameraController.h"
-#include "game/resources/IMine.h"
 #include "game/resources/MineDetector.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
@@ -72,7 +71,10 @@ float PlayerController::BaseSpeed() const {
 // ---------------------------------------------------------------- life cycle
 
 void PlayerController::Awake() {
-    if (dependencyContainerSO) dependencyContainerSO->PlayerController = this;
+    if (dependencyContainerSO) {
+        dependencyContainerSO->PlayerController = this;
+        dependencyContainerSO->SetHero(this);
+    }
     TargetTransform = &GetNode();
     if (!characterController) characterController = GetNode().GetComponent<CharacterMover>();
     if (!animatorController) animatorController = GetNode().GetComponent<AnimationController>();
@@ -85,30 +87,29 @@ void PlayerController::Awake() {
             return static_cast<int>(PropertyValue(PlayerPropertyType::Health));
         };
     }
-    HeroLink::heroNode = [this] { return &GetNode(); };
-    HeroLink::packagePoint = [this] { return PackagePoint ? PackagePoint : &GetNode(); };
 }
 
 void PlayerController::OnEnable() {
-    GameManager::LevelStartAction.Add(this, [this] { PrepareToLevel(); });
-    GameManager::PrepareLevelAction.Add(this, [this] { Prepare(); });
-    GameManager::ChangeEquipmentAction.Add(this, [this](int level) {
+    GameManagerEvents::LevelStartAction.Add(this, [this] { PrepareToLevel(); });
+    GameManagerEvents::PrepareLevelAction.Add(this, [this] { Prepare(); });
+    GameManagerEvents::ChangeEquipmentAction.Add(this, [this](int level) {
         LoadSurvivorSkin(level);
         SetSpearLevel(level);
     });
     ChangePlayerPointAction.Add(this,
                                 [this](Node* point, bool parented) { MovePlayerToPoint(point, parented); });
     BoostPlayerAction.Add(this, [this](BoosterType type) { BoostPlayer(type); });
-    GameManager::GameStartAction.Add(this, [this] {
-        CineCameraController::ChangeCameraTargetAction.Raise(CameraType::Game, cameraPivotMover, FollowType::All);
+    GameManagerEvents::GameStartAction.Add(this, [this] {
+        CineCameraControllerEvents::ChangeCameraTargetAction.Raise(CameraType::Game, cameraPivotMover,
+                                                                   FollowType::All);
     });
 }
 
 void PlayerController::OnDisable() {
-    GameManager::LevelStartAction.Remove(this);
-    GameManager::GameStartAction.Remove(this);
-    GameManager::PrepareLevelAction.Remove(this);
-    GameManager::ChangeEquipmentAction.Remove(this);
+    GameManagerEvents::LevelStartAction.Remove(this);
+    GameManagerEvents::GameStartAction.Remove(this);
+    GameManagerEvents::PrepareLevelAction.Remove(this);
+    GameManagerEvents::ChangeEquipmentAction.Remove(this);
     ChangePlayerPointAction.Remove(this);
     BoostPlayerAction.Remove(this);
 }
@@ -116,8 +117,7 @@ void PlayerController::OnDisable() {
 void PlayerController::OnDestroy() {
     if (dependencyContainerSO && dependencyContainerSO->PlayerController == this)
         dependencyContainerSO->PlayerController = nullptr;
-    HeroLink::heroNode = nullptr;
-    HeroLink::packagePoint = nullptr;
+    if (dependencyContainerSO) dependencyContainerSO->Forget(static_cast<IHero*>(this));
 }
 
 void PlayerController::PrepareToLevel() {
@@ -131,7 +131,9 @@ void PlayerController::PrepareToLevel() {
 void PlayerController::Prepare() {
     if (animatorController) animatorController->ResetState();
     ChangeTools(HeroToolType::Axe);
-    if (playerStorageSO) CineCameraController::ChangeCameraOffsetAction.Raise(playerStorageSO->PlayerParams.CameraBaseOffset);
+    if (playerStorageSO)
+        CineCameraControllerEvents::ChangeCameraOffsetAction.Raise(
+            playerStorageSO->PlayerParams.CameraBaseOffset);
 }
 
 // ---------------------------------------------------------------- frame step
@@ -212,7 +214,6 @@ void PlayerController::TurnToShootTarget() {
             GetNode().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
         }
     }
-    if (CurrencyEnemy && enemyIsGone && enemyIsGone(CurrencyEnemy)) CurrencyEnemy = nullptr;
 }
 
 void PlayerController::UpdateWarAnimation(const glm::vec2& joystickDirection) {
@@ -372,6 +373,18 @@ Routine PlayerController::MiningBoostRoutine(float duration) {
     co_await Seconds(duration);
     multiplayMining = kept;
     miningBoost_ = false;
+}
+
+}  // namespace eh
+
+namespace eh {
+
+Node* PlayerController::HeroNode() const {
+    return node();
+}
+
+Node* PlayerController::BackpackPoint() const {
+    return PackagePoint ? PackagePoint : node();
 }
 
 }  // namespace eh

@@ -9,6 +9,8 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "game/core/Enums.h"
+#include "game/core/IHero.h"
+#include "game/core/PlayerControllerEvents.h"
 #include "game/hero/HeroToolSet.h"
 
 namespace eh {
@@ -30,7 +32,7 @@ class Node;
 
 // The hero: follows the joystick, faces monsters in war mode, holds and shows its tools, outfits and
 // spear, is placed at spawn and teleport points, respawns on death, takes boosters and mines.
-class PlayerController : public Component {
+class PlayerController : public Component, public IHero, public PlayerControllerEvents {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
@@ -53,6 +55,9 @@ public:
     PlayerTrigger* playerTrigger = nullptr;
     MineDetector* mineDetector = nullptr;
     Node* PackagePoint = nullptr;
+
+    Node* HeroNode() const override;
+    Node* BackpackPoint() const override;
     std::vector<eh::HeroToolSet> heroToolSets;
     std::vector<Node*> survivorSkins;
     std::vector<Node*> spearBackLevels;
@@ -86,12 +91,6 @@ public:
     float miningBoosterDuration = 30.0f;
     // The current value of a hero property; defaults to the balance of the configuration.
     std::function<float(PlayerPropertyType)> propertyValue;
-    // Whether the monster the hero is bound to is gone (health 0 or dead); the combat code installs it.
-    static inline std::function<bool(Enemy*)> enemyIsGone;
-
-    static inline Event<Node*, bool> ChangePlayerPointAction;
-    static inline Event<BoosterType> BoostPlayerAction;
-    static inline Event<> PlayDamagedEffectAction;  // raised when the hero is hit (the game panel flashes)
 
     void Awake() override;
     void OnEnable() override;

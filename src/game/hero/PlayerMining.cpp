@@ -7,12 +7,12 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/contracts/IMine.h"
+#include "game/core/HitPointControllerEvents.h"
 #include "game/core/VibrationController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
-#include "game/presentation/HitPointController.h"
-#include "game/resources/IMine.h"
 #include "game/resources/MineDetector.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/save/PlayerStorage.h"
@@ -136,7 +136,8 @@ void PlayerController::ProcessedMine(IMine* mine) {
     std::string icon;
     if (resourcesStorageSO)
         if (const Resource* r = resourcesStorageSO->Resources.GetResource(mine->ResourceType)) icon = r->Icon;
-    HitPointController::PlayHitPointAction.Raise(at + glm::vec3(0, 3, 0), amount, glm::vec4(1.0f), icon);
+    HitPointControllerEvents::PlayHitPointAction.Raise(at + glm::vec3(0, 3, 0), amount, glm::vec4(1.0f),
+                                                       icon);
     for (int i = 0; i < amount; ++i)
         ResourcePoolController::PlayResourceMoveWithJumpAction.Raise(at, PackagePoint, mine->ResourceType, {},
                                                                      true, 0.0f);

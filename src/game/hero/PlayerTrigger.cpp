@@ -2,11 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
+#include "game/contracts/IDrop.h"
+#include "game/contracts/IMine.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Tags.h"
 #include "game/hero/PlayerController.h"
-#include "game/resources/IDrop.h"
-#include "game/resources/IMine.h"
 #include "game/resources/PickUpObjetct.h"
 #include "game/world/LocationZones.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
+#include "game/core/CameraControllerEvents.h"
 
 namespace eh {
 
@@ -13,7 +14,7 @@ class Camera;
 
 // A simpler driver for a camera of its own: follows a target, or moves and turns to a pose (at once
 // or tweened), and switches between perspective and orthographic views.
-class CameraController : public Component {
+class CameraController : public Component, public CameraControllerEvents {
 public:
     float followSpeed = 10.0f;
     float rotationSpeed = 10.0f;
@@ -21,12 +22,6 @@ public:
     float rotateDuration = 1.0f;
     float referenceAspect = 1.77f;
     Camera* camera = nullptr;  // the camera driven; its node moves
-
-    static inline Event<Node*> SetTargetAction;
-    static inline Event<glm::vec3, glm::vec3, std::function<void()>> SetTweenCameraPositionAction;
-    static inline Event<glm::vec3, glm::vec3> SetCameraPositionAction;
-    static inline Event<bool> SetOrthographicAction;
-    static inline Event<float, std::function<void()>> SetOrthographicSizeAction;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,15 +9,13 @@
 #include "engine/render/CameraRig.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
+#include "game/core/CineCameraControllerEvents.h"
 #include "game/core/Enums.h"
 
 namespace eh {
 
 class DependencyContainer;
 class Camera;
-
-enum class FollowType { All = 0, Follow = 1, LookAt = 2 };
-enum class ShakeType { InAim = 0, Damaged = 1, TurrelShoot = 2 };
 
 struct CameraSetting {
     CameraType cameraType = CameraType::Game;
@@ -33,17 +31,11 @@ struct ShakeSetting {
 
 // Films the scene through preset virtual cameras, one live at a time, and plays shakes through the
 // live camera's noise. Every request arrives as a static event.
-class CineCameraController : public Component {
+class CineCameraController : public Component, public CineCameraControllerEvents {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     std::vector<CameraSetting> cameraSettings;
     std::vector<ShakeSetting> shakeProfile;
-
-    static inline Event<CameraType, float, std::function<void()>> ChangeCameraAction;
-    static inline Event<CameraType, Node*, FollowType> ChangeCameraTargetAction;
-    static inline Event<CameraType, glm::vec3> ChangeCameraPositionAction;
-    static inline Event<glm::vec3> ChangeCameraOffsetAction;
-    static inline Event<eh::ShakeType, float> PlayShakeAction;
 
     void Awake() override;
     void OnEnable() override;

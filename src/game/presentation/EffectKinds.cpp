@@ -1,6 +1,6 @@
 #include "engine/runtime/Node.h"
+#include "game/core/SceneBuilder.h"
 #include "game/presentation/DissolveSphere.h"
-#include "game/world/SceneBuilder.h"
 
 namespace eh {
 

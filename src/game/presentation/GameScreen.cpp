@@ -1,4 +1,5 @@
 #include "game/presentation/GameScreen.h"
+#include "game/core/AssetWiring.h"
 
 #include "engine/device/Log.h"
 #include "engine/render/Camera.h"
@@ -35,11 +36,8 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     screen->screenCanvas_ = canvasNode->AddComponent<Canvas>();
     screen->screenCanvas_->space = CanvasSpace::Screen;
 
-    screen->controller_ = canvasNode->AddComponent<UIController>();
-    screen->controller_->playerStorageSO = assets.playerStorage;
-    screen->gamePanel_ =
-        GamePanelController::Create(*canvasNode, assets.dependencyContainer, assets.playerStorage,
-                                    assets.gameStorage, assets.resourcesStorage);
+    screen->controller_ = AddWired<UIController>(*canvasNode, assets);
+    screen->gamePanel_ = GamePanelController::Create(*canvasNode, assets);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
@@ -48,8 +46,7 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
 
     Node* lighting = scene.CreateNode("Lighting", uiParent);
     lighting->SetActive(false);
-    screen->lighting_ = lighting->AddComponent<LightingController>();
-    screen->lighting_->gameStorageSO = assets.gameStorage;
+    screen->lighting_ = AddWired<LightingController>(*lighting, assets);
     lighting->SetActive(true);
 
     Node* panels = scene.CreateNode("WorldPanels", uiParent);

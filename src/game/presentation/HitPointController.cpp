@@ -1,8 +1,8 @@
 #include "game/presentation/HitPointController.h"
 
 #include "engine/runtime/Node.h"
+#include "game/contracts/NeedBuild.h"
 #include "game/presentation/HitPointObject.h"
-#include "game/world/NeedBuild.h"
 
 namespace eh {
 
@@ -22,17 +22,11 @@ void HitPointController::OnEnable() {
         this, [this](glm::vec3 position, std::string text, glm::vec4 color, std::string icon) {
             PlayHitPoint(position, text, color, icon);
         });
-    // Locked mines and drop points ask for their warning through this hook.
-    NeedBuild::PlayHitPointString = [](const glm::vec3& position, const std::string& text,
-                                       const glm::vec4& color) {
-        PlayHitPointStringAction.Raise(position, text, color, std::string());
-    };
 }
 
 void HitPointController::OnDisable() {
     PlayHitPointAction.Remove(this);
     PlayHitPointStringAction.Remove(this);
-    NeedBuild::PlayHitPointString = nullptr;
 }
 
 HitPointObject* HitPointController::PlayHitPoint(const glm::vec3& position, int amount,

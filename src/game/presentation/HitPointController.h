@@ -11,19 +11,15 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
+#include "game/core/HitPointControllerEvents.h"
 
 namespace eh {
 
 class HitPointObject;
 class Node;
 
-class HitPointController : public Component {
+class HitPointController : public Component, public HitPointControllerEvents {
 public:
-    // world position, amount (signed), colour, icon name (empty: none)
-    static inline Event<glm::vec3, int, glm::vec4, std::string> PlayHitPointAction;
-    // world position, text, colour, icon name (empty: none)
-    static inline Event<glm::vec3, std::string, glm::vec4, std::string> PlayHitPointStringAction;
-
     int poolSize = 10;
     // Makes one hidden, free object under the given node.
     std::function<HitPointObject*(Node& parent)> hitPointTemplate;

@@ -12,6 +12,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "game/core/Enums.h"
+#include "game/core/ParticleControllerEvents.h"
 
 namespace eh {
 
@@ -19,13 +20,8 @@ class ParticleObject;
 class ParticleTemplates;
 struct ParticleTemplate;
 
-class ParticleController : public Component {
+class ParticleController : public Component, public ParticleControllerEvents {
 public:
-    static inline Event<glm::vec3, ParticleType> PlayParticleAction;
-    // position, euler angles in degrees, type
-    static inline Event<glm::vec3, glm::vec3, ParticleType> PlayParticleRotationAction;
-    static inline Event<glm::vec3, ParticleType, glm::vec4> PlayParticleWitColorAction;
-
     explicit ParticleController(const ParticleTemplates* templates = nullptr);
     explicit ParticleController(std::shared_ptr<const ParticleTemplates> templates);
 

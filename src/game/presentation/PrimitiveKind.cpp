@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/render/Primitive.h"
-#include "game/world/SceneBuilder.h"
+#include "game/core/SceneBuilder.h"
 
 namespace eh {
 

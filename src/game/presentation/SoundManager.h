@@ -11,6 +11,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
 #include "game/core/Enums.h"
+#include "game/core/SoundManagerEvents.h"
 
 namespace eh {
 
@@ -19,15 +20,8 @@ class AudioSourceObject;
 class Node;
 class SoundsStorage;
 
-class SoundManager : public Component {
+class SoundManager : public Component, public SoundManagerEvents {
 public:
-    static inline Event<SoundType> PlaySomeSoundOnce;
-    // Plays the sound for as long as the condition holds (polled every 250 ms).
-    static inline Event<SoundType, std::function<bool()>> PlaySomeSoundContinuous;
-    static inline Event<SoundType> StopSomeSoundNow;
-    static inline Event<> StopAllSoundNow;
-    static inline Event<> StopAllSoundWithoutMelodyNow;
-
     // The player's switches (set from the player's settings when the save is read).
     static inline bool CanPlayMusic = true;
     static inline bool CanPlaySounds = true;

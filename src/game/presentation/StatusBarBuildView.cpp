@@ -7,9 +7,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/buildings/ItemResourceBuild.h"
-#include "game/buildings/RewardContainer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
+#include "game/contracts/RewardContainer.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {

@@ -6,7 +6,7 @@
 #include "engine/runtime/Scene.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/presentation/PointerView.h"
 #include "game/presentation/StatusBarBuildView.h"
 #include "game/presentation/WorkbenchSignView.h"
@@ -41,11 +41,11 @@ std::size_t WorldPanelsView::AttachAll() {
 
 void WorldPanelsView::OnEnable() {
     AttachAll();
-    GameManager::LevelStartAction.Add(this, [this] { AttachAll(); });
+    GameManagerEvents::LevelStartAction.Add(this, [this] { AttachAll(); });
 }
 
 void WorldPanelsView::OnDisable() {
-    GameManager::LevelStartAction.Remove(this);
+    GameManagerEvents::LevelStartAction.Remove(this);
 }
 
 }  // namespace eh

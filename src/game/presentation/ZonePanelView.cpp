@@ -1,4 +1,5 @@
 #include "game/presentation/ZonePanelView.h"
+#include "game/core/DependencyContainer.h"
 
 #include <algorithm>
 
@@ -7,9 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/buildings/HeroLink.h"
-#include "game/buildings/ItemResource.h"
-#include "game/buildings/StatusBar.h"
+#include "game/contracts/ItemResource.h"
+#include "game/contracts/StatusBar.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
@@ -62,7 +62,7 @@ void ZonePanelView::AddMissingLines() {
 }
 
 void ZonePanelView::UpdateCloseness() {
-    Node* hero = HeroLink::Hero();
+    Node* hero = bar && bar->dependencyContainerSO ? bar->dependencyContainerSO->Hero().HeroNode() : nullptr;
     if (!hero) return;
     const float distance = glm::distance(hero->Position(), bar->GetNode().Position());
     closeness_ = std::clamp((distance - farDistance) / (nearDistance - farDistance), 0.0f, 1.0f);

@@ -5,10 +5,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
+#include "game/config/BoosterStorage.h"
+#include "game/core/BoostersPoolControllerEvents.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/GameManager.h"
-#include "game/presentation/ParticleController.h"
-#include "game/presentation/SoundManager.h"
+#include "game/core/GameManagerEvents.h"
+#include "game/core/ParticleControllerEvents.h"
+#include "game/core/SoundManagerEvents.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
 
@@ -43,11 +45,11 @@ void Mine::Start() {
 }
 
 void Mine::OnEnable() {
-    GameManager::PrepareToGenerationWorldAction.Add(this, [this] { PrepareToGenerationNewWorld(); });
+    GameManagerEvents::PrepareToGenerationWorldAction.Add(this, [this] { PrepareToGenerationNewWorld(); });
 }
 
 void Mine::OnDisable() {
-    GameManager::PrepareToGenerationWorldAction.Remove(this);
+    GameManagerEvents::PrepareToGenerationWorldAction.Remove(this);
 }
 
 void Mine::StartIdleMotion() {
@@ -70,14 +72,16 @@ int Mine::StartMine(int countDamage, Node* package, bool player) {
 }
 
 void Mine::TryDropBooster() {
-    if (!canDropNewBooster || !canDropNewBooster() || !dependencyContainerSO) return;
+    if (!boosterStorageSO || !boosterStorageSO->CanDropNewBooster() || !dependencyContainerSO) return;
     LocationZones* location = dependencyContainerSO->CurrencyWorld;
     if (!location || !dependencyContainerSO->PlayerController) return;
     Node* hero = packageTarget ? packageTarget : &GetNode();
     Zone* zone = location->GetNearZone(hero->Position());
     if (!zone || zone->ZoneVariant == ZoneVariant::Bridge || location->CanotDropBoosterZone(zone->ZoneIndex))
         return;
-    if (dropMiningBooster) dropMiningBooster(hero->Position(), &zone->GetNode());
+    BoostersPoolControllerEvents::PlayBoosterPickUPAction.Raise(
+        hero->Position(), &zone->GetNode(), boosterStorageSO->ReturnTypeBooster(BoosterDropType::Mining),
+        nullptr);
 }
 
 void Mine::OnMine() {
@@ -94,8 +98,8 @@ void Mine::OnMine() {
             .OnComplete(
                 [this, body] { Tweens::Scale(body, 1.0f, 0.1f).OnComplete([this] { StartIdleMotion(); }); });
     }
-    ParticleController::PlayParticleAction.Raise(GetNode().Position() + particleDamagedOffset,
-                                                 particleTypeDamaged);
+    ParticleControllerEvents::PlayParticleAction.Raise(GetNode().Position() + particleDamagedOffset,
+                                                       particleTypeDamaged);
 }
 
 void Mine::Destruct() {
@@ -146,7 +150,7 @@ void Mine::EnableCircleTarget(bool on) {
 }
 
 void Mine::PlaySoundMining() {
-    SoundManager::PlaySomeSoundOnce.Raise(hitSound);
+    SoundManagerEvents::PlaySomeSoundOnce.Raise(hitSound);
 }
 
 void Mine::PrepareToGenerationNewWorld() {

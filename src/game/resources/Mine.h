@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/contracts/IMine.h"
 #include "game/core/Enums.h"
-#include "game/resources/IMine.h"
 
 namespace eh {
 
@@ -29,11 +29,6 @@ public:
     Node* circleTarget = nullptr;
     Node* packageTarget = nullptr;
     int zoneIndex = -1;  // authored: the zone the mine belongs to
-
-    // Whether a booster may drop now; the booster code installs it (until then none ever drops).
-    static inline std::function<bool()> canDropNewBooster;
-    // The booster drop request: position of the backpack point, zone node (the booster code installs it).
-    static inline std::function<void(const glm::vec3&, Node*)> dropMiningBooster;
 
     int StartMine(int countDamage, Node* package, bool player) override;
     void Destruct() override;

@@ -8,9 +8,9 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/IMine.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/GameManager.h"
-#include "game/resources/IMine.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/world/LocationZones.h"
 
 namespace eh {
@@ -100,11 +100,11 @@ void MineDetector::Awake() {
 }
 
 void MineDetector::OnEnable() {
-    GameManager::PrepareToGenerationWorldAction.Add(this, [this] { StopCheckMines(); });
+    GameManagerEvents::PrepareToGenerationWorldAction.Add(this, [this] { StopCheckMines(); });
 }
 
 void MineDetector::OnDisable() {
-    GameManager::PrepareToGenerationWorldAction.Remove(this);
+    GameManagerEvents::PrepareToGenerationWorldAction.Remove(this);
 }
 
 IMine* MineDetector::Lookup(Collider& other) const {

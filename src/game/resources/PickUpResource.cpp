@@ -1,6 +1,8 @@
 #include "game/resources/PickUpResource.h"
 
 #include "engine/runtime/Node.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/FindedObjectUIEvents.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/save/PlayerStorage.h"
 
@@ -24,9 +26,10 @@ void PickUpResource::Arrived() {
     FreeResourcePoint();
     if (ResourceType == ResourceType::Key) {
         if (TakeKeyAction) TakeKeyAction();
-        if (showFindedObject) showFindedObject(ResourceType::Key, 1);
+        FindedObjectUIEvents::ShowFindedObjectAction.Raise(ResourceType::Key, 1);
     }
-    if (tutorialTarget && completeTutorialTarget) completeTutorialTarget(tutorialTarget, 1);
+    if (tutorialTarget && dependencyContainerSO)
+        dependencyContainerSO->Tutorial().CompleteTarget(tutorialTarget, 1);
 }
 
 }  // namespace eh

@@ -19,11 +19,6 @@ public:
     eh::ResourceType ResourceType = eh::ResourceType::Wood;
     ZoneVariant parentZoneVariant = ZoneVariant::None;
 
-    // Completes a tutorial target; the tutorial code installs it.
-    static inline std::function<void(TutorialTarget*, int)> completeTutorialTarget;
-    // Finding a key shows it on screen; the UI installs it.
-    static inline std::function<void(eh::ResourceType, int)> showFindedObject;
-
     void PickUp(Node* pointPickUp) override;
 
 private:

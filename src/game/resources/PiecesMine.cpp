@@ -6,8 +6,8 @@
 #include "engine/runtime/Node.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
-#include "game/hero/PlayerController.h"
-#include "game/presentation/ParticleController.h"
+#include "game/core/ParticleControllerEvents.h"
+#include "game/core/PlayerControllerEvents.h"
 
 namespace eh {
 
@@ -37,8 +37,8 @@ void PiecesMine::OnDestructed() {
 }
 
 bool PiecesMine::HeroNearby() const {
-    const PlayerController* hero = dependencyContainerSO ? dependencyContainerSO->PlayerController : nullptr;
-    return hero && glm::distance(hero->GetNode().Position(), GetNode().Position()) < 1.2f;
+    const Node* hero = dependencyContainerSO ? dependencyContainerSO->Hero().HeroNode() : nullptr;
+    return hero && glm::distance(hero->Position(), GetNode().Position()) < 1.2f;
 }
 
 Routine PiecesMine::Regrowth(float delay) {
@@ -58,8 +58,8 @@ void PiecesMine::PrepareToGenerationNewWorld() {
 void TreeMine::OnMine() {
     PiecesMine::OnMine();
     if (usePartcles)
-        ParticleController::PlayParticleAction.Raise(GetNode().Position() + glm::vec3(0, 1, 0),
-                                                     ParticleType::DamageTree);
+        ParticleControllerEvents::PlayParticleAction.Raise(GetNode().Position() + glm::vec3(0, 1, 0),
+                                                           ParticleType::DamageTree);
 }
 
 void TreeMine::PrepareToGenerationNewWorld() {

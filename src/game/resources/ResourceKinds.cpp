@@ -13,7 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/Layers.h"
+#include "game/core/SceneBuilder.h"
 #include "game/core/SharedAssets.h"
 #include "game/core/Tags.h"
 #include "game/resources/Mine.h"
@@ -21,7 +23,6 @@
 #include "game/resources/PiecesMine.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourceStorage.h"
-#include "game/world/SceneBuilder.h"
 
 namespace eh {
 
@@ -73,9 +74,7 @@ Look LookOf(ResourceType type) {
 }
 
 void ReadMineSettings(Mine& mine, const DataNode& s, const SharedAssets& a) {
-    mine.dependencyContainerSO = a.dependencyContainer;
-    mine.GameStorageSO = a.gameStorage;
-    mine.boosterStorageSO = a.boosterStorage;
+    WireAssets(mine, a);
     mine.ResourceType = s["resource"].Enum<ResourceType>();
     mine.fullHealth = mine.health = s.Int("fullHealth", 3);
     mine.zoneIndex = s.Int("zone", -1);
@@ -182,9 +181,7 @@ void BuildPickUpResource(Node& node, const DataNode& s, SceneBuilder& builder) {
     s.OnlyKeys({"resource", "needMetrics", "radius"});
     node.tag = Tags::PickUp();
     node.layer = Layers::PickUp;
-    auto* pickUp = node.AddComponent<PickUpResource>();
-    pickUp->playerStorageSO = builder.assets.playerStorage;
-    pickUp->dependencyContainerSO = builder.assets.dependencyContainer;
+    auto* pickUp = AddWired<PickUpResource>(node, builder.assets);
     pickUp->ResourceType = s["resource"].Enum<ResourceType>();
     pickUp->needMetrics = s.Bool("needMetrics", true);
     pickUp->Trigger = Collider::AddSphere(node, s.Float("radius", 0.5f), true);
@@ -196,8 +193,7 @@ void BuildPickUpResource(Node& node, const DataNode& s, SceneBuilder& builder) {
 
 void BuildResourcePool(Node& node, const DataNode& s, SceneBuilder& builder) {
     s.OnlyKeys({"moversPerResource"});
-    auto* pool = node.AddComponent<ResourcePoolController>();
-    pool->resourcesStorageSO = builder.assets.resourcesStorage;
+    auto* pool = AddWired<ResourcePoolController>(node, builder.assets);
     pool->moversPerResource = s.Int("moversPerResource", 20);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "game/core/Enums.h"
+#include "game/core/ResourcePoolControllerEvents.h"
 
 namespace eh {
 
@@ -17,22 +18,14 @@ class ResourceMover;
 
 // The pool of flying resource models, 20 per catalogue resource made at start, grown on demand and
 // never shrunk. Flights are launched through the three events.
-class ResourcePoolController : public Component {
+class ResourcePoolController : public Component, public ResourcePoolControllerEvents {
 public:
-    using Callback = std::function<void()>;
-
     ResourcesStorage* resourcesStorageSO = nullptr;
     std::vector<ResourceMover*> resourceMovers;
     int moversPerResource = 20;
     // Builds the model of one mover from the catalogue's template name (the scene kind installs it;
     // default: the scene's registered template, else a small box).
     std::function<Node*(const std::string& templateName, Node* parent)> createModel;
-
-    // start, target, resource, callback, scaleEnd, delay
-    static inline Event<glm::vec3, Node*, ResourceType, Callback, bool, float> PlayResourceMoveWithJumpAction;
-    // start, target, resource, callback, scaleEnd
-    static inline Event<glm::vec3, Node*, ResourceType, Callback, bool> PlayResourceMoveAction;
-    static inline Event<glm::vec3, Node*, ResourceType, Callback, bool> PlayResourceMoveDirectionAction;
 
     void Awake() override;
     void OnEnable() override;

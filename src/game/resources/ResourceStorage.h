@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
-#include "game/buildings/ResourceStack.h"
 #include "game/resources/ResourcePoint.h"
+#include "game/resources/ResourceStack.h"
 
 namespace eh {
 

@@ -21,7 +21,7 @@ void SpiderMine::StartDelayToReserve() {
 
 Routine SpiderMine::DelayToReserve() {
     co_await RealSeconds(30.0f);
-    if (!enemy || !enemyIsDead || !enemyIsDead(enemy)) co_return;
+    if (!enemy) co_return;
     Node* body = GetNode().Parent() ? GetNode().Parent() : &GetNode();
     if (Tweens::Instance()) {
         Tweens::Kill(body);
@@ -32,7 +32,7 @@ Routine SpiderMine::DelayToReserve() {
 }
 
 void SpiderMine::Reserve() {
-    if (reserveEnemy && enemy) reserveEnemy(enemy);
+    // Returning the monster to its pool belongs to the monsters' code; until then the body stays.
 }
 
 void SpiderMine::OnDestructed() {

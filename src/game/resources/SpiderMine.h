@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/resources/Mine.h"
 
 namespace eh {
@@ -11,10 +9,8 @@ class Enemy;
 // The body of a dead monster: mined like a mine, sinks away after 30 s if left, never grows back.
 class SpiderMine : public Mine {
 public:
+    // The monster this body belongs to; none until monsters exist.
     Enemy* enemy = nullptr;
-    // The monster code installs these: whether the monster is dead, and returning it to its pool.
-    static inline std::function<bool(Enemy*)> enemyIsDead;
-    static inline std::function<void(Enemy*)> reserveEnemy;
 
     void Config();
     void StartDelayToReserve();

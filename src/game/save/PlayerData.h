@@ -4,8 +4,8 @@
 
 #include "engine/runtime/Event.h"
 #include "game/core/Enums.h"
+#include "game/core/JsonDateTime.h"
 #include "game/save/CoinTween.h"
-#include "game/save/JsonDateTime.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerTutorialTask.h"
 #include "game/save/PlayerWorld.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/save/InventoryItem.h"
+#include "game/core/InventoryItem.h"
 
 namespace eh {
 

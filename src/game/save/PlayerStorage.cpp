@@ -8,11 +8,10 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameManagerEvents.h"
+#include "game/core/LocationZonesEvents.h"
+#include "game/core/UIControllerEvents.h"
 #include "game/core/VibrationController.h"
-#include "game/ui/UIController.h"
-#include "game/world/LocationController.h"
-#include "game/world/LocationZones.h"
 
 namespace eh {
 
@@ -31,23 +30,6 @@ std::string SafeFileStem(const std::string& key) {
 }
 
 }  // namespace
-
-PlayerStorage::PlayerStorage() {
-    hooks.generateWorld = [this](WorldType worldType, std::function<void(LocationZones*)> done) {
-        auto* controller = dependencyContainerSO ? dependencyContainerSO->LocationController : nullptr;
-        if (!controller) {
-            Log::Error("PlayerStorage: no location controller to generate the world");
-            return;
-        }
-        controller->GenerateWorld(worldType, done);
-    };
-    hooks.loadZones = [](LocationZones* location, std::function<void()> done) {
-        if (location) location->Load(std::move(done));
-    };
-    hooks.loadBuilds = [](LocationZones* location, std::function<void()> done) {
-        if (location) location->LoadBuilds(std::move(done));
-    };
-}
 
 // ---- Loading ----
 
@@ -135,8 +117,11 @@ void PlayerStorage::LoadWorld(WorldType worldType, std::function<void()> prepaer
         dependencyContainerSO->InGame = false;
     }
     if (concretePlayerData) concretePlayerData->SetPlayerWorld(worldType);
-    GameManager::PrepareToGenerationWorldAction.Raise();
-    if (!hooks.generateWorld) return;
+    GameManagerEvents::PrepareToGenerationWorldAction.Raise();
+    if (!hooks.generateWorld) {
+        Log::Error("PlayerStorage: nothing to generate the world with");
+        return;
+    }
     hooks.generateWorld(worldType, [this, prepaeredToLoaded](LocationZones* location) {
         OnWorldGenerated(location, prepaeredToLoaded);
     });
@@ -144,23 +129,23 @@ void PlayerStorage::LoadWorld(WorldType worldType, std::function<void()> prepaer
 
 void PlayerStorage::OnWorldGenerated(LocationZones* location, std::function<void()> prepaeredToLoaded) {
     if (prepaeredToLoaded) prepaeredToLoaded();
-    GameManager::PlayerLoadedAction.Raise();
+    GameManagerEvents::PlayerLoadedAction.Raise();
     if (hooks.placePlayerAtSpawn) hooks.placePlayerAtSpawn(location);
     if (hooks.loadZones) hooks.loadZones(location, [this, location] { OnZonesLoaded(location); });
 }
 
 void PlayerStorage::OnZonesLoaded(LocationZones* location) {
-    GameManager::PrepareLevelAction.Raise();
+    GameManagerEvents::PrepareLevelAction.Raise();
     if (hooks.loadBuilds) hooks.loadBuilds(location, [this] { OnBuildsLoaded(); });
 }
 
 void PlayerStorage::OnBuildsLoaded() {
     SetMainCameraEnabled(true);
     if (dependencyContainerSO) dependencyContainerSO->InGame = true;
-    GameManager::LevelStartAction.Raise();
+    GameManagerEvents::LevelStartAction.Raise();
     const bool needsConsent = NeedShowTerms && concretePlayerData && !concretePlayerData->IsGDPRUsed;
-    UIController::ShowUIPanelAloneAction.Raise(needsConsent ? UIPanelType::GDPR : UIPanelType::Game);
-    LocationZones::UnlockedNewZoneAction.Raise();
+    UIControllerEvents::ShowUIPanelAloneAction.Raise(needsConsent ? UIPanelType::GDPR : UIPanelType::Game);
+    LocationZonesEvents::UnlockedNewZoneAction.Raise();
 }
 
 void PlayerStorage::SetMainCameraEnabled(bool enabled) {

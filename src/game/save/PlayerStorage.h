@@ -46,7 +46,7 @@ public:
 
     static inline Event<> ClearedGameDataAction;
 
-    PlayerStorage();
+    PlayerStorage() = default;
     PlayerStorage(const PlayerStorage&) = delete;
     PlayerStorage& operator=(const PlayerStorage&) = delete;
 
@@ -77,5 +77,12 @@ private:
     void OnBuildsLoaded();
     void SetMainCameraEnabled(bool enabled);
 };
+
+// The hero's backpack, or none before a player record exists.
+inline PlayerInventory* InventoryOf(PlayerStorage* playerStorage) {
+    return playerStorage && playerStorage->concretePlayerData
+               ? &playerStorage->concretePlayerData->playerInventory
+               : nullptr;
+}
 
 }  // namespace eh

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/save/BuildResources.h"
-#include "game/save/BuildUpgradeResources.h"
+#include "game/core/BuildResources.h"
+#include "game/core/BuildUpgradeResources.h"
 #include "game/save/CollectedResource.h"
 
 namespace eh {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "game/save/BuildResources.h"
+#include "game/core/BuildResources.h"
 
 namespace eh {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/BuildUpgradeResources.h"
 #include "game/core/Enums.h"
-#include "game/save/BuildUpgradeResources.h"
 
 namespace eh {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/save/BuildUpgradeResources.h"
+#include "game/core/BuildUpgradeResources.h"
 
 namespace eh {
 

@@ -1,4 +1,5 @@
 #include "game/ui/GamePanelController.h"
+#include "game/core/AssetWiring.h"
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -7,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
-#include "game/hero/Joystick.h"
+#include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/InventoryList.h"
@@ -17,23 +18,16 @@
 
 namespace eh {
 
-GamePanelController* GamePanelController::Create(Node& parent, DependencyContainer* registry,
-                                                 PlayerStorage* playerStorage, GameStorage* gameStorage,
-                                                 ResourcesStorage* resources) {
+GamePanelController* GamePanelController::Create(Node& parent, const SharedAssets& assets) {
     Node* root = MakeStretchedWidget(parent, "GamePanel");
-    auto* panel = root->AddComponent<GamePanelController>();
-    panel->dependencyContainerSO = registry;
-    panel->playerStorageSO = playerStorage;
-    panel->gameStorageSO = gameStorage;
+    auto* panel = AddWired<GamePanelController>(*root, assets);
     panel->panelContainer = root;
 
     Node* stick = MakeStretchedWidget(*root, "JoystickView");
     panel->joystickView = stick->AddComponent<JoystickView>();
 
     Node* column = MakeWidget(*root, "Backpack", {0.0f, 1.0f}, {24.0f, -200.0f}, {280.0f, 1200.0f});
-    auto* list = column->AddComponent<InventoryList>();
-    list->playerStorageSO = playerStorage;
-    list->resourcesStorageSO = resources;
+    auto* list = AddWired<InventoryList>(*column, assets);
     list->playerInventoryContainer = column;
     list->CreateEntries();
     panel->inventoryList = list;
@@ -42,7 +36,7 @@ GamePanelController* GamePanelController::Create(Node& parent, DependencyContain
     AddPanelImage(*coins, Color(0.05f, 0.06f, 0.08f, 0.55f), 30.0f)->raycastTarget = false;
     ResourceIconWidget icon = ResourceIconWidget::Make(*coins, "Icon", 70.0f);
     icon.node->GetComponent<RectTransform>()->anchoredPosition.x = 10.0f;
-    icon.Apply(LookOf(resources, ResourceType::Coin));
+    icon.Apply(LookOf(assets.resourcesStorage, ResourceType::Coin));
     Node* coinText = MakeWidget(*coins, "CurrencySoft", {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 90.0f});
     panel->currencySoft = AddLabel(*coinText, 56.0f, Color(1.0f, 0.88f, 0.45f, 1.0f), TextAlign::Right);
 
@@ -92,7 +86,8 @@ void GamePanelController::RefreshCoins() {
     const int coins = player ? player->playerCoins : 0;
     if (coins == shownCoins_ || !currencySoft) return;
     shownCoins_ = coins;
-    const std::string format = gameStorageSO ? gameStorageSO->GameBaseParameters().FormatingMoneyString() : "#,0";
+    const std::string format =
+        gameStorageSO ? gameStorageSO->GameBaseParameters().FormatingMoneyString() : "#,0";
     SetText(*currencySoft, FormatMoney(format, coins));
 }
 

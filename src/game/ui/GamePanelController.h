@@ -5,6 +5,8 @@
 
 namespace eh {
 
+struct SharedAssets;
+
 class DependencyContainer;
 class GameStorage;
 class InventoryList;
@@ -27,9 +29,7 @@ public:
     InventoryList* inventoryList = nullptr;
 
     // Builds the widgets under `parent` (a screen canvas) and registers the panel; starts hidden.
-    static GamePanelController* Create(Node& parent, DependencyContainer* registry,
-                                       PlayerStorage* playerStorage, GameStorage* gameStorage,
-                                       ResourcesStorage* resources);
+    static GamePanelController* Create(Node& parent, const SharedAssets& assets);
 
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Game; }
     void Show() override;

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Component.h"
 #include "game/core/Enums.h"
-#include "game/save/InventoryItem.h"
+#include "game/core/InventoryItem.h"
 #include "game/ui/ResourceIcons.h"
 
 namespace eh {

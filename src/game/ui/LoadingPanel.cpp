@@ -6,7 +6,7 @@
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/UIController.h"
 #include "game/world/LocationZones.h"
@@ -18,14 +18,14 @@ void LoadingPanel::OnEnable() {
         dependencyContainerSO->InGame = false;
         dependencyContainerSO->MainCamera = Camera::Main(GetScene());
     }
-    GameManager::GameStartAction.Add(this, [this] { OnGameStart(); });
+    GameManagerEvents::GameStartAction.Add(this, [this] { OnGameStart(); });
     UIController::ShowUIPanelAloneAction.Add(this, [this](UIPanelType type) {
         if (type == UIPanelType::Promo) Show();
     });
 }
 
 void LoadingPanel::OnDisable() {
-    GameManager::GameStartAction.Remove(this);
+    GameManagerEvents::GameStartAction.Remove(this);
     UIController::ShowUIPanelAloneAction.Remove(this);
 }
 

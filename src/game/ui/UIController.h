@@ -6,6 +6,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/ui/PanelSwitcher.h"
 #include "game/core/Enums.h"
+#include "game/core/UIControllerEvents.h"
 
 namespace eh {
 
@@ -18,13 +19,8 @@ class PlayerStorage;
 //
 // It also opens the gate of the attack pop-up: "PAT" is 0 from the switcher's start and 1 once it
 // has run for 10 s.
-class UIController : public Component {
+class UIController : public Component, public UIControllerEvents {
 public:
-    // Shows one panel and hides the others.
-    static inline Event<UIPanelType> ShowUIPanelAloneAction;
-    // Shows one panel over the others.
-    static inline Event<UIPanelType> ShowUIPanelAlongAction;
-
     static constexpr const char* AttackPopupGateKey = "PAT";
     static constexpr float AttackPopupGateSeconds = 10.0f;
 

@@ -7,7 +7,7 @@
 #include "engine/device/UtcClock.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
-#include "game/buildings/Build.h"
+#include "game/contracts/IBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/Zone.h"
@@ -89,7 +89,7 @@ Routine LocationZones::LoadBuildsRoutine(std::function<void()> callback) {
         co_await NextFrame();
     } while (!HasPlayerRecord());
     LoadedBuilds = 0;
-    for (Build* build : Builds) {
+    for (IBuild* build : Builds) {
         build->LoadBuild();
         ++LoadedBuilds;
         co_await NextFrame();

@@ -8,6 +8,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "game/core/Enums.h"
+#include "game/core/LocationZonesEvents.h"
 #include "game/world/LocationRegistries.h"
 
 namespace eh {
@@ -15,12 +16,12 @@ namespace eh {
 class PlayerStorage;
 class DependencyContainer;
 class Zone;
-class Build;
+class IBuild;
 class Node;
 
 // A playable world in the scene: its zones, buildings, spawn point and the registries through which
 // the world's objects find each other. Loads the saved state step by step for the loading screen.
-class LocationZones : public Component {
+class LocationZones : public Component, public LocationZonesEvents {
 public:
     PlayerStorage* playerStorageSO = nullptr;
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -30,7 +31,7 @@ public:
     std::vector<Zone*> hubZones;
     std::vector<Zone*> hubContentZones;
     std::vector<Zone*> ignorBoosterZones;
-    std::vector<Build*> Builds;
+    std::vector<IBuild*> Builds;
     Node* waterControll = nullptr;
 
     eh::LocationQuests LocationQuests;
@@ -44,9 +45,6 @@ public:
 
     int LoadedZones = 0;
     int LoadedBuilds = 0;
-
-    static inline Event<> ZonesLoadedAction;
-    static inline Event<> UnlockedNewZoneAction;
 
     void Awake() override;
 

@@ -1,4 +1,4 @@
-#include "game/world/SceneBuilder.h"
+#include "game/core/SceneBuilder.h"
 
 namespace eh {
 

@@ -1,9 +1,9 @@
 #include "game/world/Pointer.h"
+#include "game/core/DependencyContainer.h"
 
 #include <algorithm>
 
 #include "engine/runtime/Node.h"
-#include "game/buildings/HeroLink.h"
 #include "game/config/ResourcesStorage.h"
 
 namespace eh {
@@ -16,7 +16,7 @@ void Pointer::Start() {
 }
 
 void Pointer::LateUpdate() {
-    Node* hero = HeroLink::Hero();
+    Node* hero = dependencyContainerSO->Hero().HeroNode();
     if (!hero) return;
     const float distance = glm::distance(hero->Position(), GetNode().Position());
     closeness = std::clamp((distance - 1.5f) / (1.1f - 1.5f), 0.0f, 1.0f);

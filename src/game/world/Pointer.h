@@ -9,6 +9,8 @@
 
 namespace eh {
 
+class DependencyContainer;
+
 class ResourcesStorage;
 class Node;
 
@@ -16,6 +18,7 @@ class Node;
 class Pointer : public Component {
 public:
     ResourcesStorage* resourcesStorageSO = nullptr;
+    DependencyContainer* dependencyContainerSO = nullptr;
     eh::ResourceType resourceType = eh::ResourceType::None;
     Node* loadPointer = nullptr;
     float startScaleOffset = 1.0f;

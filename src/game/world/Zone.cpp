@@ -1,4 +1,5 @@
 #include "game/world/Zone.h"
+#include "game/core/TutorialControllerEvents.h"
 
 #include <algorithm>
 
@@ -7,16 +8,14 @@
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/AdManager.h"
-#include "game/buildings/Build.h"
-#include "game/buildings/HeroLink.h"
-#include "game/buildings/ResourceFlight.h"
-#include "game/buildings/StatusBar.h"
-#include "game/buildings/TutorialLink.h"
+#include "game/contracts/IBuild.h"
+#include "game/contracts/NeedBuild.h"
+#include "game/contracts/StatusBar.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/ResourceFlight.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
-#include "game/world/NeedBuild.h"
 
 namespace eh {
 
@@ -36,13 +35,13 @@ void Zone::Awake() {
 void Zone::OnEnable() {
     LocationZones::ZonesLoadedAction.Add(this, [this] { RefreshZone(); });
     LocationZones::UnlockedNewZoneAction.Add(this, [this] { UnlockedNewZone(); });
-    TutorialLink::TutorialTargetChangedAction.Add(this, [this] { UnlockedNewZone(); });
+    TutorialControllerEvents::TutorialTargetChangedAction.Add(this, [this] { UnlockedNewZone(); });
 }
 
 void Zone::OnDisable() {
     LocationZones::ZonesLoadedAction.Remove(this);
     LocationZones::UnlockedNewZoneAction.Remove(this);
-    TutorialLink::TutorialTargetChangedAction.Remove(this);
+    TutorialControllerEvents::TutorialTargetChangedAction.Remove(this);
     heroAtDrop_ = false;
 }
 
@@ -73,7 +72,7 @@ void Zone::UpdatePanel() {
 
 bool Zone::PricePaid() const {
     if (statusBar) return statusBar->EmptyResources;
-    return Build::IsEmptyEntry(BuildUpgradeResources);
+    return IsEmptyEntry(BuildUpgradeResources);
 }
 
 glm::vec3 Zone::DropPointPosition() const {
@@ -100,7 +99,7 @@ void Zone::AsyncLoadZone(LocationZones& location) {
         record = &playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.GetZoneData(
             ZoneIndex);
     const bool locked = record ? record->Locked : true;
-    if (tutorialTarget) TutorialLink::CompleteTarget(tutorialTarget, !locked);
+    if (tutorialTarget) dependencyContainerSO->Tutorial().CompleteTarget(tutorialTarget, !locked);
     if (record) {
         for (auto& entry : BuildUpgradeResources.inventoryItems) {
             for (const auto& paid : record->CollectedResources) {
@@ -113,7 +112,7 @@ void Zone::AsyncLoadZone(LocationZones& location) {
     }
     UpdatePanel();
     VisualOpenZone(!locked, nullptr);
-    TutorialLink::InitNeedResources(tutorialTarget, BuildUpgradeResources);
+    dependencyContainerSO->Tutorial().InitNeedResources(tutorialTarget, BuildUpgradeResources);
     Init();
     if (DefaultUnlocked) VisualOpenZone(true, nullptr);
     ZoneLoadedAction.Raise(this);
@@ -190,21 +189,21 @@ void Zone::RefreshZone() {
     if (locationZones) PreviusZone = locationZones->GetPreviusZone(this);
     const bool inGroup = locationZones && locationZones->InMultiLock(this);
     SetPanelVisible(PreviusZone && !PreviusZone->IsLocked && IsAvialable && IsLocked && !inGroup &&
-                    TutorialLink::TutorialIsComplite());
+                    dependencyContainerSO->Tutorial().TutorialIsComplite());
     UpdatePanel();
     RefreshWalls();
-    TutorialLink::InitNeedResources(tutorialTarget, BuildUpgradeResources);
+    dependencyContainerSO->Tutorial().InitNeedResources(tutorialTarget, BuildUpgradeResources);
 }
 
 void Zone::UnlockedNewZone() {
     if (UnlockedAfterHub) {
         const bool inGroup = locationZones && locationZones->InMultiLock(this);
-        SetPanelVisible(IsLocked && !inGroup && TutorialLink::TutorialIsComplite());
+        SetPanelVisible(IsLocked && !inGroup && dependencyContainerSO->Tutorial().TutorialIsComplite());
     } else if (LocationLoaded()) {
         RefreshZone();
     }
-    if (!TutorialLink::TutorialIsComplite() && tutorialTarget)
-        SetPanelVisible(tutorialTarget == TutorialLink::GetCurrencyTarget());
+    if (!dependencyContainerSO->Tutorial().TutorialIsComplite() && tutorialTarget)
+        SetPanelVisible(tutorialTarget == dependencyContainerSO->Tutorial().GetCurrencyTarget());
 }
 
 // ---------------------------------------------------------------- paying
@@ -219,7 +218,7 @@ void Zone::Init() {
 
 void Zone::FixedUpdate() {
     if (!watchDropDistance || !IsLocked || !IsAvialable) return;
-    Node* hero = HeroLink::Hero();
+    Node* hero = dependencyContainerSO->Hero().HeroNode();
     const bool near = hero && glm::distance(hero->Position(), DropPointPosition()) < dropEnterDistance;
     if (near && !heroAtDrop_) StartDrop();
     heroAtDrop_ = near;
@@ -241,13 +240,13 @@ void Zone::StopDrop() {
 }
 
 Routine Zone::DropResources() {
-    PlayerInventory* inventory = HeroLink::Inventory(playerStorageSO);
+    PlayerInventory* inventory = InventoryOf(playerStorageSO);
     while (true) {
-        Node* hero = HeroLink::Hero();
+        Node* hero = dependencyContainerSO->Hero().HeroNode();
         const float distance = hero ? glm::distance(hero->Position(), DropPointPosition()) : 1e9f;
         const bool inGroup = locationZones && locationZones->InMultiLock(this);
         if (distance >= kLeaveDistance || inGroup || !PanelVisible()) co_return;
-        if (HeroLink::JoystickAtRest() && distance < kPayDistance && inventory) {
+        if (dependencyContainerSO->JoystickAtRest() && distance < kPayDistance && inventory) {
             inDropRoutine_ = true;
             int stillNeeded = 0;
             for (std::size_t i = 0; i < BuildUpgradeResources.inventoryItems.size(); ++i) {
@@ -269,8 +268,9 @@ Routine Zone::DropResources() {
                 const int count = std::min(DependencyContainer::GetDropCount(carried, needed), carried);
                 entry.CollectedCountInProcess += count;
                 inventory->DropResource(entry.ResourceType, count);
-                const glm::vec3 from =
-                    HeroLink::PackagePoint() ? HeroLink::PackagePoint()->Position() : GetNode().Position();
+                const glm::vec3 from = dependencyContainerSO->Hero().BackpackPoint()
+                                           ? dependencyContainerSO->Hero().BackpackPoint()->Position()
+                                           : GetNode().Position();
                 ResourceFlight::Fly(entry.ResourceType, from, statusBar ? &statusBar->GetNode() : &GetNode(),
                                     [this, i, count] { OnFlightArrived(i, count); });
                 if (stopDropRequested_) break;
@@ -295,9 +295,9 @@ void Zone::OnFlightArrived(std::size_t entry, int count) {
 }
 
 void Zone::PrepareToCompletedDrop() {
-    TutorialLink::CompleteTarget(tutorialTarget, true);
+    dependencyContainerSO->Tutorial().CompleteTarget(tutorialTarget, true);
     PlayerZoneUnlocked();
-    TutorialLink::InitNeedResources(tutorialTarget, BuildUpgradeResources);
+    dependencyContainerSO->Tutorial().InitNeedResources(tutorialTarget, BuildUpgradeResources);
 }
 
 void Zone::PlayerZoneUnlocked() {
@@ -376,7 +376,7 @@ void Zone::OpenZone(bool open) {
     if (EnviromentContainer) EnviromentContainer->SetActive(open);
     if (!open) return;
     if (EnviromentContainer)
-        for (Build* build : EnviromentContainer->GetComponentsInChildren<Build>(true))
+        for (IBuild* build : EnviromentContainer->GetComponentsInChildren<IBuild>(true))
             build->LoadBuild();
     if (InGame()) StartRoutine(InvokeNewZone());
 }

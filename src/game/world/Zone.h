@@ -5,10 +5,10 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
+#include "game/contracts/DropPointPreset.h"
+#include "game/contracts/IDrop.h"
+#include "game/core/BuildUpgradeResources.h"
 #include "game/core/Enums.h"
-#include "game/resources/IDrop.h"
-#include "game/save/BuildUpgradeResources.h"
-#include "game/world/DropPointPreset.h"
 #include "game/world/WallPlatform.h"
 
 namespace eh {

@@ -3,11 +3,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
-#include "game/buildings/StatusBar.h"
+#include "game/contracts/NeedBuild.h"
+#include "game/contracts/StatusBar.h"
+#include "game/core/AssetWiring.h"
+#include "game/core/SceneBuilder.h"
 #include "game/world/BridgeZone.h"
-#include "game/world/NeedBuild.h"
 #include "game/world/PlatfromZone.h"
-#include "game/world/SceneBuilder.h"
 
 namespace eh {
 
@@ -83,9 +84,7 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
     for (const auto& child : node.Children())
         scenery.push_back(child.get());
 
-    auto* zone = node.AddComponent<Z>();
-    zone->dependencyContainerSO = builder.assets.dependencyContainer;
-    zone->playerStorageSO = builder.assets.playerStorage;
+    auto* zone = AddWired<Z>(node, builder.assets);
     zone->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
     zone->ZoneIndex = settings["ZoneIndex"].Int();
     zone->ZoneVariant = settings.Enum<ZoneVariant>("ZoneVariant", ZoneVariant::None);
@@ -108,10 +107,7 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
         child->SetParent(zone->EnviromentContainer, false);
 
     Node* barNode = node.CreateChild("StatusBar");
-    StatusBar* bar = barNode->AddComponent<StatusBar>();
-    bar->dependencyContainerSO = builder.assets.dependencyContainer;
-    bar->resourcesStorageSO = builder.assets.resourcesStorage;
-    bar->gameStorageSO = builder.assets.gameStorage;
+    StatusBar* bar = AddWired<StatusBar>(*barNode, builder.assets);
     bar->resourceContainer = barNode->CreateChild("Resources");
     zone->panelResourceContainer = bar->resourceContainer;
     zone->statusBar = bar;
@@ -122,14 +118,10 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
 
     if (auto need = settings.Find("needBuild")) {
         need->OnlyKeys({"BuildType", "NeedLevel"});
-        NeedBuild* lock = barNode->AddComponent<NeedBuild>();
+        NeedBuild* lock = AddWired<NeedBuild>(*barNode, builder.assets);
         lock->LockBuild = true;
         lock->BuildType = (*need)["BuildType"].Enum<BuildType>();
         lock->NeedLevel = (*need)["NeedLevel"].Int();
-        lock->playerStorageSO = builder.assets.playerStorage;
-        lock->dependencyContainerSO = builder.assets.dependencyContainer;
-        lock->gameStorageSO = builder.assets.gameStorage;
-        lock->buildsStorageSO = builder.assets.buildsStorage;
         zone->needBuild = lock;
     }
     if (auto group = settings.Find("MultiUnlockZones"))

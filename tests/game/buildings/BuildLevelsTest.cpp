@@ -2,6 +2,7 @@
 
 #include "engine/device/Log.h"
 #include "game/buildings/CampFixture.h"
+#include "game/core/TutorialControllerEvents.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
 
@@ -83,9 +84,7 @@ protected:
         CampTest::SetUp();
         SetPrices(BuildType::WoodStorage, {Cost({{ResourceType::Wood, 10}}), Cost({})});
         Node* node = scene.CreateNode("Location");
-        location = node->AddComponent<LocationZones>();
-        location->dependencyContainerSO = &registry;
-        location->playerStorageSO = &storage;
+        location = AddWired<LocationZones>(*node, assets);
         registry.CurrencyWorld = location;
         tree = AddZone(ZoneVariant::Tree, {0, 0, 0});
         stone = AddZone(ZoneVariant::Stone, {6, 0, 0});
@@ -93,7 +92,7 @@ protected:
     Zone* AddZone(ZoneVariant variant, glm::vec3 at) {
         Node* n = scene.CreateNode("zone", &location->GetNode());
         n->SetLocalPosition(at);
-        auto* z = n->AddComponent<Zone>();
+        auto* z = AddWired<Zone>(*n, assets);
         z->ZoneVariant = variant;
         z->watchDropDistance = false;
         location->zones.push_back(z);
@@ -146,28 +145,27 @@ TEST_F(BuildVisibilityTest, DuringTheTutorialTheBuildTaskDecides) {
     stone->IsLocked = false;
     auto* mine = reinterpret_cast<TutorialTarget*>(0x10);
     auto* other = reinterpret_cast<TutorialTarget*>(0x20);
-    TutorialTarget* current = other;
     bool mineDone = false;
-    TutorialLink::tutorialIsComplite = [] { return false; };
-    TutorialLink::currencyTarget = [&] { return current; };
-    TutorialLink::isComplete = [&](const TutorialTarget* t) { return t == mine && mineDone; };
+    tutorial.complete = false;
+    tutorial.current = other;
+    tutorial.isComplete = [&](const TutorialTarget* t) { return t == mine && mineDone; };
     Build* b = StoneBuild(true);
     b->tutorialTargets = {mine};
 
     b->TutorialTargetChanged();
     EXPECT_FALSE(b->bodyActive) << "its zone variant is open, but its task is not current";
-    current = mine;
-    TutorialLink::TutorialTargetChangedAction.Raise();
+    tutorial.current = mine;
+    TutorialControllerEvents::TutorialTargetChangedAction.Raise();
     EXPECT_TRUE(b->bodyActive);
     EXPECT_TRUE(b->buildBody->ActiveSelf());
-    current = other;
+    tutorial.current = other;
     mineDone = true;
-    TutorialLink::TutorialTargetChangedAction.Raise();
+    TutorialControllerEvents::TutorialTargetChangedAction.Raise();
     EXPECT_TRUE(b->bodyActive) << "a done task keeps it shown";
 
-    TutorialLink::tutorialIsComplite = [] { return true; };
+    tutorial.complete = true;
     stone->IsLocked = true;
-    TutorialLink::TutorialTargetChangedAction.Raise();
+    TutorialControllerEvents::TutorialTargetChangedAction.Raise();
     EXPECT_FALSE(b->bodyActive) << "after the tutorial the zone rule decides";
 }
 

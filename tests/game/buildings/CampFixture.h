@@ -10,38 +10,40 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/buildings/Build.h"
-#include "game/buildings/HeroLink.h"
-#include "game/buildings/ResourceFlight.h"
 #include "game/buildings/StatusBarBuild.h"
-#include "game/buildings/StatusBarTrigger.h"
-#include "game/buildings/TutorialLink.h"
 #include "game/buildings/UpgradeTriggerPoint.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/StatusBarTrigger.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
+#include "game/core/SharedAssets.h"
 #include "game/core/Tags.h"
 #include "game/save/PlayerStorage.h"
+#include "game/support/TestServices.h"
 
 namespace eh::test {
 
 // A scene with a tween manager, a registry in play, a save store with a fresh record, the
-// configuration, and a hero node that tests move by hand.
+// configuration, a joystick, and a hero node that tests move by hand. Components are wired with
+// the game's own helper from `assets`.
 class CampTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
-        HeroLink::Reset();
-        TutorialLink::Reset();
-        ResourceFlight::Reset();
         storage.concretePlayerData = std::make_unique<PlayerData>();
+        storage.dependencyContainerSO = &registry;
         registry.InGame = true;
+        assets.dependencyContainer = &registry;
+        assets.playerStorage = &storage;
+        assets.gameStorage = &config;
         hero = scene.CreateNode("Hero");
         hero->tag = Tags::Player();
-        HeroLink::heroNode = [this] { return hero; };
-    }
-    void TearDown() override {
-        HeroLink::Reset();
-        TutorialLink::Reset();
-        ResourceFlight::Reset();
+        testHero.node = hero;
+        registry.SetHero(&testHero);
+        registry.SetTutorial(&tutorial);
+        joystick = AddWired<Joystick>(*scene.CreateNode("Joystick"), assets);
+        registry.CurrencyJoystick = joystick;
     }
 
     PlayerInventory& Backpack() { return storage.concretePlayerData->playerInventory; }
@@ -59,7 +61,7 @@ protected:
         for (float t = 0.0f; t < seconds - 1e-4f; t += dt)
             scene.Tick(dt);
     }
-    void Stick(glm::vec2 direction) { HeroLink::restingDirection = direction; }
+    void Stick(glm::vec2 direction) { joystick->SetInput(direction, false); }
 
     // A building with a body container and an upgrade panel with marker and presence detector.
     template <class B = Build>
@@ -68,24 +70,18 @@ protected:
         holder->SetActive(false);
         Node* node = scene.CreateNode(std::string(ToString(type)), holder);
         node->SetLocalPosition(at);
-        auto* build = node->template AddComponent<B>();
+        auto* build = AddWired<B>(*node, assets);
         build->BuildType = type;
-        build->playerStorageSO = &storage;
-        build->gameStorageSO = &config;
-        build->DependencyContainerSO = &registry;
         build->buildBody = node->CreateChild("Body");
         Node* barNode = node->CreateChild("StatusBar");
-        auto* bar = barNode->template AddComponent<StatusBarBuild>();
-        bar->playerStorageSO = &storage;
-        bar->gameStorageSO = &config;
-        bar->dependencyContainerSO = &registry;
+        auto* bar = AddWired<StatusBarBuild>(*barNode, assets);
         bar->parentBuild = build;
         bar->eventTrigger = barNode->CreateChild("BuildArea");
         bar->closeButton = barNode->CreateChild("CloseButton");
         bar->adRewardButton = barNode->CreateChild("AdRewardButton");
         bar->TriggerZoneContainer = barNode->CreateChild("TriggerZone");
         bar->upgradeTriggerPoint = bar->TriggerZoneContainer->template AddComponent<UpgradeTriggerPoint>();
-        bar->StatusBarTrigger = bar->TriggerZoneContainer->template AddComponent<StatusBarTrigger>();
+        bar->StatusBarTrigger = AddWired<StatusBarTrigger>(*bar->TriggerZoneContainer, assets);
         build->StatusBarBuild = bar;
         node->SetParent(nullptr);
         scene.DestroyImmediate(holder);
@@ -97,6 +93,10 @@ protected:
     DependencyContainer registry;
     PlayerStorage storage;
     GameStorage config;
+    SharedAssets assets;
+    TestHero testHero;
+    ScriptedTutorial tutorial;
+    Joystick* joystick = nullptr;
     Node* hero = nullptr;
 };
 

@@ -4,7 +4,8 @@
 #include "game/buildings/ISurvivorWorker.h"
 #include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/PickUpResourcesPoint.h"
-#include "game/buildings/ResourceStack.h"
+#include "game/core/ResourcePoolControllerEvents.h"
+#include "game/resources/ResourceStack.h"
 #include "game/save/PlayerInventory.h"
 
 namespace eh::test {
@@ -102,17 +103,17 @@ TEST_F(MainStorageTest, ThePickUpPointMovesEverythingAndShowsBatchedFlights) {
         woodStack.Init(c.stored, 100);
         Backpack().Clear();
         int flown = 0;
-        ResourceFlight::fly = [&](ResourceType, const glm::vec3&, Node*, ResourceFlight::Arrival) {
-            ++flown;
-        };
-        auto* point = scene.CreateNode("PickUp")->AddComponent<PickUpResourcesPoint>();
-        point->playerStorageSO = &storage;
+        ResourcePoolControllerEvents::PlayResourceMoveDirectionAction.Add(
+            this,
+            [&](glm::vec3, Node*, ResourceType, ResourcePoolControllerEvents::Callback, bool) { ++flown; });
+        auto* point = AddWired<PickUpResourcesPoint>(*scene.CreateNode("PickUp"), assets);
         point->mainStorageUnloading = unloading;
         point->watchDistance = false;
         EXPECT_EQ(point->PickUp(), c.flights) << c.stored;
         EXPECT_EQ(flown, c.flights);
         EXPECT_EQ(Backpack().GetResourceCount(ResourceType::Wood), c.stored);
         EXPECT_EQ(woodStack.GetLoaded(), 0);
+        ResourcePoolControllerEvents::PlayResourceMoveDirectionAction.Remove(this);
     }
 }
 

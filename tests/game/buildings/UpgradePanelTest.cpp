@@ -4,7 +4,7 @@
 #include "engine/ui/PointerReceiver.h"
 #include "game/ads/AdManager.h"
 #include "game/buildings/CampFixture.h"
-#include "game/buildings/ItemResource.h"
+#include "game/contracts/ItemResource.h"
 #include "game/save/PlayerInventory.h"
 
 namespace eh::test {
@@ -21,8 +21,8 @@ protected:
         // The tutorial points at the building, so it stands visible.
         static int target;
         build->tutorialTargets = {reinterpret_cast<TutorialTarget*>(&target)};
-        TutorialLink::tutorialIsComplite = [] { return false; };
-        TutorialLink::currencyTarget = [] { return reinterpret_cast<TutorialTarget*>(&target); };
+        tutorial.complete = false;
+        tutorial.current = reinterpret_cast<TutorialTarget*>(&target);
         build->LoadBuild();
         bar = build->StatusBarBuild;
     }

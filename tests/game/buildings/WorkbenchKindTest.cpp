@@ -4,13 +4,13 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/storage/DataNode.h"
+#include "game/buildings/DropPointMachine.h"
 #include "game/buildings/Workbench.h"
 #include "game/buildings/WorkbenchBuild.h"
 #include "game/config/GameData.h"
 #include "game/core/Layers.h"
-#include "game/resources/DropPointMachine.h"
+#include "game/core/SceneBuilder.h"
 #include "game/resources/ResourceStorage.h"
-#include "game/world/SceneBuilder.h"
 
 namespace eh {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/buildings/CampFixture.h"
 #include "game/buildings/NeedsMaterialViewer.h"
-#include "game/buildings/ResourceStack.h"
 #include "game/buildings/Workbench.h"
+#include "game/resources/ResourceStack.h"
 #include "game/save/PlayerInventory.h"
 
 namespace eh::test {
@@ -21,15 +21,13 @@ protected:
         host = MakeBuild(BuildType::Workbench_Wood, {20, 0, 0});
         host->LoadBuild();
         Node* node = scene.CreateNode("Workbench");
-        workbench = node->AddComponent<Workbench>();
+        workbench = AddWired<Workbench>(*node, assets);
         workbench->Build = host;
-        workbench->playerStorageSO = &storage;
-        workbench->gameStorageSO = &config;
         workbench->MaxCapacity = 20;
         workbench->MaxCapacityStorage = 50;
         workbench->ResourceStorage = &input;
         workbench->CraftedResourceStorage = &output;
-        workbench->NeedsMaterialViewer = node->CreateChild("Sign")->AddComponent<NeedsMaterialViewer>();
+        workbench->NeedsMaterialViewer = AddWired<NeedsMaterialViewer>(*node->CreateChild("Sign"), assets);
         workbench->PointCraftedResource = node->CreateChild("Out");
         workbench->collectByTouch = false;
         hero->SetPosition({-20, 0, 0});

@@ -7,11 +7,12 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
-#include "game/hero/Joystick.h"
 #include "game/hero/PlayerController.h"
 #include "game/resources/MineDetector.h"
 #include "game/resources/PiecesMine.h"
@@ -29,27 +30,22 @@ struct HeroTestScene {
         registry.InGame = registry.LocationLoaded = true;
         Node* locationNode = scene.CreateNode("Location");
         locationNode->SetActive(false);
-        location = locationNode->AddComponent<LocationZones>();
-        location->dependencyContainerSO = &registry;
+        location = AddWired<LocationZones>(*locationNode, assets);
         locationNode->SetActive(true);
 
         Node* stick = scene.CreateNode("Joystick");
         stick->SetActive(false);
-        joystick = stick->AddComponent<Joystick>();
-        joystick->dependencyContainerSO = &registry;
+        joystick = AddWired<Joystick>(*stick, assets);
         stick->SetActive(true);
 
         hero = scene.CreateNode("Hero");
         hero->SetActive(false);
         Node* detectorNode = scene.CreateNode("MineDetector", hero);
-        detector = detectorNode->AddComponent<MineDetector>();
-        detector->dependencyContainerSO = &registry;
+        detector = AddWired<MineDetector>(*detectorNode, assets);
         detector->sphereCollider = Collider::AddSphere(*detectorNode, 1.0f, true);
         attacker = hero->AddComponent<Attacker>();
         animation = hero->AddComponent<AnimationController>();
-        controller = hero->AddComponent<PlayerController>();
-        controller->dependencyContainerSO = &registry;
-        controller->playerStorageSO = &storage;
+        controller = AddWired<PlayerController>(*hero, assets);
         controller->mineDetector = detector;
         controller->attacker = attacker;
         controller->animatorController = animation;
@@ -73,7 +69,7 @@ struct HeroTestScene {
         n->SetPosition(at);
         PiecesMine* mine = type == ResourceType::Wood ? static_cast<PiecesMine*>(n->AddComponent<TreeMine>())
                                                       : n->AddComponent<RockMine>();
-        mine->dependencyContainerSO = &registry;
+        WireAssets(*mine, assets);
         mine->ResourceType = type;
         mine->fullHealth = fullHealth;
         mine->mineCollider = Collider::AddSphere(*n, 0.7f, true);
@@ -105,6 +101,7 @@ struct HeroTestScene {
     PhysicsWorld physics{scene};
     DependencyContainer registry;
     PlayerStorage storage;
+    SharedAssets assets{.dependencyContainer = &registry, .playerStorage = &storage};
     LocationZones* location = nullptr;
     Joystick* joystick = nullptr;
     Node* hero = nullptr;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestScene.h"
-#include "game/world/NeedBuild.h"
+#include "game/contracts/NeedBuild.h"
 
 namespace eh::test {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(Mining, AMonsterInTheAttackerRadiusStopsNewSwings) {
 
 TEST_F(Mining, LockedMineCostsExtraTimeAndYieldsNothing) {
     PiecesMine* tree = AddMine(ResourceType::Wood, {0, 0, 1.2f});
-    auto* lock = tree->GetNode().AddComponent<NeedBuild>();
+    auto* lock = AddWired<NeedBuild>(tree->GetNode(), assets);
     lock->LockBuild = true;
     lock->BuildType = BuildType::MainBuild;
     lock->NeedLevel = 1;

@@ -6,6 +6,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/presentation/CineCameraController.h"
 
@@ -22,8 +23,7 @@ protected:
 
         Node* rig = scene.CreateNode("Rig");
         rig->SetActive(false);
-        controller = rig->AddComponent<CineCameraController>();
-        controller->dependencyContainerSO = &registry;
+        controller = AddWired<CineCameraController>(*rig, assets);
         for (CameraType type : {CameraType::Lobby, CameraType::Game, CameraType::FindKey}) {
             Node* n = scene.CreateNode(std::string(ToString(type)), rig);
             auto* v = n->AddComponent<VirtualCamera>();
@@ -46,6 +46,7 @@ protected:
     Scene scene;
     Tweens tweens{scene};
     DependencyContainer registry;
+    SharedAssets assets{.dependencyContainer = &registry};
     NoiseProfile noise{{0.2f, 0.2f, 0.2f}, {1, 1, 1}, 2.0f};
     CameraBrain* brain = nullptr;
     CineCameraController* controller = nullptr;

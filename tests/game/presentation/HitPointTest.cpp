@@ -7,9 +7,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/contracts/NeedBuild.h"
 #include "game/presentation/HitPointController.h"
 #include "game/presentation/HitPointObject.h"
-#include "game/world/NeedBuild.h"
 
 namespace eh {
 namespace {
@@ -115,12 +115,11 @@ TEST_F(HitPointTest, AnIconShowsOnlyWhenGivenAndTheTextMakesRoom) {
 }
 
 TEST_F(HitPointTest, LockedPlacesShowTheirWarningThroughTheControllerWhileItIsEnabled) {
-    ASSERT_TRUE(NeedBuild::PlayHitPointString);
-    NeedBuild::PlayHitPointString(glm::vec3(1, 0, 0), "升级 锯木厂 需要等级2", glm::vec4(1, 0.4f, 0.3f, 1));
+    HitPointControllerEvents::PlayHitPointStringAction.Raise(glm::vec3(1, 0, 0), "升级 锯木厂 需要等级2",
+                                                             glm::vec4(1, 0.4f, 0.3f, 1), std::string());
     EXPECT_EQ(controller->HitPointObjects()[0]->text, "升级 锯木厂 需要等级2");
 
     controller->GetNode().SetActive(false);
-    EXPECT_FALSE(NeedBuild::PlayHitPointString);
     HitPointController::PlayHitPointAction.Raise(glm::vec3(0.0f), 5, glm::vec4(1.0f), std::string());
     EXPECT_EQ(BusyCount(), 1u) << "events are ignored while disabled";
 }

@@ -2,7 +2,7 @@
 
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Scene.h"
-#include "game/world/SceneBuilder.h"
+#include "game/core/SceneBuilder.h"
 
 namespace eh {
 void RegisterPresentationKinds();

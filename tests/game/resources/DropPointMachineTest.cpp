@@ -4,11 +4,12 @@
 
 #include "DropTestScene.h"
 #include "engine/tween/Tweens.h"
+#include "game/boot/GameManager.h"
 #include "game/buildings/Build.h"
+#include "game/buildings/DropPointMachine.h"
 #include "game/buildings/Workbench.h"
 #include "game/config/ResourcesStorage.h"
-#include "game/core/GameManager.h"
-#include "game/resources/DropPointMachine.h"
+#include "game/core/AssetWiring.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourceStorage.h"
 
@@ -22,16 +23,16 @@ protected:
     void SetUp() override {
         catalogue.Resources.resources = {Resource{ResourceType::Wood}, Resource{ResourceType::Balk}};
         catalogue.receipts = {Receipt{ResourceType::Balk, {InventoryItem(ResourceType::Wood, 1)}}};
+        assets.resourcesStorage = &catalogue;
         Node* poolNode = Inactive("ResourcePool");
-        poolNode->AddComponent<ResourcePoolController>()->resourcesStorageSO = &catalogue;
+        AddWired<ResourcePoolController>(*poolNode, assets);
         poolNode->SetActive(true);
 
         build = scene.CreateNode("WorkbenchBuild")->AddComponent<Build>();
         build->BuildLevel = 1;
         Node* bench = Inactive("Workbench");
         bench->SetPosition({0, 0, 3});
-        workbench = bench->AddComponent<Workbench>();
-        workbench->resourcesStorageSO = &catalogue;
+        workbench = AddWired<Workbench>(*bench, assets);
         workbench->Build = build;
         workbench->MaxCapacity = 3;
         input = ResourceStorage::Create(*bench, "InputPile", 1, 3, 1);
@@ -42,9 +43,7 @@ protected:
         point->layer = Layers::Drop;
         point->SetPosition({0, 0, 1});
         Collider::AddBox(*point, glm::vec3(1.5f), true);
-        machine = point->AddComponent<DropPointMachine>();
-        machine->dependencyContainerSO = &registry;
-        machine->playerStorageSO = &storage;
+        machine = AddWired<DropPointMachine>(*point, assets);
         machine->workbench = workbench;
         machine->build = build;
         machine->transformCalculationDrop = point;

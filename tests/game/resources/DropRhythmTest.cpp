@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DropTestScene.h"
-#include "game/resources/DropRhythm.h"
-#include "game/resources/IDrop.h"
+#include "game/contracts/DropRhythm.h"
+#include "game/contracts/IDrop.h"
 
 namespace eh::test {
 namespace {

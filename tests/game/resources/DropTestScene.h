@@ -10,9 +10,10 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/core/Layers.h"
-#include "game/hero/Joystick.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTrigger.h"
 #include "game/save/PlayerStorage.h"
@@ -30,26 +31,21 @@ struct DropTestScene {
         ConfigureGameLayers(physics);
 
         Node* locationNode = Inactive("Location");
-        location = locationNode->AddComponent<LocationZones>();
-        location->dependencyContainerSO = &registry;
+        location = AddWired<LocationZones>(*locationNode, assets);
         locationNode->SetActive(true);
 
         Node* stick = Inactive("Joystick");
-        joystick = stick->AddComponent<Joystick>();
-        joystick->dependencyContainerSO = &registry;
+        joystick = AddWired<Joystick>(*stick, assets);
         stick->SetActive(true);
 
         hero = Inactive("Hero");
         hero->layer = Layers::Player;
-        controller = hero->AddComponent<PlayerController>();
-        controller->dependencyContainerSO = &registry;
-        controller->playerStorageSO = &storage;
+        controller = AddWired<PlayerController>(*hero, assets);
         controller->PackagePoint = hero;
         Node* contact = scene.CreateNode("PlayerTrigger", hero);
         contact->layer = Layers::Player;
         Collider::AddSphere(*contact, 0.4f, true);
-        trigger = contact->AddComponent<PlayerTrigger>();
-        trigger->dependencyContainerSO = &registry;
+        trigger = AddWired<PlayerTrigger>(*contact, assets);
         hero->SetActive(true);
     }
 
@@ -81,6 +77,7 @@ struct DropTestScene {
     PhysicsWorld physics{scene};
     DependencyContainer registry;
     PlayerStorage storage;
+    SharedAssets assets{.dependencyContainer = &registry, .playerStorage = &storage};
     LocationZones* location = nullptr;
     Joystick* joystick = nullptr;
     Node* hero = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/core/AssetWiring.h"
 #include "game/resources/ResourceMover.h"
 #include "game/resources/ResourcePoolController.h"
 
@@ -18,8 +19,7 @@ protected:
         catalogue.Resources.resources = {Resource{ResourceType::Wood}, Resource{ResourceType::Rock}};
         Node* n = scene.CreateNode("ResourcePool");
         n->SetActive(false);
-        pool = n->AddComponent<ResourcePoolController>();
-        pool->resourcesStorageSO = &catalogue;
+        pool = AddWired<ResourcePoolController>(*n, assets);
         n->SetActive(true);
         target = scene.CreateNode("Target");
         target->SetPosition({4, 1, 0});
@@ -43,6 +43,7 @@ protected:
     Scene scene;
     Tweens tweens{scene};
     ResourcesStorage catalogue;
+    SharedAssets assets{.resourcesStorage = &catalogue};
     ResourcePoolController* pool = nullptr;
     Node* target = nullptr;
     int arrived = 0;

@@ -4,6 +4,7 @@
 #include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "game/core/AssetWiring.h"
 #include "game/save/AutoSaver.h"
 
 namespace eh::test {
@@ -14,9 +15,8 @@ protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
         storage.LoadPlayer();
-        saver = scene.CreateNode("saver")->AddComponent<AutoSaver>();
-        saver->playerStorageSO = &storage;
-        saver->dependencyContainerSO = &registry;
+        saver = AddWired<AutoSaver>(*scene.CreateNode("saver"), SharedAssets{.dependencyContainer = &registry,
+                                                                             .playerStorage = &storage});
         saver->autoSaveDelay = 1.0f;
         registry.InGame = false;  // the load above ends in play
     }

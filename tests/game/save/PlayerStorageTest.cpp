@@ -3,7 +3,7 @@
 #include "SaveStoreFixture.h"
 #include "engine/device/Log.h"
 #include "engine/storage/JsonRecord.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 #include "game/core/VibrationController.h"
 #include "game/ui/UIController.h"
 #include "game/world/LocationZones.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/core/AssetWiring.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/InventoryItemView.h"
 #include "game/ui/InventoryList.h"
@@ -21,9 +22,7 @@ protected:
              {ResourceType::Rock, ResourceType::Wood, ResourceType::Crystal, ResourceType::Ore})
             catalogue.Resources.resources.push_back(Resource{type, "icon", "", {1, 1, 1, 1}, {}});
         storage.concretePlayerData = std::make_unique<PlayerData>();
-        list = scene.CreateNode("Backpack")->AddComponent<InventoryList>();
-        list->playerStorageSO = &storage;
-        list->resourcesStorageSO = &catalogue;
+        list = AddWired<InventoryList>(*scene.CreateNode("Backpack"), assets);
         list->CreateEntries();
     }
     PlayerInventory& Backpack() { return storage.concretePlayerData->playerInventory; }
@@ -36,6 +35,7 @@ protected:
 
     ResourcesStorage catalogue;
     PlayerStorage storage;
+    SharedAssets assets{.playerStorage = &storage, .resourcesStorage = &catalogue};
     Scene scene;
     InventoryList* list = nullptr;
 };

@@ -8,9 +8,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/core/SharedAssets.h"
-#include "game/hero/Joystick.h"
 #include "game/presentation/GameScreen.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/GamePanelController.h"
@@ -28,11 +29,10 @@ protected:
         ui = scene.CreateNode("UI");
         ui->SetActive(false);  // as the app builds it: asleep until everything is in place
         loading = scene.CreateNode("Promo", ui)->AddComponent<LoadingPanel>();
-        Node* stick = scene.CreateNode("Joystick");
-        joystick = stick->AddComponent<Joystick>();
-        joystick->dependencyContainerSO = &registry;
         assets.dependencyContainer = &registry;
         assets.playerStorage = &storage;
+        Node* stick = scene.CreateNode("Joystick");
+        joystick = AddWired<Joystick>(*stick, assets);
         screen = GameScreen::Create(scene, assets, ui);
         ui->SetActive(true);
     }

@@ -7,6 +7,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "game/core/AssetWiring.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/IInterfacePanel.h"
 #include "game/ui/UIController.h"
@@ -44,8 +45,7 @@ protected:
         storage.store = &store;
         Node* node = scene.CreateNode("UIController");
         node->SetActive(false);
-        controller = node->AddComponent<UIController>();
-        controller->playerStorageSO = &storage;
+        controller = AddWired<UIController>(*node, assets);
         node->SetActive(true);
     }
     FakePanel& Panel(UIPanelType type) {
@@ -64,6 +64,7 @@ protected:
     std::vector<std::unique_ptr<FakePanel>> panels;
     MemoryKeyValueStore store;
     PlayerStorage storage;
+    SharedAssets assets{.playerStorage = &storage};
     Scene scene;
     UIController* controller = nullptr;
 };

@@ -28,8 +28,8 @@ protected:
         // The tutorial points at the building, so it stands visible.
         static int target;
         build->tutorialTargets = {reinterpret_cast<TutorialTarget*>(&target)};
-        TutorialLink::tutorialIsComplite = [] { return false; };
-        TutorialLink::currencyTarget = [] { return reinterpret_cast<TutorialTarget*>(&target); };
+        tutorial.complete = false;
+        tutorial.current = reinterpret_cast<TutorialTarget*>(&target);
         build->LoadBuild();
         bar = build->StatusBarBuild;
 
@@ -45,17 +45,11 @@ protected:
         Node* holder = scene.CreateNode("holder");
         holder->SetActive(false);
         Node* node = scene.CreateNode("MainBuild", holder);
-        auto* b = node->AddComponent<Build>();
+        auto* b = AddWired<Build>(*node, assets);
         b->BuildType = BuildType::MainBuild;
-        b->playerStorageSO = &storage;
-        b->gameStorageSO = &config;
-        b->DependencyContainerSO = &registry;
         b->buildBody = node->CreateChild("Body");
         Node* barNode = node->CreateChild("StatusBar");
-        auto* panel = barNode->AddComponent<StatusBarBuild>();
-        panel->playerStorageSO = &storage;
-        panel->gameStorageSO = &config;
-        panel->dependencyContainerSO = &registry;
+        auto* panel = AddWired<StatusBarBuild>(*barNode, assets);
         panel->parentBuild = b;
         panel->scaleContainer = barNode->CreateChild("ScaleContainer");
         panel->panelContainer = panel->scaleContainer;
@@ -66,7 +60,7 @@ protected:
         panel->adRewardButton = panel->scaleContainer->CreateChild("MainBuildAdRewardButton");
         panel->TriggerZoneContainer = barNode->CreateChild("TriggerZone");
         panel->upgradeTriggerPoint = panel->TriggerZoneContainer->AddComponent<UpgradeTriggerPoint>();
-        panel->StatusBarTrigger = panel->TriggerZoneContainer->AddComponent<StatusBarTrigger>();
+        panel->StatusBarTrigger = AddWired<StatusBarTrigger>(*panel->TriggerZoneContainer, assets);
         b->StatusBarBuild = panel;
         node->SetParent(nullptr);
         scene.DestroyImmediate(holder);

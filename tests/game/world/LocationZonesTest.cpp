@@ -5,6 +5,7 @@
 #include "engine/device/Log.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationController.h"
@@ -30,7 +31,7 @@ protected:
     CountingZone* AddZone(glm::vec3 position, int index) {
         Node* n = scene.CreateNode("zone" + std::to_string(index), locationNode);
         n->SetLocalPosition(position);
-        auto* z = n->AddComponent<CountingZone>();
+        auto* z = AddWired<CountingZone>(*n, assets);
         z->ZoneIndex = index;
         location->zones.push_back(z);
         return z;
@@ -43,11 +44,10 @@ protected:
     Scene scene;
     DependencyContainer registry;
     PlayerStorage storage;
+    SharedAssets assets{.dependencyContainer = &registry, .playerStorage = &storage};
     Node* locationNode = scene.CreateNode("location");
     LocationZones* location = [&] {
-        auto* l = locationNode->AddComponent<LocationZones>();
-        l->dependencyContainerSO = &registry;
-        l->playerStorageSO = &storage;
+        auto* l = AddWired<LocationZones>(*locationNode, assets);
         return l;
     }();
 };
@@ -189,10 +189,9 @@ TEST(LocationControllerTest, GeneratingAWorldActivatesItsLocation) {
     Scene scene;
     DependencyContainer registry;
     LocationsStorage catalogue;
+    SharedAssets assets{.dependencyContainer = &registry, .locationsStorage = &catalogue};
     catalogue.worlds = {{WorldType::Tutorial, "Tutorial"}, {WorldType::Basic, "Basic"}};
-    auto* controller = scene.CreateNode("controller")->AddComponent<LocationController>();
-    controller->dependencyContainerSO = &registry;
-    controller->locationsStorageSO = &catalogue;
+    auto* controller = AddWired<LocationController>(*scene.CreateNode("controller"), assets);
     auto* tutorial = scene.CreateNode("tutorial")->AddComponent<LocationZones>();
     tutorial->WorldType = WorldType::Tutorial;
     auto* basic = scene.CreateNode("basic")->AddComponent<LocationZones>();

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/runtime/Scene.h"
-#include "game/world/SceneBuilder.h"
+#include "game/core/SceneBuilder.h"
 
 namespace eh {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/storage/DataNode.h"
 #include "game/buildings/Build.h"
 #include "game/config/BuildsStorage.h"
+#include "game/core/SceneBuilder.h"
 #include "game/world/LocationZones.h"
-#include "game/world/SceneBuilder.h"
 #include "game/world/Zone.h"
 
 namespace eh {

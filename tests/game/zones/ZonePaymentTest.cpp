@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "game/buildings/CampFixture.h"
-#include "game/buildings/StatusBar.h"
+#include "game/contracts/NeedBuild.h"
+#include "game/contracts/StatusBar.h"
+#include "game/core/HitPointControllerEvents.h"
 #include "game/save/PlayerInventory.h"
 #include "game/world/LocationZones.h"
-#include "game/world/NeedBuild.h"
 #include "game/world/Zone.h"
 
 namespace eh::test {
@@ -18,9 +19,7 @@ protected:
     void SetUp() override {
         CampTest::SetUp();
         Node* node = scene.CreateNode("Location");
-        location = node->AddComponent<LocationZones>();
-        location->dependencyContainerSO = &registry;
-        location->playerStorageSO = &storage;
+        location = AddWired<LocationZones>(*node, assets);
         registry.LocationLoaded = true;
     }
     Zone* AddZone(float x, std::vector<InventoryItem> price) {
@@ -28,17 +27,15 @@ protected:
         holder->SetActive(false);
         Node* n = scene.CreateNode("Zone" + std::to_string(location->zones.size()), holder);
         n->SetLocalPosition({x, 0, 0});
-        auto* zone = n->AddComponent<Zone>();
+        auto* zone = AddWired<Zone>(*n, assets);
         zone->ZoneIndex = static_cast<int>(location->zones.size());
-        zone->dependencyContainerSO = &registry;
-        zone->playerStorageSO = &storage;
         zone->locationZones = location;
         zone->watchDropDistance = false;
         zone->dropAnchor = Anchor::Right;  // reached from the zone at smaller x
         for (const auto& item : price)
             zone->BuildUpgradeResources.inventoryItems.emplace_back(item.ResourceType, item.Count);
         Node* bar = n->CreateChild("StatusBar");
-        zone->statusBar = bar->AddComponent<StatusBar>();
+        zone->statusBar = AddWired<StatusBar>(*bar, assets);
         zone->IsAvialable = true;
         zone->IsLocked = !price.empty() || x > 0.0f;
         n->SetParent(&location->GetNode());
@@ -125,17 +122,14 @@ TEST_F(ZonePaymentTest, ARequiredBuildingHoldsPaymentsBack) {
     AddZone(0, {});
     Zone* zone = AddZone(6, {{ResourceType::Wood, 10}});
     Node* lockNode = zone->GetNode().CreateChild("NeedBuild");
-    auto* need = lockNode->AddComponent<NeedBuild>();
+    auto* need = AddWired<NeedBuild>(*lockNode, assets);
     need->LockBuild = true;
     need->BuildType = BuildType::MainBuild;
     need->NeedLevel = 2;
-    need->playerStorageSO = &storage;
-    need->dependencyContainerSO = &registry;
     zone->needBuild = need;
     std::vector<std::string> warnings;
-    NeedBuild::PlayHitPointString = [&](const glm::vec3&, const std::string& text, const glm::vec4&) {
-        warnings.push_back(text);
-    };
+    HitPointControllerEvents::PlayHitPointStringAction.Add(
+        this, [&](glm::vec3, std::string text, glm::vec4, std::string) { warnings.push_back(text); });
     World().WorldBuilds.UpdateBuildLevel(BuildType::MainBuild, 1);
     zone->RefreshZone();
     Backpack().AddResource(ResourceType::Wood, 10);
@@ -148,7 +142,7 @@ TEST_F(ZonePaymentTest, ARequiredBuildingHoldsPaymentsBack) {
     World().WorldBuilds.UpdateBuildLevel(BuildType::MainBuild, 2);
     Run(0.6f);
     EXPECT_LT(Wood(), 10) << "payment resumes once the building is up";
-    NeedBuild::PlayHitPointString = nullptr;
+    HitPointControllerEvents::PlayHitPointStringAction.Remove(this);
 }
 
 TEST_F(ZonePaymentTest, ALockedZoneWallsItsOpenNeighbours) {

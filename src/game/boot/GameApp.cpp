@@ -1,0 +1,239 @@
+#include "game/boot/GameApp.h"
+
+#include <filesystem>
+
+#include "engine/device/DataDirectory.h"
+#include "engine/device/Log.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/DataNode.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/tween/Tweens.h"
+#include "game/boot/GameManager.h"
+#include "game/boot/SaveBalanceProgress.h"
+#include "game/config/BoosterStorage.h"
+#include "game/config/GameData.h"
+#include "game/core/AssetWiring.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/Layers.h"
+#include "game/core/SceneBuilder.h"
+#include "game/core/SharedAssets.h"
+#include "game/hero/PlayerController.h"
+#include "game/presentation/CameraRigSetup.h"
+#include "game/presentation/CineCameraController.h"
+#include "game/presentation/GameAudio.h"
+#include "game/presentation/PresentationEffects.h"
+#include "game/save/AutoSaver.h"
+#include "game/save/PlayerStorage.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/world/LocationController.h"
+#include "game/world/LocationZones.h"
+#include "game/world/LocationsStorage.h"
+
+namespace eh {
+
+struct GameApp::Impl {
+    GameData data;
+    DependencyContainer registry;
+    PlayerStorage playerStorage;
+    LocationsStorage locations;
+    BoosterStorage boosters;
+    SharedAssets assets;
+    std::unique_ptr<SaveBalanceProgress> progress;
+};
+
+namespace {
+
+std::string ResolveContentDir(const std::string& requested) {
+    return requested.empty() ? EH_DATA_DIR : requested;
+}
+
+// The shared assets as the scene's kinds see them.
+SharedAssets AssetsOf(DependencyContainer& registry, PlayerStorage& playerStorage, GameData& data,
+                      LocationsStorage& locations) {
+    SharedAssets assets;
+    assets.dependencyContainer = &registry;
+    assets.playerStorage = &playerStorage;
+    assets.gameStorage = &data.gameStorage;
+    assets.buildsStorage = &data.buildsStorage;
+    assets.resourcesStorage = &data.resourcesStorage;
+    assets.locationsStorage = &locations;
+    assets.gameData = &data;
+    return assets;
+}
+
+void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
+    const GameParameters& p = data.GameParameters();
+    storage.gameStorageSO.SessionDurationDay = p.SessionDurationDay;
+    storage.gameStorageSO.reRateUsDelta = data.gameStorage.GameBaseParameters().ReRateUsDelta();
+    storage.gameStorageSO.secondReRateUsDelta = data.gameStorage.GameBaseParameters().SecondReRateUsDelta();
+    storage.gameStorageSO.RewardForCompliteTutorial = p.RewardForCompliteTutorial;
+    storage.PlayerProperties = &data.playerProperties;
+}
+
+}  // namespace
+
+GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()) {
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    } else {
+        Random::SeedFromClock();
+    }
+    contentDir_ = ResolveContentDir(options.contentDir);
+
+    // Authored data first: a broken file stops start-up before anything is opened or written.
+    LoadGameData(contentDir_, impl_->data);
+    impl_->locations = LocationsStorage::FromData(DataNode::LoadFile(contentDir_ + "/config/locations.json"));
+
+    Impl& s = *impl_;
+    s.playerStorage.dependencyContainerSO = &s.registry;
+    CopyStorageSettings(s.data, s.playerStorage);
+    s.progress = std::make_unique<SaveBalanceProgress>(s.playerStorage);
+    s.data.Bind(s.progress.get());
+
+    s.assets = AssetsOf(s.registry, s.playerStorage, s.data, s.locations);
+    s.assets.boosterStorage = &s.boosters;
+
+    scene_ = std::make_unique<Scene>();
+    Scene& scene = *scene_;
+    tweens_ = std::make_unique<Tweens>(scene);
+    physics_ = std::make_unique<PhysicsWorld>(scene);
+    ConfigureGameLayers(*physics_);
+
+    // Scene services and the managers, then both worlds.
+    Node* game = scene.CreateNode("Game");
+    game->SetActive(false);  // everything wakes together once the scene is built
+
+    CreateCameraRig(scene, game, DataNode::LoadFile(contentDir_ + "/config/camera.json"), &s.registry);
+    audio_ = std::make_unique<GameAudio>(scene, options.windowed, game);
+    s.assets.soundsStorage = audio_->Sounds();
+    CreatePresentationEffects(scene, game, s.assets, contentDir_);
+
+    Node* controllerNode = scene.CreateNode("LocationController", game);
+    locationController_ = AddWired<LocationController>(*controllerNode, s.assets);
+    WireStorageHooks();
+
+    RegisterAllKinds();
+    SceneBuilder builder(scene, contentDir_);
+    builder.assets = s.assets;
+    builder.BuildWorld("Common", game);
+    Node* worlds = scene.CreateNode("Worlds", game);
+    for (const char* world : {"Tutorial", "Basic"}) {
+        Node* root = builder.BuildWorld(world, worlds);
+        if (auto* location = root->GetComponentInChildren<LocationZones>(true))
+            locationController_->locations.push_back(location);
+    }
+    // Only the world being generated wakes: its mines and zones then join its own registries.
+    for (LocationZones* location : locationController_->locations) {
+        if (location->WorldType == WorldType::Basic) locationController_->locationZones = location;
+        location->GetNode().SetActive(false);
+    }
+
+    Node* ui = scene.CreateNode("UI", game);
+    Node* loading = scene.CreateNode("Promo", ui);
+    loadingPanel_ = AddWired<LoadingPanel>(*loading, s.assets);
+
+    Node* managerNode = scene.CreateNode("GameManager", game);
+    gameManager_ = AddWired<GameManager>(*managerNode, s.assets);
+
+    // Only now, with every authored file read and the scene built, is anything opened or written.
+    dataDir_ = DataDirectory::Resolve(options.dataDir).string();
+    Log::OpenFile(dataDir_ + "/emberhold.log");
+    store_ = std::make_unique<SqliteKeyValueStore>(std::filesystem::path(dataDir_) / "emberhold.db");
+    s.playerStorage.store = store_.get();
+    s.playerStorage.dataDirectory = dataDir_;
+
+    // The auto-saver restarts at every level start (the day and night timer will take this over).
+    autoSaver_ = AddWired<AutoSaver>(*managerNode, s.assets);
+    GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
+
+    game->SetActive(true);
+}
+
+void GameApp::ValidateContent(const std::string& contentDir) {
+    GameData data;
+    LoadGameData(contentDir, data);
+    LocationsStorage locations =
+        LocationsStorage::FromData(DataNode::LoadFile(contentDir + "/config/locations.json"));
+    DependencyContainer registry;
+    PlayerStorage playerStorage;
+    playerStorage.dependencyContainerSO = &registry;
+    Scene scene;
+    RegisterAllKinds();
+    SceneBuilder builder(scene, contentDir);
+    builder.assets = AssetsOf(registry, playerStorage, data, locations);
+    ValidatePresentationEffects(contentDir);
+    DataNode::LoadFile(contentDir + "/config/camera.json");
+    Node* holder = scene.CreateNode("Validation");
+    holder->SetActive(false);  // built, never woken
+    builder.BuildWorld("Common", holder);
+    for (const char* world : {"Tutorial", "Basic"}) {
+        if (!locations.GetLocationSet(world == std::string("Basic") ? WorldType::Basic : WorldType::Tutorial))
+            throw DataError(contentDir + "/config/locations.json", "/worlds",
+                            std::string("no entry for the world ") + world);
+        builder.BuildWorld(world, holder);
+    }
+}
+
+GameApp::~GameApp() {
+    GameManager::LevelStartAction.Remove(this);
+    // The services first (they detach from the scene and its colliders), then the scene, whose
+    // objects save and unsubscribe as they go while the assets still live.
+    audio_.reset();
+    tweens_.reset();
+    physics_.reset();
+    scene_.reset();
+}
+
+void GameApp::WireStorageHooks() {
+    PlayerStorageHooks& hooks = impl_->playerStorage.hooks;
+    DependencyContainer* registry = &impl_->registry;
+    LocationController* controller = locationController_;
+    hooks.generateWorld = [controller](WorldType worldType, std::function<void(LocationZones*)> done) {
+        controller->GenerateWorld(worldType, done);
+    };
+    hooks.loadZones = [](LocationZones* location, std::function<void()> done) {
+        if (location) location->Load(std::move(done));
+    };
+    hooks.loadBuilds = [](LocationZones* location, std::function<void()> done) {
+        if (location) location->LoadBuilds(std::move(done));
+    };
+    hooks.changeCamera = [](CameraType type, float blend, std::function<void()> done) {
+        CineCameraController::ChangeCameraAction.Raise(type, blend, std::move(done));
+    };
+    hooks.setMainCameraEnabled = [registry](bool enabled) {
+        if (registry->MainCamera) registry->MainCamera->SetEnabled(enabled);
+    };
+    hooks.applySoundSwitches = GameAudio::ApplySwitches;
+    hooks.placePlayerAtSpawn = [](LocationZones* location) {
+        if (location && location->PlayerSpawnPoint)
+            PlayerController::ChangePlayerPointAction.Raise(location->PlayerSpawnPoint, false);
+    };
+}
+
+DependencyContainer& GameApp::Registry() {
+    return impl_->registry;
+}
+PlayerStorage& GameApp::Storage() {
+    return impl_->playerStorage;
+}
+const SharedAssets& GameApp::Assets() const {
+    return impl_->assets;
+}
+
+bool GameApp::InPlay() const {
+    return impl_->registry.InGame;
+}
+
+void GameApp::NotifyFocus(bool focused) {
+    gameManager_->OnApplicationFocus(focused);
+}
+void GameApp::NotifyPause(bool paused) {
+    gameManager_->OnApplicationPause(paused);
+}
+void GameApp::NotifyQuit() {
+    gameManager_->OnApplicationQuit();
+}
+
+}  // namespace eh

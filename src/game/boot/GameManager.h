@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
+#include "game/core/Enums.h"
+#include "game/core/GameManagerEvents.h"
+
+namespace eh {
+
+class PlayerStorage;
+class DependencyContainer;
+class BoosterStorage;
+
+// Owns the core life-cycle events, requests the frame rate and saves the player record whenever
+// the application may be left.
+class GameManager : public Component, public GameManagerEvents {
+public:
+    PlayerStorage* playerStorageSO = nullptr;
+    DependencyContainer* dependencyContainerSO = nullptr;
+    BoosterStorage* boosterStorageSO = nullptr;
+    int targetFrameRate = 120;
+
+    static inline float StartLevelTime = 0.0f;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Window and application notifications (the runners call these).
+    void OnApplicationQuit();
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused);
+
+private:
+    void Save();
+    void OnPlayerLoaded();
+    void OnLevelFinish(LevelResult result);
+};
+
+}  // namespace eh

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/Node.h"
+#include "game/buildings/Build.h"
+#include "game/core/AssetWiring.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/SceneBuilder.h"
+#include "game/resources/Mine.h"
+#include "game/world/LocationZones.h"
+#include "game/world/Zone.h"
+
+namespace eh {
+
+namespace {
+
+// The zone whose tile holds a point (tiles are 6 x 6 around the zone's position), or none.
+Zone* ZoneAt(const std::vector<Zone*>& zones, const glm::vec3& p) {
+    for (Zone* z : zones) {
+        const glm::vec3 c = z->GetNode().Position();
+        if (std::abs(p.x - c.x) <= 3.0f && std::abs(p.z - c.z) <= 3.0f) return z;
+    }
+    return nullptr;
+}
+
+Zone* ZoneWithIndex(const std::vector<Zone*>& zones, int index) {
+    for (Zone* z : zones)
+        if (z->ZoneIndex == index) return z;
+    return nullptr;
+}
+
+// Mines and buildings are authored in lists of their own; each moves into the scenery of the zone it
+// stands in, so that it shows, loads and opens with that zone.
+void MoveIntoZones(Node& root, const std::vector<Zone*>& zones) {
+    for (Mine* mine : root.GetComponentsInChildren<Mine>(true)) {
+        Zone* zone = mine->zoneIndex >= 0 ? ZoneWithIndex(zones, mine->zoneIndex) : nullptr;
+        if (!zone) zone = ZoneAt(zones, mine->GetNode().Position());
+        if (zone && zone->EnviromentContainer && !mine->GetNode().IsChildOf(&zone->GetNode()))
+            mine->GetNode().SetParent(zone->EnviromentContainer, true);
+    }
+    for (Build* build : root.GetComponentsInChildren<Build>(true)) {
+        Zone* zone = ZoneAt(zones, build->GetNode().Position());
+        if (zone && zone->EnviromentContainer && !build->GetNode().IsChildOf(&zone->GetNode()))
+            build->GetNode().SetParent(zone->EnviromentContainer, true);
+    }
+}
+
+// A location collects the zones and buildings below it, in the order they stand in the data, once
+// the whole world is built; hub lists follow the zones' own marks.
+void BuildLocation(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"WorldType", "spawnPoint", "water", "ignorBoosterZones"});
+    auto* location = AddWired<LocationZones>(node, builder.assets);
+    location->WorldType = settings["WorldType"].Enum<WorldType>();
+    builder.Resolve(settings["spawnPoint"].String(), settings["spawnPoint"],
+                    [location](Node& spawn) { location->PlayerSpawnPoint = &spawn; });
+    if (auto water = settings.Find("water"))
+        builder.Resolve(water->String(), *water, [location](Node& w) { location->waterControll = &w; });
+
+    std::vector<int> ignored;
+    if (auto list = settings.Find("ignorBoosterZones"))
+        for (const DataNode& item : list->Items())
+            ignored.push_back(item.Int());
+
+    Node* root = &node;
+    builder.AfterBuild([location, root, ignored] {
+        location->zones = root->GetComponentsInChildren<Zone>(true);
+        location->Builds = root->GetComponentsInChildren<IBuild>(true);  // in authored order
+        MoveIntoZones(*root, location->zones);
+        for (Zone* zone : location->zones) {
+            zone->locationZones = location;
+            if (zone->IsHubZone) location->hubZones.push_back(zone);
+            if (zone->IsHubContentZone) location->hubContentZones.push_back(zone);
+            if (std::find(ignored.begin(), ignored.end(), zone->ZoneIndex) != ignored.end())
+                location->ignorBoosterZones.push_back(zone);
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterLocationKinds() {
+    SceneBuilder::RegisterKind("Location", BuildLocation);
+}
+
+}  // namespace eh

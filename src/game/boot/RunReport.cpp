@@ -1,0 +1,36 @@
+#include "game/boot/RunReport.h"
+
+#include <string>
+
+#include "game/save/PlayerStorage.h"
+
+namespace eh {
+
+void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report) {
+    if (!storage.concretePlayerData) return;
+    PlayerData& record = *storage.concretePlayerData;
+    PlayerWorld& world = record.GetCurrencyWorld();
+
+    report["world"] = std::string(ToString(record.ConcreteWorld));
+    nlohmann::ordered_json builds = nlohmann::ordered_json::object();
+    for (const WorldBuild& b : world.WorldBuilds.playerBuilds)
+        builds[std::string(ToString(b.BuildType))] = b.BuildLevel;
+    report["buildings"] = builds;
+
+    nlohmann::ordered_json zones = nlohmann::ordered_json::array();
+    for (const PlayerZone* z : world.WorldZones.GetUnLockedZones())
+        zones.push_back(z->ZoneIndex);
+    report["unlockedZones"] = zones;
+
+    nlohmann::ordered_json benches = nlohmann::ordered_json::object();
+    for (const PlayerWorkbench& w : world.WorldWorkbenches.playerWorkbenches)
+        benches[std::string(ToString(w.WorkbenchType))] = {{"loaded", w.CollectedCount},
+                                                           {"crafted", w.CraftedCount}};
+    report["workbenches"] = benches;
+
+    report["day"] = record.currencyDay;
+    report["timeOfDay"] = std::string(ToString(record.CurrencyTimeOfDay));
+    report["secondsLeftInPhase"] = record.CurrencySessionDuration;
+}
+
+}  // namespace eh

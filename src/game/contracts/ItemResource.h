@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/Component.h"
+#include "game/core/InventoryResourceBuild.h"
+
+namespace eh {
+
+class ResourcesStorage;
+
+// One resource line of a status bar: collected against needed, the needed amount at half size.
+class ItemResource : public Component {
+public:
+    ResourcesStorage* resourcesStorageSO = nullptr;
+    bool IsBusy = false;
+    float countFontSize = 36.0f;
+    std::string countText;
+    std::string resourceImage;  // icon name from the catalogue
+    eh::ResourceType ResourceType = eh::ResourceType::None;
+
+    virtual void Config(const InventoryResourceBuild& item);
+    void Reserve();
+
+protected:
+    void Show(const InventoryResourceBuild& item);
+};
+
+// Writes a number the way the default number format does: no trailing zeros.
+std::string FormatNumber(float value);
+
+}  // namespace eh

@@ -1,0 +1,171 @@
+#include "game/core/SceneBuilder.h"
+
+#include "engine/math/Rotation.h"
+
+namespace eh {
+
+std::map<std::string, SceneBuilder::KindBuilder>& SceneBuilder::Kinds() {
+    static std::map<std::string, KindBuilder> kinds;
+    return kinds;
+}
+
+void SceneBuilder::RegisterKind(const std::string& kind, KindBuilder builder) {
+    Kinds()[kind] = std::move(builder);
+}
+
+bool SceneBuilder::HasKind(const std::string& kind) {
+    return kind == "Node" || Kinds().count(kind) != 0;
+}
+
+SceneBuilder::SceneBuilder(Scene& scene, std::string dataRoot)
+    : scene_(scene), dataRoot_(std::move(dataRoot)) {}
+
+DataNode SceneBuilder::LoadData(const std::string& relativePath) const {
+    auto it = cache_.find(relativePath);
+    if (it != cache_.end()) return it->second;
+    DataNode node = DataNode::LoadFile(dataRoot_ + "/" + relativePath);
+    cache_.emplace(relativePath, node);
+    return node;
+}
+
+Node* SceneBuilder::BuildWorld(const std::string& worldName, Node* parent) {
+    const DataNode world = LoadData("worlds/" + worldName + ".json");
+    Node* root = scene_.CreateNode(worldName, parent);
+    for (const DataNode& object : world["objects"].Items())
+        BuildObject(object, root);
+    ResolveReferences();
+    return root;
+}
+
+Node* SceneBuilder::BuildTemplate(const std::string& templateName, Node* parent) {
+    const DataNode object = LoadData("templates/" + templateName + ".json");
+    return BuildObject(object, parent);
+}
+
+Node* SceneBuilder::BuildObject(const DataNode& object, Node* parent) {
+    if (!object.IsObject()) object.Fail("expected an object");
+    if (auto include = object.Find("include")) {
+        // {"include": "worlds/Basic/mines.json"}: that file's objects, built here.
+        object.OnlyKeys({"include", "comment"});
+        const DataNode file = LoadData(include->String());
+        for (const DataNode& child : file["objects"].Items())
+            BuildObject(child, parent);
+        return parent;
+    }
+    if (auto t = object.Find("template")) {
+        const DataNode base = LoadData("templates/" + t->String() + ".json");
+        return BuildMerged(object, &base, parent);
+    }
+    return BuildMerged(object, nullptr, parent);
+}
+
+namespace {
+
+const DataNode* Pick(const DataNode& instance, const DataNode* base, std::string_view key,
+                     std::optional<DataNode>& holder) {
+    holder = instance.Find(key);
+    if (holder) return &*holder;
+    if (base) {
+        holder = base->Find(key);
+        if (holder) return &*holder;
+    }
+    return nullptr;
+}
+
+DataNode MergedSettings(const DataNode& instance, const DataNode* base) {
+    DataNode::Json merged = DataNode::Json::object();
+    if (base)
+        if (auto s = base->Find("settings")) {
+            if (!s->IsObject()) s->Fail("expected an object");
+            merged = s->Raw();
+        }
+    std::string file = instance.File();
+    std::string path = instance.Path() + "/settings";
+    if (auto s = instance.Find("settings")) {
+        if (!s->IsObject()) s->Fail("expected an object");
+        for (auto it = s->Raw().begin(); it != s->Raw().end(); ++it)
+            merged[it.key()] = it.value();
+    }
+    // Errors inside merged settings name the instance's file and the settings' path in it.
+    return DataNode::Parse(merged.dump(), file, path);
+}
+
+}  // namespace
+
+Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, Node* parent) {
+    object.OnlyKeys({"kind", "id", "name", "template", "position", "rotation", "yaw", "scale", "active",
+                     "settings", "children", "comment"});
+    std::optional<DataNode> h;
+    std::string kind = "Node";
+    if (auto k = Pick(object, base, "kind", h)) kind = k->String();
+    auto kindIt = Kinds().find(kind);
+    if (kind != "Node" && kindIt == Kinds().end()) {
+        (object.Find("kind") ? object["kind"] : object).Fail("unknown object kind '" + kind + "'");
+    }
+
+    std::string id = object.String("id", "");
+    std::string name = object.String("name", base ? base->String("name", "") : "");
+    if (name.empty()) name = !id.empty() ? id : kind;
+
+    Node* node = scene_.CreateNode(name, parent);
+    node->SetActive(false);  // components wake once the whole object is built
+
+    if (auto p = Pick(object, base, "position", h)) node->SetLocalPosition(p->Vec3());
+    if (auto r = Pick(object, base, "rotation", h)) node->SetLocalEulerAngles(r->Vec3());
+    if (auto y = Pick(object, base, "yaw", h)) node->SetLocalEulerAngles({0.0f, y->Float(), 0.0f});
+    if (auto s = Pick(object, base, "scale", h))
+        node->SetLocalScale(s->IsNumber() ? glm::vec3(s->Float()) : s->Vec3());
+
+    if (!id.empty()) {
+        if (byId_.count(id)) object["id"].Fail("duplicate id '" + id + "'");
+        byId_[id] = node;
+    }
+
+    // The template's children first, then the instance's own.
+    if (base)
+        if (auto children = base->Find("children"))
+            for (const DataNode& child : children->Items())
+                BuildObject(child, node);
+    if (auto children = object.Find("children"))
+        for (const DataNode& child : children->Items())
+            BuildObject(child, node);
+
+    if (kindIt != Kinds().end()) {
+        const DataNode settings = MergedSettings(object, base);
+        kindIt->second(*node, settings, *this);
+    }
+
+    bool active = true;
+    if (auto a = Pick(object, base, "active", h)) active = a->Bool();
+    node->SetActive(active);
+    return node;
+}
+
+void SceneBuilder::Resolve(const std::string& id, const DataNode& where, std::function<void(Node&)> assign) {
+    pending_.push_back(Pending{id, where.File(), where.Path(), std::move(assign)});
+}
+
+void SceneBuilder::AfterBuild(std::function<void()> step) {
+    afterBuild_.push_back(std::move(step));
+}
+
+Node* SceneBuilder::FindById(const std::string& id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+void SceneBuilder::ResolveReferences() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& p : pending) {
+        Node* target = FindById(p.id);
+        if (!target) throw DataError(p.file, p.path, "no object has the id '" + p.id + "'");
+        p.assign(*target);
+    }
+    auto steps = std::move(afterBuild_);
+    afterBuild_.clear();
+    for (auto& step : steps)
+        step();
+}
+
+}  // namespace eh
