@@ -12,7 +12,6 @@
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
 #include "game/presentation/GameScreen.h"
-#include "game/ui/WidgetTaps.h"
 
 namespace eh {
 namespace {
@@ -45,7 +44,6 @@ int RunHeadlessGame(const AppOptions& options) {
     appOptions.contentDir = options.contentDir;
     appOptions.seed = options.seed;
     GameApp app(appOptions);
-    app.tapHandler = [&app](const std::string& name) { return TapNamedWidget(app.GetScene(), name); };
 
     ScriptPlayer* script = nullptr;
     try {
@@ -89,13 +87,10 @@ int RunWindowedGame(const AppOptions& options) {
     appOptions.seed = options.seed;
     appOptions.windowed = true;
     GameApp app(appOptions);
-    // The screen goes before the app, and so before the scene it lives in.
-    std::unique_ptr<GameScreen> screen =
-        GameScreen::Create(app.GetScene(), app.Assets(), app.GetScene().FindNode("UI"));
+    GameScreen& screen = app.Screen();
     WindowedOptions window;
-    window.onRendererReady = [&screen](Renderer& renderer) { screen->AttachRenderer(renderer); };
-    window.onRendererClosing = [&screen](Renderer&) { screen->DetachRenderer(); };
-    app.tapHandler = [&screen](const std::string& name) { return screen->Tap(name); };
+    window.onRendererReady = [&screen](Renderer& renderer) { screen.AttachRenderer(renderer); };
+    window.onRendererClosing = [&screen](Renderer&) { screen.DetachRenderer(); };
     try {
         if (!options.script.empty()) AttachScript(app, options.script);  // e.g. to screenshot a scene
     } catch (const std::runtime_error& e) {

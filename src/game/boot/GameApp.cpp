@@ -10,6 +10,7 @@
 #include "engine/storage/DataNode.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/boot/BodyFactory.h"
 #include "game/boot/GameManager.h"
 #include "game/boot/SaveBalanceProgress.h"
 #include "game/config/BoosterStorage.h"
@@ -23,6 +24,7 @@
 #include "game/presentation/CameraRigSetup.h"
 #include "game/presentation/CineCameraController.h"
 #include "game/presentation/GameAudio.h"
+#include "game/presentation/GameScreen.h"
 #include "game/presentation/PresentationEffects.h"
 #include "game/save/AutoSaver.h"
 #include "game/save/PlayerStorage.h"
@@ -41,6 +43,8 @@ struct GameApp::Impl {
     BoosterStorage boosters;
     SharedAssets assets;
     std::unique_ptr<SaveBalanceProgress> progress;
+    Node* game = nullptr;  // the root of everything the app builds
+    Node* ui = nullptr;
 };
 
 namespace {
@@ -81,20 +85,37 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
         Random::SeedFromClock();
     }
     contentDir_ = ResolveContentDir(options.contentDir);
-
     // Authored data first: a broken file stops start-up before anything is opened or written.
-    LoadGameData(contentDir_, impl_->data);
-    impl_->locations = LocationsStorage::FromData(DataNode::LoadFile(contentDir_ + "/config/locations.json"));
+    LoadContent();
+    BuildScene(options.windowed);
+    if (options.validateOnly) return;  // built, never woken, nothing opened
+    OpenStorage(options.dataDir);
+    impl_->game->SetActive(true);
+    screen_ = GameScreen::Create(*scene_, impl_->assets, impl_->ui);
+    tapHandler = [this](const std::string& name) { return screen_->Tap(name); };
+}
 
+void GameApp::LoadContent() {
     Impl& s = *impl_;
+    LoadGameData(contentDir_, s.data);
+    const std::string locationsFile = contentDir_ + "/config/locations.json";
+    s.locations = LocationsStorage::FromData(DataNode::LoadFile(locationsFile));
+    for (WorldType world : {WorldType::Tutorial, WorldType::Basic})
+        if (!s.locations.GetLocationSet(world))
+            throw DataError(locationsFile, "/worlds",
+                            std::string("no entry for the world ") + std::string(ToString(world)));
+    DataNode::LoadFile(contentDir_ + "/config/camera.json");
+
     s.playerStorage.dependencyContainerSO = &s.registry;
     CopyStorageSettings(s.data, s.playerStorage);
     s.progress = std::make_unique<SaveBalanceProgress>(s.playerStorage);
     s.data.Bind(s.progress.get());
-
     s.assets = AssetsOf(s.registry, s.playerStorage, s.data, s.locations);
     s.assets.boosterStorage = &s.boosters;
+}
 
+void GameApp::BuildScene(bool withAudioDevice) {
+    Impl& s = *impl_;
     scene_ = std::make_unique<Scene>();
     Scene& scene = *scene_;
     tweens_ = std::make_unique<Tweens>(scene);
@@ -104,11 +125,14 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     // Scene services and the managers, then both worlds.
     Node* game = scene.CreateNode("Game");
     game->SetActive(false);  // everything wakes together once the scene is built
+    s.game = game;
 
     CreateCameraRig(scene, game, DataNode::LoadFile(contentDir_ + "/config/camera.json"), &s.registry);
-    audio_ = std::make_unique<GameAudio>(scene, options.windowed, game);
+    audio_ = std::make_unique<GameAudio>(scene, withAudioDevice, game);
     s.assets.soundsStorage = audio_->Sounds();
     CreatePresentationEffects(scene, game, s.assets, contentDir_);
+    bodyFactory_ = std::make_unique<BodyFactory>(contentDir_, s.assets);
+    s.registry.SetBodyFactory(bodyFactory_.get());
 
     Node* controllerNode = scene.CreateNode("LocationController", game);
     locationController_ = AddWired<LocationController>(*controllerNode, s.assets);
@@ -130,54 +154,38 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
         location->GetNode().SetActive(false);
     }
 
-    Node* ui = scene.CreateNode("UI", game);
-    Node* loading = scene.CreateNode("Promo", ui);
+    s.ui = scene.CreateNode("UI", game);
+    Node* loading = scene.CreateNode("Promo", s.ui);
     loadingPanel_ = AddWired<LoadingPanel>(*loading, s.assets);
 
     Node* managerNode = scene.CreateNode("GameManager", game);
     gameManager_ = AddWired<GameManager>(*managerNode, s.assets);
-
-    // Only now, with every authored file read and the scene built, is anything opened or written.
-    dataDir_ = DataDirectory::Resolve(options.dataDir).string();
-    Log::OpenFile(dataDir_ + "/emberhold.log");
-    store_ = std::make_unique<SqliteKeyValueStore>(std::filesystem::path(dataDir_) / "emberhold.db");
-    s.playerStorage.store = store_.get();
-    s.playerStorage.dataDirectory = dataDir_;
-
     // The auto-saver restarts at every level start (the day and night timer will take this over).
     autoSaver_ = AddWired<AutoSaver>(*managerNode, s.assets);
     GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
+}
 
-    game->SetActive(true);
+// Only now, with every authored file read and the scene built, is anything opened or written.
+void GameApp::OpenStorage(const std::string& dataDir) {
+    dataDir_ = DataDirectory::Resolve(dataDir).string();
+    Log::OpenFile(dataDir_ + "/emberhold.log");
+    store_ = std::make_unique<SqliteKeyValueStore>(std::filesystem::path(dataDir_) / "emberhold.db");
+    impl_->playerStorage.store = store_.get();
+    impl_->playerStorage.dataDirectory = dataDir_;
 }
 
 void GameApp::ValidateContent(const std::string& contentDir) {
-    GameData data;
-    LoadGameData(contentDir, data);
-    LocationsStorage locations =
-        LocationsStorage::FromData(DataNode::LoadFile(contentDir + "/config/locations.json"));
-    DependencyContainer registry;
-    PlayerStorage playerStorage;
-    playerStorage.dependencyContainerSO = &registry;
-    Scene scene;
-    RegisterAllKinds();
-    SceneBuilder builder(scene, contentDir);
-    builder.assets = AssetsOf(registry, playerStorage, data, locations);
-    ValidatePresentationEffects(contentDir);
-    DataNode::LoadFile(contentDir + "/config/camera.json");
-    Node* holder = scene.CreateNode("Validation");
-    holder->SetActive(false);  // built, never woken
-    builder.BuildWorld("Common", holder);
-    for (const char* world : {"Tutorial", "Basic"}) {
-        if (!locations.GetLocationSet(world == std::string("Basic") ? WorldType::Basic : WorldType::Tutorial))
-            throw DataError(contentDir + "/config/locations.json", "/worlds",
-                            std::string("no entry for the world ") + world);
-        builder.BuildWorld(world, holder);
-    }
+    GameAppOptions options;
+    options.contentDir = contentDir;
+    options.validateOnly = true;
+    options.seed = 0;
+    GameApp app(options);
 }
 
 GameApp::~GameApp() {
     GameManager::LevelStartAction.Remove(this);
+    // The screen first: it lives in the scene and watches its panels.
+    screen_.reset();
     // The services first (they detach from the scene and its colliders), then the scene, whose
     // objects save and unsubscribe as they go while the assets still live.
     audio_.reset();

@@ -21,6 +21,8 @@ class AutoSaver;
 class Tweens;
 class PhysicsWorld;
 class GameAudio;
+class GameScreen;
+class BodyFactory;
 struct GameData;
 struct SharedAssets;
 
@@ -28,12 +30,15 @@ struct GameAppOptions {
     std::string dataDir;     // save database and log; empty: the user's data directory
     std::string contentDir;  // authored data; empty: the build's data folder
     std::optional<std::uint64_t> seed;
-    bool windowed = false;
+    bool windowed = false;      // with an audio device; the window itself belongs to the caller
+    bool validateOnly = false;  // read and build everything, open and wake nothing
 };
 
-// The composition root: loads the authored data, opens the save store, creates the shared assets and
-// builds the game scene with both worlds, ready for the start-up sequence to run on the first frame.
-// A fault in the authored data throws DataError before anything is written.
+// The composition root of every mode: loads the authored data, creates the shared assets, builds the
+// game scene with both worlds and the screen, and opens the save store, ready for the start-up
+// sequence to run on the first frame. Windowed and headless runs build the same game; only the
+// window, its GL context and the audio device differ. A fault in the authored data throws DataError
+// before anything is written.
 class GameApp {
 public:
     explicit GameApp(const GameAppOptions& options);
@@ -53,12 +58,14 @@ public:
     const SharedAssets& Assets() const;
     const std::string& DataDir() const { return dataDir_; }
     const std::string& ContentDir() const { return contentDir_; }
+    GameScreen& Screen() { return *screen_; }
 
-    // Reads every authored file and builds both worlds without waking them; throws DataError.
+    // Runs the start-up's own loading and building on the authored files without opening or waking
+    // anything; throws DataError.
     static void ValidateContent(const std::string& contentDir);
 
-    // Taps a panel, button or world object by its node name (scripts and tests); the screen layer
-    // fills it. Returns whether something took the tap.
+    // Taps a panel, button or world object by its node name (scripts and tests), as a tap on the
+    // screen would. Returns whether something took the tap.
     std::function<bool(const std::string&)> tapHandler;
 
     // True once the start-up load has finished and play runs.
@@ -70,6 +77,9 @@ public:
     void NotifyQuit();
 
 private:
+    void LoadContent();
+    void BuildScene(bool withAudioDevice);
+    void OpenStorage(const std::string& dataDir);
     void WireStorageHooks();
 
     struct Impl;
@@ -80,6 +90,8 @@ private:
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<GameAudio> audio_;
+    std::unique_ptr<BodyFactory> bodyFactory_;
+    std::unique_ptr<GameScreen> screen_;
     GameManager* gameManager_ = nullptr;
     LoadingPanel* loadingPanel_ = nullptr;
     LocationController* locationController_ = nullptr;

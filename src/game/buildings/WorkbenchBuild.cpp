@@ -24,9 +24,11 @@ const GameParameters* ParametersOf(const Build& build) {
 void WorkbenchBuild::BodyUpgraded() {
     if (workbench) workbench->EnableWorkbench(BuildLevel > 0);
     if (BuildLevel > 0 && !tutorialTargets.empty() && workbench && DependencyContainerSO &&
-        DependencyContainerSO->CurrencyWorld)
-        DependencyContainerSO->CurrencyWorld->NotLocationResources.AddNotLocationResource(
-            reinterpret_cast<Node*>(tutorialTargets.front()), workbench->BuildResource);
+        DependencyContainerSO->CurrencyWorld) {
+        if (Node* place = DependencyContainerSO->Tutorial().TargetNode(tutorialTargets.front()))
+            DependencyContainerSO->CurrencyWorld->NotLocationResources.AddNotLocationResource(
+                place, workbench->BuildResource);
+    }
     ShowMarker();
     PlacePanel();
     SetCapacities();

@@ -4,6 +4,7 @@
 
 namespace eh {
 
+class Node;
 class TutorialTarget;
 
 // What buildings, zones and pick-ups ask of the tutorial. The registry answers with a finished
@@ -20,6 +21,8 @@ public:
     // A pick-up or a price counts `amount` towards the target.
     virtual void CompleteTarget(TutorialTarget* target, int amount) = 0;
     virtual void InitNeedResources(TutorialTarget* target, const BuildUpgradeResources& price) = 0;
+    // The scene node a target marks, for the arrow to point at; none without a tutorial.
+    virtual Node* TargetNode(const TutorialTarget* target) const = 0;
 };
 
 }  // namespace eh

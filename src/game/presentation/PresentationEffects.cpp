@@ -18,10 +18,6 @@ std::string EffectsFile(const std::string& contentDir) {
 
 }  // namespace
 
-void ValidatePresentationEffects(const std::string& contentDir) {
-    ParticleTemplates::LoadFile(EffectsFile(contentDir));
-}
-
 void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& /*assets*/,
                                const std::string& contentDir) {
     auto templates =

@@ -15,7 +15,4 @@ struct SharedAssets;
 void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& assets,
                                const std::string& contentDir = EH_DATA_DIR);
 
-// Reads the effects file only, for content checks; throws DataError on a fault.
-void ValidatePresentationEffects(const std::string& contentDir);
-
 }  // namespace eh

@@ -32,6 +32,7 @@ public:
     void CompleteTarget(TutorialTarget*, bool) override {}
     void CompleteTarget(TutorialTarget*, int) override {}
     void InitNeedResources(TutorialTarget*, const BuildUpgradeResources&) override {}
+    Node* TargetNode(const TutorialTarget*) const override { return nullptr; }
 };
 
 }  // namespace eh::test
