@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
@@ -13,7 +17,9 @@ enum class ColliderShape { Sphere, Box, Capsule };
 
 // A collision volume that follows its node's world transform. A trigger reports what overlaps it;
 // a solid one blocks character movers and ray casts. Volumes are in the physics world only while the
-// component is enabled and its node active; switching one off and on reports its overlaps as new.
+// component is enabled and its node active; switching one off reports no exit, and switching it on
+// again reports its overlaps as new. A volume switched off and on again between two physics steps
+// still reports the exit of what it touched before and touches no longer.
 class Collider : public Component {
 public:
     Collider() = default;
@@ -60,6 +66,10 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     int slot_ = -1;
+    // What the volume touched when it was last switched off: other slots with their generations,
+    // and the physics step that happened in.
+    std::vector<std::pair<int, std::uint32_t>> pausedPairs_;
+    std::uint64_t pausedAtStep_ = 0;
 };
 
 }  // namespace eh

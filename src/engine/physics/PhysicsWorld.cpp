@@ -181,6 +181,13 @@ struct PhysicsWorld::Impl {
     std::vector<int> liveSlots;
     std::vector<std::uint64_t> previousPairs, currentPairs;
     std::vector<Report> reports;
+    std::uint64_t stepCount = 0;
+    // Pairs of volumes switched off and on again since the last step: slot, other slot, its generation.
+    struct Recheck {
+        int slot, other;
+        std::uint32_t otherGeneration;
+    };
+    std::vector<Recheck> rechecks;
     std::vector<const btCollisionObject*> overlapScratch;
     int systemId = 0;
 
@@ -301,7 +308,42 @@ struct PhysicsWorld::Impl {
                 ++c;
             }
         }
+        ReportPausedExits();
         std::swap(previousPairs, currentPairs);
+    }
+
+    // A volume pulsed off and on between two steps forgot its pairs; those it no longer touches
+    // still end with an exit (those it still touches were reported as entering again).
+    void ReportPausedExits() {
+        for (std::size_t i = 0; i < rechecks.size(); ++i) {
+            const Recheck& r = rechecks[i];
+            if (slots[r.other].generation != r.otherGeneration || !slots[r.other].collider) continue;
+            const std::uint64_t key = PairKey(r.slot, r.other);
+            if (std::binary_search(currentPairs.begin(), currentPairs.end(), key)) continue;
+            // Both volumes of a pair may have been pulsed: one exit for the pair.
+            bool reported = false;
+            for (std::size_t j = 0; j < i && !reported; ++j)
+                reported = PairKey(rechecks[j].slot, rechecks[j].other) == key;
+            if (!reported) AddReport(ReportKind::Exit, key);
+        }
+        rechecks.clear();
+    }
+
+    void RememberPairsOf(int slot, Collider& collider) {
+        collider.pausedPairs_.clear();
+        collider.pausedAtStep_ = stepCount;
+        for (std::uint64_t k : previousPairs) {
+            if (PairFirst(k) != slot && PairSecond(k) != slot) continue;
+            const int other = PairFirst(k) == slot ? PairSecond(k) : PairFirst(k);
+            collider.pausedPairs_.emplace_back(other, slots[other].generation);
+        }
+    }
+
+    void RecheckPausedPairs(int slot, Collider& collider) {
+        if (collider.pausedAtStep_ == stepCount)
+            for (const auto& [other, generation] : collider.pausedPairs_)
+                rechecks.push_back(Recheck{slot, other, generation});
+        collider.pausedPairs_.clear();
     }
 
     Collider* Live(int slot, std::uint32_t generation) const {
@@ -428,6 +470,7 @@ void PhysicsWorld::Add(Collider& collider) {
     m.liveSlots.push_back(index);
     collider.world_ = this;
     collider.slot_ = index;
+    m.RecheckPausedPairs(index, collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -440,6 +483,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     slot.shape.reset();
     slot.collider = nullptr;
     ++slot.generation;
+    m.RememberPairsOf(index, collider);
     m.ForgetPairsOf(index);
     std::erase(m.liveSlots, index);
     m.freeSlots.push_back(index);
@@ -460,6 +504,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::Step() {
+    ++impl_->stepCount;
     impl_->SyncAll();
     impl_->Detect();
     impl_->Diff();

@@ -56,8 +56,8 @@ StatusBarBuild* MakePanel(Build& build, const DataNode& settings, SceneBuilder& 
     auto* ring = bar->TriggerZoneContainer->AddComponent<Primitive>(
         PrimitiveShape::Torus, glm::vec3(1.6f, 0.05f, 1.6f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
     ring->castShadow = false;
-    auto* trigger = AddWired<StatusBarTrigger>(*bar->TriggerZoneContainer, builder.assets);
-    trigger->sphereRadius = settings.Float("triggerRadius", 1.0f);
+    auto* trigger = StatusBarTrigger::Create(*bar->TriggerZoneContainer,
+                                             settings.Float("triggerRadius", 1.0f), builder.assets);
     bar->StatusBarTrigger = trigger;
     build.StatusBarBuild = bar;
     return bar;
@@ -118,6 +118,8 @@ void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
     }
     Node* pickNode = node.CreateChild("PickUpPoint");
     pickNode->SetLocalPosition(settings.Vec3("pickUp", {2.2f, 0.0f, -1.5f}));
+    pickNode->layer = Layers::Presence;
+    Collider::AddSphere(*pickNode, 1.0f, true);
     auto* pick = AddWired<PickUpResourcesPoint>(*pickNode, builder.assets);
     pick->mainStorageUnloading = unloading;
     pickNode->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.2f, 0.05f, 1.2f),

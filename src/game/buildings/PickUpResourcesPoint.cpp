@@ -35,16 +35,7 @@ int PickUpResourcesPoint::PickUp() {
 
 void PickUpResourcesPoint::OnTriggerEnter(Collider& other) {
     if (other.GetNode().tag != Tags::Player()) return;
-    watchDistance = false;
     PickUp();
-}
-
-void PickUpResourcesPoint::FixedUpdate() {
-    if (!watchDistance) return;
-    Node* hero = dependencyContainerSO->Hero().HeroNode();
-    const bool on = hero && glm::distance(hero->Position(), GetNode().Position()) < radius;
-    if (on && !heroOnPoint_) PickUp();
-    heroOnPoint_ = on;
 }
 
 }  // namespace eh

@@ -14,18 +14,12 @@ public:
     PlayerStorage* playerStorageSO = nullptr;
     DependencyContainer* dependencyContainerSO = nullptr;
     MainStorageUnloading* mainStorageUnloading = nullptr;
-    // Until a physics volume reports the hero, the point watches the hero's distance.
-    float radius = 1.0f;
-    bool watchDistance = true;
 
     // Moves every stored piece into the hero's backpack; returns the number of flights shown.
     int PickUp();
 
+    // Its presence sphere reports the hero's presence collider stepping on.
     void OnTriggerEnter(Collider& other) override;
-    void FixedUpdate() override;
-
-private:
-    bool heroOnPoint_ = false;
 };
 
 }  // namespace eh

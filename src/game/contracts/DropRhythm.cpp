@@ -20,6 +20,10 @@ void DropRhythm::Start(Component& owner, DropReceiver& receiver) {
 }
 
 void DropRhythm::Stop() {
+    if (stepping_) {
+        stopAfterStep_ = true;
+        return;
+    }
     if (owner_) owner_->StopRoutine(routine_);
 }
 
@@ -115,11 +119,17 @@ void DropRhythm::Launch(DropReceiver& receiver, int index, eh::ResourceType type
 Routine DropRhythm::Run(DropReceiver* receiver) {
     while (HeroDistance(*receiver) < settings.leaveDistance && receiver->DropOpen()) {
         if (HeroCanPay(*receiver)) {
-            if (receiver->DropLocked() && SomethingToPay(*receiver)) {
+            if (SomethingToPay(*receiver) && receiver->DropLocked()) {
                 co_await RealSeconds(settings.lockedWait);
                 continue;
             }
+            stepping_ = true;
             Step(*receiver);
+            stepping_ = false;
+            if (stopAfterStep_) {
+                stopAfterStep_ = false;
+                co_return;
+            }
         }
         co_await RealSeconds(settings.period);
     }

@@ -3,9 +3,19 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
+#include "game/core/AssetWiring.h"
+#include "game/core/Layers.h"
 #include "game/core/Tags.h"
 
 namespace eh {
+
+StatusBarTrigger* StatusBarTrigger::Create(Node& node, float radius, const SharedAssets& assets) {
+    node.layer = Layers::Presence;
+    Collider::AddSphere(node, radius, true);
+    auto* trigger = AddWired<StatusBarTrigger>(node, assets);
+    trigger->sphereRadius = radius;
+    return trigger;
+}
 
 void StatusBarTrigger::HeroEntered() {
     StopRoutine(presence_);
@@ -15,23 +25,11 @@ void StatusBarTrigger::HeroEntered() {
 
 void StatusBarTrigger::OnTriggerEnter(Collider& other) {
     if (other.GetNode().tag != Tags::Player()) return;
-    watchDistance = false;
     HeroEntered();
-}
-
-void StatusBarTrigger::FixedUpdate() {
-    if (!watchDistance) return;
-    Node* hero = dependencyContainerSO->Hero().HeroNode();
-    // The volume itself is the sphere; StatusBarRadius (twice it) is the panel's reach, not the entry.
-    const bool inVolume = hero && glm::distance(hero->Position(), GetNode().Position()) < sphereRadius;
-    // Like a volume: only the crossing into it is an entry.
-    if (inVolume && !heroInVolume_) HeroEntered();
-    heroInVolume_ = inVolume;
 }
 
 void StatusBarTrigger::OnDisable() {
     PlayerInRadius = false;
-    heroInVolume_ = false;
 }
 
 bool StatusBarTrigger::HeroInside() const {

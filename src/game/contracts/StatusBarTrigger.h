@@ -7,17 +7,17 @@ namespace eh {
 
 class DependencyContainer;
 class Node;
+struct SharedAssets;
 
-// The presence detector of a status bar: reports the hero's arrival, every frame it stays and its
-// leaving. Leaving is measured by distance, 0.8 inside the volume's doubled radius.
+// The presence detector of a status bar: its sphere volume reports the hero's arrival (the hero's
+// presence collider, tagged Player); it then reports every frame the hero stays and its leaving.
+// Leaving is measured by distance, 0.8 inside the volume's doubled radius.
 class StatusBarTrigger : public Component {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     // The sphere volume's radius; the volume is drawn at twice its size.
     float sphereRadius = 1.0f;
     bool PlayerInRadius = false;
-    // Off once a physics volume reports the hero through HeroEntered.
-    bool watchDistance = true;
 
     ActionListner OnEnter;
     ActionListner OnUpdate;
@@ -25,10 +25,11 @@ public:
 
     float StatusBarRadius() const { return sphereRadius * 2.0f; }
 
+    // Puts a presence detector with its sphere volume of that radius on the node.
+    static StatusBarTrigger* Create(Node& node, float radius, const SharedAssets& assets);
+
     // The volume reports a collider tagged as the hero.
     void HeroEntered();
-    // Until the physics volume reports entries, the trigger watches the hero's distance itself.
-    void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
 
@@ -36,7 +37,6 @@ private:
     Routine Presence();
     bool HeroInside() const;
     RoutineHandle presence_;
-    bool heroInVolume_ = false;
 };
 
 }  // namespace eh

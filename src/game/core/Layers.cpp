@@ -19,6 +19,10 @@ void ConfigureGameLayers(PhysicsWorld& world) {
     world.SetLayerCollision(Layers::Spear, Layers::Drop, false);
     world.SetLayerCollision(Layers::Enemy, Layers::PickUp, false);
     world.SetLayerCollision(Layers::Enemy, Layers::Mine, false);
+    for (int layer = 0; layer < kMaxPhysicsLayers; ++layer) {
+        if (layer != Layers::HeroPresence) world.SetLayerCollision(Layers::Presence, layer, false);
+        if (layer != Layers::Presence) world.SetLayerCollision(Layers::HeroPresence, layer, false);
+    }
 }
 
 }  // namespace eh

@@ -17,10 +17,12 @@ struct Layers {
     static constexpr int Enemy = 12;
     static constexpr int Survivor = 13;
     static constexpr int Spear = 14;
+    static constexpr int Presence = 15;      // status bars' and pick-up points' spheres
+    static constexpr int HeroPresence = 16;  // the hero's small collider those spheres report
 };
 
-// Mines, pick-ups and drop volumes only ever meet the hero and the survivors; monsters do not test
-// monsters; spears do not test walls.
+// Mines, pick-ups and drop volumes only ever meet the hero and the survivors; presence spheres only
+// meet the hero's presence collider; monsters do not test monsters; spears do not test walls.
 void ConfigureGameLayers(PhysicsWorld& world);
 
 }  // namespace eh

@@ -13,6 +13,7 @@
 #include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
+#include "game/hero/HeroPresence.h"
 #include "game/hero/JoystickInput.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
@@ -123,6 +124,7 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
     mover->collisionMask = LayerBit(Layers::Default) | LayerBit(Layers::Ground) | LayerBit(Layers::Obstacle) |
                            LayerBit(Layers::MineBody);
     auto* animation = hero.AddComponent<AnimationController>();
+    AddHeroPresence(hero);
     auto* attacker = hero.AddComponent<Attacker>();
     auto* stats = AddWired<PlayerStats>(hero, a);
 

@@ -12,24 +12,17 @@
 #include "game/contracts/NeedBuild.h"
 #include "game/contracts/StatusBar.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/ResourceFlight.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
 
 namespace eh {
 
-namespace {
-constexpr float kDropPeriod = 0.05f;
-constexpr float kNeedBuildWait = 0.7f;
-constexpr float kLeaveDistance = 5.0f;
-constexpr float kPayDistance = 2.0f;
-}  // namespace
-
 // ---------------------------------------------------------------- life cycle
 
 void Zone::Awake() {
     if (locationBody) bodyHome_ = locationBody->LocalPosition();
+    rhythm_.settings = DropRhythmSettings::Price();
 }
 
 void Zone::OnEnable() {
@@ -42,7 +35,6 @@ void Zone::OnDisable() {
     LocationZones::ZonesLoadedAction.Remove(this);
     LocationZones::UnlockedNewZoneAction.Remove(this);
     TutorialControllerEvents::TutorialTargetChangedAction.Remove(this);
-    heroAtDrop_ = false;
 }
 
 bool Zone::InGame() const {
@@ -208,79 +200,56 @@ void Zone::UnlockedNewZone() {
 
 // ---------------------------------------------------------------- paying
 
+// The hero's (and later the survivors') contact trigger starts and stops paying through the zone's
+// drop volume, as for every drop target.
 void Zone::Init() {
     if (!locationZones || !dropTrigger) return;
-    if (Collider* volume = dropTrigger->GetComponent<Collider>()) {
+    if (Collider* volume = dropTrigger->GetComponent<Collider>())
         locationZones->DropObjects.AddDropObject(this, volume);
-        watchDropDistance = false;
-    }
-}
-
-void Zone::FixedUpdate() {
-    if (!watchDropDistance || !IsLocked || !IsAvialable) return;
-    Node* hero = dependencyContainerSO->Hero().HeroNode();
-    const bool near = hero && glm::distance(hero->Position(), DropPointPosition()) < dropEnterDistance;
-    if (near && !heroAtDrop_) StartDrop();
-    heroAtDrop_ = near;
 }
 
 void Zone::StartDrop() {
     if (!IsLocked) return;
-    StopDrop();
-    stopDropRequested_ = false;
-    dropRoutine_ = StartRoutine(DropResources());
+    rhythm_.dependencyContainerSO = dependencyContainerSO;
+    rhythm_.playerStorageSO = playerStorageSO;
+    rhythm_.Start(*this, *this);
 }
 
 void Zone::StopDrop() {
-    if (inDropRoutine_) {
-        stopDropRequested_ = true;
-        return;
-    }
-    StopRoutine(dropRoutine_);
+    rhythm_.Stop();
 }
 
-Routine Zone::DropResources() {
-    PlayerInventory* inventory = InventoryOf(playerStorageSO);
-    while (true) {
-        Node* hero = dependencyContainerSO->Hero().HeroNode();
-        const float distance = hero ? glm::distance(hero->Position(), DropPointPosition()) : 1e9f;
-        const bool inGroup = locationZones && locationZones->InMultiLock(this);
-        if (distance >= kLeaveDistance || inGroup || !PanelVisible()) co_return;
-        if (dependencyContainerSO->JoystickAtRest() && distance < kPayDistance && inventory) {
-            inDropRoutine_ = true;
-            int stillNeeded = 0;
-            for (std::size_t i = 0; i < BuildUpgradeResources.inventoryItems.size(); ++i) {
-                if (UnlockedAfterHub && locationZones && !locationZones->HeroHubContentUnlocked()) break;
-                auto& entry = BuildUpgradeResources.inventoryItems[i];
-                const int needed = entry.Count - entry.CollectedCountInProcess;
-                if (needed <= 0) continue;
-                stillNeeded += needed;
-                ShowPanelBackground(true);
-                const int carried = inventory->GetResourceCount(entry.ResourceType);
-                if (carried <= 0) continue;
-                if (needBuild && needBuild->IsLocked()) {
-                    inDropRoutine_ = false;
-                    co_await Seconds(kNeedBuildWait);
-                    inDropRoutine_ = true;
-                    if (stopDropRequested_) break;
-                    continue;
-                }
-                const int count = std::min(DependencyContainer::GetDropCount(carried, needed), carried);
-                entry.CollectedCountInProcess += count;
-                inventory->DropResource(entry.ResourceType, count);
-                const glm::vec3 from = dependencyContainerSO->Hero().BackpackPoint()
-                                           ? dependencyContainerSO->Hero().BackpackPoint()->Position()
-                                           : GetNode().Position();
-                ResourceFlight::Fly(entry.ResourceType, from, statusBar ? &statusBar->GetNode() : &GetNode(),
-                                    [this, i, count] { OnFlightArrived(i, count); });
-                if (stopDropRequested_) break;
-            }
-            if (stillNeeded == 0) ShowPanelBackground(false);
-            inDropRoutine_ = false;
-            if (stopDropRequested_) co_return;
-        }
-        co_await RealSeconds(kDropPeriod);
-    }
+Node* Zone::DropFlightTarget() {
+    return statusBar ? &statusBar->GetNode() : &GetNode();
+}
+
+int Zone::DropNeedCount() const {
+    // Zones opened after the hub take nothing until all of the hub's content is open.
+    if (UnlockedAfterHub && locationZones && !locationZones->HeroHubContentUnlocked()) return 0;
+    return static_cast<int>(BuildUpgradeResources.inventoryItems.size());
+}
+
+DropNeed Zone::DropNeedAt(int index) const {
+    const auto& entry = BuildUpgradeResources.inventoryItems[index];
+    return {entry.ResourceType, entry.Count - entry.CollectedCountInProcess};
+}
+
+void Zone::BookDrop(int index, int count) {
+    BuildUpgradeResources.inventoryItems[index].CollectedCountInProcess += count;
+    ShowPanelBackground(true);
+}
+
+void Zone::DropArrived(int index, int count) {
+    OnFlightArrived(static_cast<std::size_t>(index), count);
+}
+
+bool Zone::DropLocked() const {
+    return needBuild && needBuild->IsLocked();
+}
+
+bool Zone::DropOpen() const {
+    const bool inGroup = locationZones && locationZones->InMultiLock(this);
+    return !inGroup && PanelVisible();
 }
 
 void Zone::OnFlightArrived(std::size_t entry, int count) {
@@ -288,6 +257,7 @@ void Zone::OnFlightArrived(std::size_t entry, int count) {
     BuildUpgradeResources.inventoryItems[entry].AddResource(count);
     UpdatePanel();
     if (!PricePaid()) return;
+    ShowPanelBackground(false);
     StartRoutine(MultiUnlock());
     VisualOpenZone(true, nullptr);
     PrepareToCompletedDrop();

@@ -6,6 +6,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "game/contracts/DropPointPreset.h"
+#include "game/contracts/DropRhythm.h"
 #include "game/contracts/IDrop.h"
 #include "game/core/BuildUpgradeResources.h"
 #include "game/core/Enums.h"
@@ -24,7 +25,7 @@ class Node;
 // A tile of land that starts locked (hidden, walled off) and opens when its price is paid piece by
 // piece. Opening raises it with a short animation, loads its buildings, refreshes its neighbours and
 // opens the zones grouped with it one after another.
-class Zone : public Component, public IDrop {
+class Zone : public Component, public IDrop, private DropReceiver {
 public:
     // Authored
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -67,11 +68,6 @@ public:
     // Raised by every zone at the end of its loading, with itself.
     Event<Zone*> ZoneLoadedAction;
 
-    // Until the hero's contact trigger reports the drop volume, the zone starts its drop routine when
-    // the hero comes within this distance of the drop point.
-    float dropEnterDistance = 2.5f;
-    bool watchDropDistance = true;
-
     virtual ~Zone() = default;
 
     // Drop target
@@ -93,7 +89,7 @@ public:
     void ShowZone(bool show);
     void PrepareToCompletedDrop();
 
-    bool DropRunning() const { return IsRoutineRunning(dropRoutine_); }
+    bool DropRunning() const { return rhythm_.Running(); }
     bool PanelVisible() const;
     glm::vec3 DropPointPosition() const;
     bool InGame() const;
@@ -105,7 +101,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void FixedUpdate() override;
 
 protected:
     void SetPanelVisible(bool visible);
@@ -116,16 +111,22 @@ protected:
     const DropPointPreset* PresetFor(Anchor anchor) const;
     Node* WallFor(Anchor anchor) const;
 
-    Routine DropResources();
     Routine MultiUnlock();
     Routine InvokeNewZone();
     void OnFlightArrived(std::size_t entry, int count);
     void OpenAnimationDone(std::function<void()> callback);
 
-    RoutineHandle dropRoutine_;
-    bool stopDropRequested_ = false;
-    bool inDropRoutine_ = false;
-    bool heroAtDrop_ = false;
+    // The price as the shared drop rhythm pays it.
+    glm::vec3 DropReferencePoint() const override { return DropPointPosition(); }
+    Node* DropFlightTarget() override;
+    int DropNeedCount() const override;
+    DropNeed DropNeedAt(int index) const override;
+    void BookDrop(int index, int count) override;
+    void DropArrived(int index, int count) override;
+    bool DropLocked() const override;
+    bool DropOpen() const override;
+
+    DropRhythm rhythm_;
     glm::vec3 bodyHome_{0.0f};
 };
 

@@ -6,6 +6,7 @@
 #include "game/contracts/NeedBuild.h"
 #include "game/contracts/StatusBar.h"
 #include "game/core/AssetWiring.h"
+#include "game/core/Layers.h"
 #include "game/core/SceneBuilder.h"
 #include "game/world/BridgeZone.h"
 #include "game/world/PlatfromZone.h"
@@ -15,6 +16,8 @@ namespace eh {
 namespace {
 
 constexpr float kTile = 6.0f;
+// With the hero's contact sphere (0.6) a hero enters the drop volume 2.5 units from the drop point.
+constexpr float kDropVolumeRadius = 1.9f;
 
 glm::vec4 GroundColour(ZoneVariant variant) {
     switch (variant) {
@@ -112,6 +115,11 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
     zone->panelResourceContainer = bar->resourceContainer;
     zone->statusBar = bar;
     zone->statusBarBackground = barNode->CreateChild("Background");
+    // The drop volume the hero's contact trigger reports: entering it starts paying, leaving stops.
+    // It stands where the price panel stands (the zone places both at its drop point).
+    zone->dropTrigger = node.CreateChild("DropTrigger");
+    zone->dropTrigger->layer = Layers::Drop;
+    Collider::AddSphere(*zone->dropTrigger, kDropVolumeRadius, true);
     Node* pad = barNode->CreateChild("DropPad");
     pad->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.4f, 0.04f, 1.4f),
                                  glm::vec4(1.0f, 0.9f, 0.4f, 1.0f));

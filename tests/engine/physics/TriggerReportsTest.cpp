@@ -50,6 +50,30 @@ TEST_F(TriggerReports, VolumeSwitchedOffAndOnReportsEnterAgain) {
     EXPECT_EQ(visitorLog->Count("enter volume"), 3);
 }
 
+// A volume pulsed off and on (as detectors are, to hear again about what stands in them) must not
+// swallow the exit of something that left in the same step.
+TEST_F(TriggerReports, VolumePulsedInTheStepTheVisitorLeavesStillReportsTheExit) {
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    auto* collider = volume->GetComponent<Collider>();
+    visitor->SetPosition({3.0f, 0, 0});
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    Step();
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"enter visitor", "exit visitor"}));
+    EXPECT_EQ(visitorLog->lines, (std::vector<std::string>{"enter volume", "exit volume"}));
+
+    visitor->SetPosition({0.5f, 0, 0});
+    Step();
+    collider->SetEnabled(false);
+    Step();
+    collider->SetEnabled(true);
+    visitor->SetPosition({3.0f, 0, 0});
+    Step();
+    EXPECT_EQ(log->Count("exit visitor"), 1)
+        << "a volume that stayed off over a step forgets quietly, as before";
+}
+
 TEST_F(TriggerReports, TeleportedVolumeLeavesNoStaleContact) {
     visitor->SetPosition({0.5f, 0, 0});
     Step();

@@ -94,7 +94,6 @@ protected:
         n->SetLocalPosition(at);
         auto* z = AddWired<Zone>(*n, assets);
         z->ZoneVariant = variant;
-        z->watchDropDistance = false;
         location->zones.push_back(z);
         return z;
     }

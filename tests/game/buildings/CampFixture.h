@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
@@ -17,15 +18,18 @@
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
+#include "game/core/Layers.h"
 #include "game/core/SharedAssets.h"
 #include "game/core/Tags.h"
+#include "game/hero/HeroPresence.h"
 #include "game/save/PlayerStorage.h"
 #include "game/support/TestServices.h"
 
 namespace eh::test {
 
-// A scene with a tween manager, a registry in play, a save store with a fresh record, the
-// configuration, a joystick, and a hero node that tests move by hand. Components are wired with
+// A scene with a tween manager and the game's physics layers, a registry in play, a save store with a
+// fresh record, the configuration, a joystick, and a hero node (with the game's presence collider)
+// that tests move by hand. Components are wired with
 // the game's own helper from `assets`.
 class CampTest : public ::testing::Test {
 protected:
@@ -37,8 +41,10 @@ protected:
         assets.dependencyContainer = &registry;
         assets.playerStorage = &storage;
         assets.gameStorage = &config;
+        ConfigureGameLayers(physics);
         hero = scene.CreateNode("Hero");
         hero->tag = Tags::Player();
+        AddHeroPresence(*hero);
         testHero.node = hero;
         registry.SetHero(&testHero);
         registry.SetTutorial(&tutorial);
@@ -81,7 +87,7 @@ protected:
         bar->adRewardButton = barNode->CreateChild("AdRewardButton");
         bar->TriggerZoneContainer = barNode->CreateChild("TriggerZone");
         bar->upgradeTriggerPoint = bar->TriggerZoneContainer->template AddComponent<UpgradeTriggerPoint>();
-        bar->StatusBarTrigger = AddWired<StatusBarTrigger>(*bar->TriggerZoneContainer, assets);
+        bar->StatusBarTrigger = StatusBarTrigger::Create(*bar->TriggerZoneContainer, 1.0f, assets);
         build->StatusBarBuild = bar;
         node->SetParent(nullptr);
         scene.DestroyImmediate(holder);
@@ -90,6 +96,7 @@ protected:
 
     Scene scene;
     Tweens tweens{scene};
+    PhysicsWorld physics{scene};
     DependencyContainer registry;
     PlayerStorage storage;
     GameStorage config;

@@ -108,7 +108,6 @@ TEST_F(MainStorageTest, ThePickUpPointMovesEverythingAndShowsBatchedFlights) {
             [&](glm::vec3, Node*, ResourceType, ResourcePoolControllerEvents::Callback, bool) { ++flown; });
         auto* point = AddWired<PickUpResourcesPoint>(*scene.CreateNode("PickUp"), assets);
         point->mainStorageUnloading = unloading;
-        point->watchDistance = false;
         EXPECT_EQ(point->PickUp(), c.flights) << c.stored;
         EXPECT_EQ(flown, c.flights);
         EXPECT_EQ(Backpack().GetResourceCount(ResourceType::Wood), c.stored);

@@ -60,7 +60,7 @@ protected:
         panel->adRewardButton = panel->scaleContainer->CreateChild("MainBuildAdRewardButton");
         panel->TriggerZoneContainer = barNode->CreateChild("TriggerZone");
         panel->upgradeTriggerPoint = panel->TriggerZoneContainer->AddComponent<UpgradeTriggerPoint>();
-        panel->StatusBarTrigger = AddWired<StatusBarTrigger>(*panel->TriggerZoneContainer, assets);
+        panel->StatusBarTrigger = StatusBarTrigger::Create(*panel->TriggerZoneContainer, 1.0f, assets);
         b->StatusBarBuild = panel;
         node->SetParent(nullptr);
         scene.DestroyImmediate(holder);

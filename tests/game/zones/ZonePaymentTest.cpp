@@ -30,7 +30,6 @@ protected:
         auto* zone = AddWired<Zone>(*n, assets);
         zone->ZoneIndex = static_cast<int>(location->zones.size());
         zone->locationZones = location;
-        zone->watchDropDistance = false;
         zone->dropAnchor = Anchor::Right;  // reached from the zone at smaller x
         for (const auto& item : price)
             zone->BuildUpgradeResources.inventoryItems.emplace_back(item.ResourceType, item.Count);
