@@ -3,6 +3,9 @@
 # not blank. Arguments: the emberhold binary, the source directory.
 set -euo pipefail
 binary="$1"
+src="$2"
+# Mesa's GL driver keeps a few allocations until exit: a sanitized build must not count them.
+export LSAN_OPTIONS="suppressions=$src/tests/support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 shot="$work/shot.png"

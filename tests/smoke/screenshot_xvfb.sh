@@ -3,6 +3,9 @@
 # Arguments: the emberhold binary, the source directory. Skipped (passes) without xvfb-run.
 set -euo pipefail
 binary="$1"
+src="$2"
+# Mesa's GL driver keeps a few allocations until exit: a sanitized build must not count them.
+export LSAN_OPTIONS="suppressions=$src/tests/support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 if ! command -v xvfb-run > /dev/null; then
     echo "xvfb-run is not installed: skipped"
     exit 0

@@ -86,7 +86,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device = AudioDevice::Open();
-        if (!device->IsOpen()) GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
+        ASSERT_TRUE(device->IsOpen()) << "the test programs' dummy driver always opens";
     }
     std::shared_ptr<AudioClip> Beep(float seconds) {
         const Synth synth(device->Frequency());

@@ -1,6 +1,5 @@
 #include <atomic>
 #include <cstdlib>
-#include <memory>
 #include <new>
 
 #include "TweenTestFixture.h"
@@ -8,7 +7,14 @@
 // Counts every allocation of this test program, so the pool's promise can be checked.
 namespace {
 std::atomic<long> allocations{0};
+
+// One allocation through a new-expression that the optimiser may not drop: new and delete pairs
+// whose pointer goes nowhere may be elided, but a store to a volatile is observable.
+void AllocateOnce() {
+    int* volatile probe = new int(1);
+    delete probe;
 }
+}  // namespace
 
 void* operator new(std::size_t size) {
     ++allocations;
@@ -47,7 +53,7 @@ TEST_F(TweenTest, CreatingAndFinishingTweensAllocatesNothingAfterWarmUp) {
     };
     burst();  // warm-up: the scene and the lists reach their working size
     const long before = allocations.load();
-    { auto probe = std::make_unique<int>(1); }
+    AllocateOnce();
     ASSERT_EQ(allocations.load(), before + 1) << "the counter sees allocations";
     burst();
     burst();

@@ -18,6 +18,13 @@ void* CountedAllocate(std::size_t size) {
     if (countAllocations) ++allocations;
     return std::malloc(size ? size : 1);
 }
+
+// One allocation through a new-expression that the optimiser may not drop: new and delete pairs
+// whose pointer goes nowhere may be elided, but a store to a volatile is observable.
+void AllocateOnce() {
+    int* volatile probe = new int(1);
+    delete probe;
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -78,6 +85,11 @@ TEST(WarmFrameAllocationTest, BuildingTheBatchAgainAllocatesNothing) {
     UiBatchBuilder builder(font.get());
     UiBatch batch;
     builder.Build(scene, view, batch);
+    allocations = 0;
+    countAllocations = true;
+    AllocateOnce();
+    countAllocations = false;
+    ASSERT_EQ(allocations, 1) << "the counter sees allocations";
     allocations = 0;
     countAllocations = true;
     builder.Build(scene, view, batch);

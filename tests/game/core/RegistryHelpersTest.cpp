@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -40,6 +42,7 @@ TEST(RegistryHelpersTest, ShuffleKeepsTheElementsAndIsRepeatable) {
     Random::Seed(42);
     DependencyContainer::Shuffle(b);
     EXPECT_EQ(a, b);
+    EXPECT_NE(a, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "a seeded shuffle reorders";
     std::vector<int> sorted = a;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -47,6 +50,39 @@ TEST(RegistryHelpersTest, ShuffleKeepsTheElementsAndIsRepeatable) {
     std::vector<int> single{9};
     DependencyContainer::Shuffle(single);
     EXPECT_EQ(single, std::vector<int>{9}) << "position 0 swaps with itself";
+}
+
+TEST(RegistryHelpersTest, ShuffleSwapsEachPlaceWithAnEarlierOneInDrawOrder) {
+    const std::vector<int> identity{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    // The order the rule gives, from the same draws: for each i, j from [0, i), then i and j swap.
+    std::vector<int> expected = identity;
+    Random::Seed(7);
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+        const int j = Random::Range(0, i);
+        ASSERT_TRUE(i == 0 ? j == 0 : j < i);
+        std::swap(expected[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(j)]);
+    }
+    const std::uint64_t nextDraw = Random::NextBits();
+
+    std::vector<int> shuffled = identity;
+    Random::Seed(7);
+    EXPECT_EQ(&DependencyContainer::Shuffle(shuffled), &shuffled) << "shuffles in place";
+    EXPECT_EQ(Random::NextBits(), nextDraw) << "the same draws as the rule, no more";
+    EXPECT_EQ(shuffled, expected);
+    EXPECT_EQ(shuffled, (std::vector<int>{4, 7, 1, 2, 9, 6, 3, 0, 5, 8}))
+        << "a seed gives the same order on every machine";
+
+    // Every place swaps with one strictly before it, so the elements form a single cycle through all
+    // ten places and none stays where it was.
+    std::vector<bool> seen(identity.size(), false);
+    std::size_t place = 0;
+    for (std::size_t step = 0; step < identity.size(); ++step) {
+        EXPECT_NE(shuffled[place], static_cast<int>(place)) << "element " << place << " stayed put";
+        ASSERT_FALSE(seen[place]) << "the cycle closes early at " << place;
+        seen[place] = true;
+        place = static_cast<std::size_t>(shuffled[place]);
+    }
+    EXPECT_EQ(place, 0u) << "the cycle ends where it began";
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(SoundManagerTest, StartsWithTenSourcesAndGrowsWhenAllAreBusy) {
 
 TEST_F(SoundManagerTest, OneShotsHoldTheirSourceUntilTheClipEnds) {
     auto device = AudioDevice::Open();
-    if (!device->IsOpen()) GTEST_SKIP() << "no audio device (set SDL_AUDIODRIVER=dummy)";
+    ASSERT_TRUE(device->IsOpen()) << "the test programs' dummy driver always opens";
     SoundsStorage real;
     real.someSounds.push_back(
         SomeSound{SoundType::ButtonClick,
@@ -174,6 +174,8 @@ TEST_F(SoundManagerTest, DestroyingTheManagerEndsItsWaitsQuietly) {
 
 TEST(GameSoundsTest, EverySoundTypeHasDistinctAudibleClips) {
     auto device = AudioDevice::Open();
+    // A closed device gets silent placeholders; the real sounds are made for an open one.
+    ASSERT_TRUE(device->IsOpen()) << "the test programs' dummy driver always opens";
     auto sounds = CreateGameSounds(*device);
     for (SoundType type : {SoundType::ButtonClick, SoundType::PickOre, SoundType::PickTrash,
                            SoundType::PickRock, SoundType::PickCrystal, SoundType::PickCocoon,
@@ -193,9 +195,7 @@ TEST(GameSoundsTest, EverySoundTypeHasDistinctAudibleClips) {
             } else {
                 EXPECT_LT(clip->Length(), 1.6f) << ToString(type) << " is a short one-shot";
             }
-            if (device->IsOpen()) {
-                EXPECT_NE(clip->Chunk(), nullptr);
-            }
+            EXPECT_NE(clip->Chunk(), nullptr);
         }
     }
 }
