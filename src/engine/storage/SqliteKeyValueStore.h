@@ -56,7 +56,6 @@ private:
     bool TryOpen(std::string& problem);
     void KeepCorruptFileAside(const std::string& problem);
     void Close();
-    void LoadAll();
     bool WritePending(std::string& problem);
     void Set(const std::string& key, Value value);
 
