@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -43,6 +44,23 @@ int PairSecond(std::uint64_t key) {
 std::unique_ptr<btConvexShape> MakeCapsule(float radius, float height) {
     return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
 }
+
+// The capsule of the last query, kept for the next: a mover asks with the same one every time.
+class QueryCapsule {
+public:
+    btConvexShape* For(float radius, float height) {
+        if (!shape_ || radius != radius_ || height != height_) {
+            shape_ = MakeCapsule(radius, height);
+            radius_ = radius;
+            height_ = height;
+        }
+        return shape_.get();
+    }
+
+private:
+    std::unique_ptr<btConvexShape> shape_;
+    float radius_ = 0.0f, height_ = 0.0f;
+};
 
 btTransform CapsuleTransform(const CapsuleQuery& c) {
     return btTransform(ToBt(c.rotation), ToBt(c.center));
@@ -153,12 +171,18 @@ struct PhysicsWorld::Impl {
         glm::vec3 scaledSize{-1.0f};
         int layer = 0;
         std::uint32_t generation = 0;
+        bool moved = false;  // on the moved list, waiting to be synced
     };
     enum class ReportKind { Enter, Stay, Exit };
     struct Report {
         ReportKind kind;
         int a, b;
         std::uint32_t generationA, generationB;
+    };
+
+    // Installed before the first of Bullet's objects below is made.
+    struct MemoryInstaller {
+        MemoryInstaller() { UseRecyclingBulletMemory(); }
     };
 
     explicit Impl(Scene& s)
@@ -169,6 +193,7 @@ struct PhysicsWorld::Impl {
     }
 
     Scene& scene;
+    MemoryInstaller memoryInstaller;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -182,6 +207,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint64_t> previousPairs, currentPairs;
     std::vector<Report> reports;
     std::vector<const btCollisionObject*> overlapScratch;
+    // Volumes whose node moved since they were last brought to it; only these are synced.
+    std::vector<int> movedSlots;
+    QueryCapsule queryCapsule;
     int systemId = 0;
 
     int LayerOf(const Collider& c) const { return std::clamp(c.GetNode().layer, 0, kMaxPhysicsLayers - 1); }
@@ -250,9 +278,21 @@ struct PhysicsWorld::Impl {
         world.updateSingleAabb(slot.object.get());
     }
 
-    void SyncAll() {
-        for (int i : liveSlots)
-            Sync(slots[i]);
+    void MarkMoved(int index) {
+        Slot& slot = slots[index];
+        if (slot.moved) return;
+        slot.moved = true;
+        movedSlots.push_back(index);
+    }
+
+    void SyncMoved() {
+        for (std::size_t i = 0; i < movedSlots.size(); ++i) {
+            Slot& slot = slots[movedSlots[i]];
+            if (!slot.moved) continue;  // left the world (and maybe came back) since
+            slot.moved = false;
+            Sync(slot);
+        }
+        movedSlots.clear();
     }
 
     void CollectPairs() {
@@ -384,10 +424,12 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         m[a] &= ~LayerBit(b);
         m[b] &= ~LayerBit(a);
     }
-    // Filters are fixed when a volume joins the broadphase: rejoin every volume on the two layers.
+    // Filters are fixed when a volume joins the broadphase: rejoin every volume on the two layers,
+    // and any whose node has been put on another layer since it last joined.
     for (int i : impl_->liveSlots) {
         auto& slot = impl_->slots[i];
-        if (slot.layer != a && slot.layer != b) continue;
+        const int layer = impl_->LayerOf(*slot.collider);
+        if (slot.layer != a && slot.layer != b && layer == slot.layer) continue;
         impl_->world.removeCollisionObject(slot.object.get());
         impl_->Insert(slot);
     }
@@ -424,6 +466,7 @@ void PhysicsWorld::Add(Collider& collider) {
     slot.object->setActivationState(DISABLE_DEACTIVATION);
     slot.object->setWorldTransform(m.TransformOf(collider));
     slot.transformVersion = collider.GetNode().TransformVersion();
+    slot.moved = false;
     m.Insert(slot);
     m.liveSlots.push_back(index);
     collider.world_ = this;
@@ -439,6 +482,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     slot.object.reset();
     slot.shape.reset();
     slot.collider = nullptr;
+    slot.moved = false;
     ++slot.generation;
     m.ForgetPairsOf(index);
     std::erase(m.liveSlots, index);
@@ -455,12 +499,16 @@ void PhysicsWorld::Refresh(Collider& collider) {
     impl_->Sync(slot);
 }
 
+void PhysicsWorld::MarkMoved(Collider& collider) {
+    if (collider.world_ == this && collider.slot_ >= 0) impl_->MarkMoved(collider.slot_);
+}
+
 void PhysicsWorld::SyncTransforms() {
-    impl_->SyncAll();
+    impl_->SyncMoved();
 }
 
 void PhysicsWorld::Step() {
-    impl_->SyncAll();
+    impl_->SyncMoved();
     impl_->Detect();
     impl_->Diff();
     impl_->DeliverReports();
@@ -470,7 +518,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
                            LayerMask mask, RaycastHit* hit, TriggerQuery triggers) {
     const float len = glm::length(direction);
     if (len < 1e-8f || maxDistance <= 0.0f) return false;
-    impl_->SyncAll();
+    impl_->SyncMoved();
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction / len * maxDistance);
     ClosestRay cb(from, to, triggers == TriggerQuery::Collide);
@@ -489,7 +537,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
                                         std::vector<Collider*>& out, TriggerQuery triggers) {
-    impl_->SyncAll();
+    impl_->SyncMoved();
     btSphereShape shape(radius);
     btCollisionObject query;
     query.setCollisionShape(&shape);
@@ -514,8 +562,8 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
                                 const Collider* self, RaycastHit& hit) {
     const float len = glm::length(displacement);
     if (len < 1e-7f) return false;
-    impl_->SyncAll();
-    auto shape = MakeCapsule(capsule.radius, capsule.height);
+    impl_->SyncMoved();
+    btConvexShape* shape = impl_->queryCapsule.For(capsule.radius, capsule.height);
     const btTransform from = CapsuleTransform(capsule);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + ToBt(displacement));
@@ -524,7 +572,7 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
     SweepCallback cb(from.getOrigin(), to.getOrigin(), selfObject);
     cb.m_collisionFilterGroup = kQueryGroup;
     cb.m_collisionFilterMask = static_cast<int>(mask & kAllLayers);
-    impl_->world.convexSweepTest(shape.get(), from, to, cb);
+    impl_->world.convexSweepTest(shape, from, to, cb);
     if (!cb.hasHit()) return false;
     hit.collider = impl_->ColliderOf(cb.m_hitCollisionObject);
     hit.point = ToGlm(cb.m_hitPointWorld);
@@ -535,10 +583,9 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
 
 glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask,
                                            const Collider* self) {
-    impl_->SyncAll();
-    auto shape = MakeCapsule(capsule.radius, capsule.height);
+    impl_->SyncMoved();
     btCollisionObject query;
-    query.setCollisionShape(shape.get());
+    query.setCollisionShape(impl_->queryCapsule.For(capsule.radius, capsule.height));
     query.setWorldTransform(CapsuleTransform(capsule));
     PenetrationCollector cb;
     cb.self = self && self->world_ == this ? impl_->slots[self->slot_].object.get() : nullptr;

@@ -22,10 +22,11 @@ struct CapsuleQuery {
     float height = 2.0f;
 };
 
-// The collision world of one scene (no dynamics). Each physics step it brings the volumes to their
-// nodes' transforms, finds the overlapping pairs that involve at least one trigger and whose layers
-// collide, and reports enter, stay and exit to every enabled component of both nodes.
-// Create it after its scene and destroy it before; colliders enabled while it exists join it.
+// The collision world of one scene (no dynamics). Each physics step it brings the volumes whose
+// nodes moved to their transforms (each volume hears of its node's moves), finds the overlapping pairs that
+// involve at least one trigger and whose layers collide, and reports enter, stay and exit to every enabled
+// component of both nodes. Create it after its scene and destroy it before; colliders enabled while it exists
+// join it.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -43,7 +44,9 @@ public:
 
     // Detection and reports; the scene calls it on every fixed step.
     void Step();
-    // Moves every volume to its node's current transform (queries do this themselves).
+    // Moves the volumes whose nodes moved to their current transforms (queries do this themselves).
+    // A volume reads its node's layer when it joins, when it or its node changes, and when the
+    // layer matrix changes.
     void SyncTransforms();
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
@@ -66,6 +69,7 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
+    void MarkMoved(Collider& collider);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
