@@ -13,8 +13,10 @@ void Count() {
 
 #ifdef __SANITIZE_ADDRESS__
 
-// The sanitizer owns the allocator and tells its hooks about every block it hands out.
-#include <sanitizer/allocator_interface.h>
+// The sanitizer owns the allocator and tells its hooks about every block it hands out. (Declared
+// here: g++ does not ship the sanitizer's allocator header.)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc)(const volatile void*, std::size_t),
+                                                         void (*free)(const volatile void*));
 
 namespace {
 void OnMalloc(const volatile void*, std::size_t) {
