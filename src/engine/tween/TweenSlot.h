@@ -88,6 +88,11 @@ struct TweenSlot {
     std::uint32_t seed = 0;
     float jumpPower = 0.0f;
     int jumpCount = 1;
+    // A shake's waypoints either side of its current time, kept while the time stays between them.
+    int pathIndex = -1;
+    std::uint32_t pathSeed = 0;
+    glm::vec3 pathFrom{0.0f};
+    glm::vec3 pathTo{0.0f};
 
     // Sequences and their children
     std::uint32_t parent = kNoTween;

@@ -128,13 +128,27 @@ void ApplyRotation(const TweenSlot& s, float e, float extraLoops) {
     }
 }
 
-glm::vec3 PathOffset(const TweenSlot& s, int loop, float e) {
+// The same as ShakePath::Shake, with the two waypoints around the current time kept in the slot:
+// they cost a few sines each and change only a few times per shake.
+glm::vec3 ShakeOffset(TweenSlot& s, std::uint32_t seed, float e) {
+    const int count = ShakePath::WaypointCount(s.vibrato, s.duration);
+    const ShakePath::Point at = ShakePath::Locate(count, e);
+    if (at.index != s.pathIndex || seed != s.pathSeed) {
+        s.pathIndex = at.index;
+        s.pathSeed = seed;
+        s.pathFrom = ShakePath::ShakeWaypoint(s.strength, count, s.randomness, s.fadeOut, seed, at.index);
+        s.pathTo = ShakePath::ShakeWaypoint(s.strength, count, s.randomness, s.fadeOut, seed, at.index + 1);
+    }
+    return ShakePath::Blend(s.pathFrom, s.pathTo, at.fraction);
+}
+
+glm::vec3 PathOffset(TweenSlot& s, int loop, float e) {
     const bool punch = s.kind == TweenKind::PunchPosition || s.kind == TweenKind::PunchRotation ||
                        s.kind == TweenKind::PunchScale;
     if (punch) return ShakePath::Punch(s.strength, s.vibrato, s.duration, s.elasticity, e);
     // Every loop of an endless shake takes a fresh path.
     const std::uint32_t seed = s.seed + static_cast<std::uint32_t>(loop) * 0x632be5abu;
-    return ShakePath::Shake(s.strength, s.vibrato, s.duration, s.randomness, s.fadeOut, seed, e);
+    return ShakeOffset(s, seed, e);
 }
 
 }  // namespace
