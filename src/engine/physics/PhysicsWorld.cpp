@@ -140,6 +140,21 @@ struct PenetrationCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* query = nullptr;
 };
 
+struct OverlapFlag : btCollisionWorld::ContactResultCallback {
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self && !IsTriggerObject(o);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() < 0.0f) overlaps = true;
+        return 0;
+    }
+    bool overlaps = false;
+    const btCollisionObject* self = nullptr;
+};
+
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
         : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()) {}
@@ -171,7 +186,8 @@ struct PhysicsWorld::Impl {
         glm::vec3 scaledSize{-1.0f};
         int layer = 0;
         std::uint32_t generation = 0;
-        bool moved = false;  // on the moved list, waiting to be synced
+        bool moved = false;              // on the moved list, waiting to be synced
+        std::uint64_t solidChanges = 0;  // of this volume while solid (see SolidChangesBesides)
     };
     enum class ReportKind { Enter, Stay, Exit };
     struct Report {
@@ -210,6 +226,8 @@ struct PhysicsWorld::Impl {
     // Volumes whose node moved since they were last brought to it; only these are synced.
     std::vector<int> movedSlots;
     QueryCapsule queryCapsule;
+    std::uint64_t solidChanges = 0;  // solid volumes that joined, moved or changed, in all
+    std::uint64_t queries = 0;
     int systemId = 0;
 
     int LayerOf(const Collider& c) const { return std::clamp(c.GetNode().layer, 0, kMaxPhysicsLayers - 1); }
@@ -246,7 +264,14 @@ struct PhysicsWorld::Impl {
         return btTransform(ToBt(n.Rotation()), ToBt(c.WorldCenter()));
     }
 
+    void NoteSolidChange(Slot& slot) {
+        if (slot.collider->IsTrigger()) return;
+        ++solidChanges;
+        ++slot.solidChanges;
+    }
+
     void Insert(Slot& slot) {
+        NoteSolidChange(slot);
         const int flags = slot.collider->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
         slot.object->setCollisionFlags(flags);
         slot.layer = LayerOf(*slot.collider);
@@ -276,6 +301,7 @@ struct PhysicsWorld::Impl {
         }
         slot.object->setWorldTransform(TransformOf(c));
         world.updateSingleAabb(slot.object.get());
+        NoteSolidChange(slot);
     }
 
     void MarkMoved(int index) {
@@ -426,6 +452,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     }
     // Filters are fixed when a volume joins the broadphase: rejoin every volume on the two layers,
     // and any whose node has been put on another layer since it last joined.
+    ++impl_->solidChanges;
     for (int i : impl_->liveSlots) {
         auto& slot = impl_->slots[i];
         const int layer = impl_->LayerOf(*slot.collider);
@@ -467,6 +494,7 @@ void PhysicsWorld::Add(Collider& collider) {
     slot.object->setWorldTransform(m.TransformOf(collider));
     slot.transformVersion = collider.GetNode().TransformVersion();
     slot.moved = false;
+    slot.solidChanges = 0;
     m.Insert(slot);
     m.liveSlots.push_back(index);
     collider.world_ = this;
@@ -516,6 +544,7 @@ void PhysicsWorld::Step() {
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            LayerMask mask, RaycastHit* hit, TriggerQuery triggers) {
+    ++impl_->queries;
     const float len = glm::length(direction);
     if (len < 1e-8f || maxDistance <= 0.0f) return false;
     impl_->SyncMoved();
@@ -537,6 +566,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
                                         std::vector<Collider*>& out, TriggerQuery triggers) {
+    ++impl_->queries;
     impl_->SyncMoved();
     btSphereShape shape(radius);
     btCollisionObject query;
@@ -560,6 +590,7 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
 
 bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& displacement, LayerMask mask,
                                 const Collider* self, RaycastHit& hit) {
+    ++impl_->queries;
     const float len = glm::length(displacement);
     if (len < 1e-7f) return false;
     impl_->SyncMoved();
@@ -583,6 +614,7 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
 
 glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask,
                                            const Collider* self) {
+    ++impl_->queries;
     impl_->SyncMoved();
     btCollisionObject query;
     query.setCollisionShape(impl_->queryCapsule.For(capsule.radius, capsule.height));
@@ -594,6 +626,30 @@ glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMas
     cb.m_collisionFilterMask = static_cast<int>(mask & kAllLayers);
     impl_->world.contactTest(&query, cb);
     return ToGlm(cb.push);
+}
+
+bool PhysicsWorld::CapsuleOverlaps(const CapsuleQuery& capsule, LayerMask mask, const Collider* self) {
+    ++impl_->queries;
+    impl_->SyncMoved();
+    btCollisionObject query;
+    query.setCollisionShape(impl_->queryCapsule.For(capsule.radius, capsule.height));
+    query.setWorldTransform(CapsuleTransform(capsule));
+    OverlapFlag cb;
+    cb.self = self && self->world_ == this ? impl_->slots[self->slot_].object.get() : nullptr;
+    cb.m_collisionFilterGroup = kQueryGroup;
+    cb.m_collisionFilterMask = static_cast<int>(mask & kAllLayers);
+    impl_->world.contactTest(&query, cb);
+    return cb.overlaps;
+}
+
+std::uint64_t PhysicsWorld::SolidChangesBesides(const Collider* self) {
+    impl_->SyncMoved();
+    const bool own = self && self->world_ == this && self->slot_ >= 0;
+    return impl_->solidChanges - (own ? impl_->slots[self->slot_].solidChanges : 0);
+}
+
+std::uint64_t PhysicsWorld::QueryCount() const {
+    return impl_->queries;
 }
 
 std::size_t PhysicsWorld::ColliderCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -60,8 +61,16 @@ public:
                       const Collider* self, RaycastHit& hit);
     // The push that takes the capsule out of the solids it overlaps (zero when it overlaps none).
     glm::vec3 CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask, const Collider* self);
+    // Whether the capsule overlaps any solid.
+    bool CapsuleOverlaps(const CapsuleQuery& capsule, LayerMask mask, const Collider* self);
+    // A count that changes whenever a solid volume other than `self` may have come closer to
+    // anything: one joined, moved or changed shape, or the layer matrix changed. (Solids that leave
+    // only make room.) Movers use it to know that space they found empty still is.
+    std::uint64_t SolidChangesBesides(const Collider* self);
 
     std::size_t ColliderCount() const;
+    // Ray casts, overlaps, sweeps and penetration tests answered so far.
+    std::uint64_t QueryCount() const;
     std::size_t OverlapCount() const;  // touching pairs found in the last step
 
 private:
