@@ -301,11 +301,11 @@ struct PhysicsWorld::Impl {
         }
         slot.object->setWorldTransform(TransformOf(c));
         world.updateSingleAabb(slot.object.get());
-        NoteSolidChange(slot);
     }
 
     void MarkMoved(int index) {
         Slot& slot = slots[index];
+        NoteSolidChange(slot);  // counted when it moves, so that counting needs no sync
         if (slot.moved) return;
         slot.moved = true;
         movedSlots.push_back(index);
@@ -642,8 +642,7 @@ bool PhysicsWorld::CapsuleOverlaps(const CapsuleQuery& capsule, LayerMask mask, 
     return cb.overlaps;
 }
 
-std::uint64_t PhysicsWorld::SolidChangesBesides(const Collider* self) {
-    impl_->SyncMoved();
+std::uint64_t PhysicsWorld::SolidChangesBesides(const Collider* self) const {
     const bool own = self && self->world_ == this && self->slot_ >= 0;
     return impl_->solidChanges - (own ? impl_->slots[self->slot_].solidChanges : 0);
 }

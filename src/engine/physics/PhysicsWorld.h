@@ -66,7 +66,7 @@ public:
     // A count that changes whenever a solid volume other than `self` may have come closer to
     // anything: one joined, moved or changed shape, or the layer matrix changed. (Solids that leave
     // only make room.) Movers use it to know that space they found empty still is.
-    std::uint64_t SolidChangesBesides(const Collider* self);
+    std::uint64_t SolidChangesBesides(const Collider* self) const;
 
     std::size_t ColliderCount() const;
     // Ray casts, overlaps, sweeps and penetration tests answered so far.
