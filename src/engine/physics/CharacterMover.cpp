@@ -11,8 +11,8 @@ namespace eh {
 namespace {
 constexpr int kMaxSlides = 4;
 constexpr int kMaxRecoverPasses = 4;
-// How far beyond the capsule a claimed clear space reaches, and how far within it the capsule may
-// drift (half of it, for the solvers' tolerances) before the space must be claimed again.
+// How far beyond the capsule a probe of the space around it looks, and how far the capsule may
+// drift from where it probed (half of that, for the solvers' tolerances) before it must probe again.
 constexpr float kClearMargin = 0.2f;
 constexpr float kClearDrift = 0.5f * kClearMargin;
 // A move shorter than this leaves a mover standing, as far as probing the space around it goes.

@@ -68,7 +68,7 @@ private:
     bool registered_ = false;  // on the scene's lists
     bool destroyed_ = false;
     std::uint8_t hooks_ = 0;  // ComponentHook bits of its type, set by Node::AddComponent
-    std::int32_t listPositions_[static_cast<int>(ComponentListKind::Count)] = {-1, -1, -1, -1};
+    ComponentListPositions listPositions_ = OnNoList();
     std::uint32_t routineCount_ = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace eh {
 
 std::int32_t& ComponentList::PositionOf(Component* c) const {
-    return c->listPositions_[static_cast<int>(kind_)];
+    return c->listPositions_[static_cast<std::size_t>(kind_)];
 }
 
 void ComponentList::Add(Component* c) {

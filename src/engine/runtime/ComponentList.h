@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,14 @@ class Component;
 
 // Which list a component position belongs to (a component keeps one position per list).
 enum class ComponentListKind : std::uint8_t { Update, LateUpdate, FixedUpdate, PendingStart, Count };
+
+// A component's position in each list; -1 where it is not on the list.
+using ComponentListPositions = std::array<std::int32_t, static_cast<std::size_t>(ComponentListKind::Count)>;
+constexpr ComponentListPositions OnNoList() {
+    ComponentListPositions positions{};
+    positions.fill(-1);
+    return positions;
+}
 
 // An ordered list of components that the frame loop walks. Removing leaves a hole that the next
 // Compact closes, so components may come and go while a walk is under way: a walk that takes the
