@@ -11,6 +11,16 @@ namespace eh {
 namespace {
 constexpr int kMaxSlides = 4;
 constexpr int kMaxRecoverPasses = 4;
+// How far beyond the capsule a probe of the space around it looks, and how far the capsule may
+// drift from where it probed (half of that, for the solvers' tolerances) before it must probe again.
+constexpr float kClearMargin = 0.2f;
+constexpr float kClearDrift = 0.5f * kClearMargin;
+// A move shorter than this leaves a mover standing, as far as probing the space around it goes.
+constexpr float kStandingStep = 0.02f;
+
+glm::vec3 AxisOf(const CapsuleQuery& q) {
+    return q.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 }  // namespace
 
 void CharacterMover::Awake() {
@@ -33,13 +43,46 @@ glm::vec3 CharacterMover::CapsuleCenter() const {
     return n.Position() + n.Rotation() * center;
 }
 
+// The capsule grown by the margin (radius and full height) holds every copy of the capsule moved by
+// up to the margin; the drift allowed is measured on the capsule's ends, so that a turn counts too.
+bool CharacterMover::NearProbe(const CapsuleQuery& q, const glm::vec3& displacement, LayerMask mask) {
+    if (!probe_.known || probe_.mask != mask || probe_.radius != q.radius || probe_.height != q.height)
+        return false;
+    PhysicsWorld* world = PhysicsWorld::For(GetScene());
+    if (!world || world->SolidChangesBesides(capsule_) != probe_.solidChanges) return false;
+    const float halfSegment = std::max(0.0f, 0.5f * q.height - q.radius);
+    const float drift = glm::length(q.center - probe_.center) + glm::length(displacement) +
+                        halfSegment * glm::length(AxisOf(q) - probe_.axis);
+    return drift <= kClearDrift;
+}
+
+bool CharacterMover::InClearSpace(const CapsuleQuery& q, const glm::vec3& displacement, LayerMask mask) {
+    return probe_.clear && NearProbe(q, displacement, mask);
+}
+
+// Only a mover that stands (or nearly) probes: one on the way would leave the space at once. A probe
+// that found something near is not repeated until the mover or a solid has moved.
+bool CharacterMover::ProbeClearSpace(const CapsuleQuery& q, LayerMask mask) {
+    if (lastStep_ > kStandingStep || NearProbe(q, glm::vec3(0.0f), mask)) return false;
+    PhysicsWorld* world = PhysicsWorld::For(GetScene());
+    if (!world) return false;
+    const CapsuleQuery grown{q.center, q.rotation, q.radius + kClearMargin, q.height + 2.0f * kClearMargin};
+    const bool clear = !world->CapsuleOverlaps(grown, mask, capsule_);
+    probe_ = SpaceProbe{true,     clear,    q.center, AxisOf(q),
+                        q.radius, q.height, mask,     world->SolidChangesBesides(capsule_)};
+    return clear;
+}
+
 void CharacterMover::RecoverFromPenetration() {
     PhysicsWorld* world = PhysicsWorld::For(GetScene());
     if (!world) return;
     Node& n = GetNode();
+    const LayerMask mask = BlockingMask();
     for (int pass = 0; pass < kMaxRecoverPasses; ++pass) {
         const CapsuleQuery q{CapsuleCenter(), n.Rotation(), radius, height};
-        const glm::vec3 push = world->CapsulePenetration(q, BlockingMask(), capsule_);
+        // Nothing solid near: nothing to be pushed out of.
+        if (pass == 0 && (InClearSpace(q, glm::vec3(0.0f), mask) || ProbeClearSpace(q, mask))) return;
+        const glm::vec3 push = world->CapsulePenetration(q, mask, capsule_);
         if (glm::dot(push, push) < 1e-10f) return;
         n.SetPosition(n.Position() + push);
     }
@@ -62,6 +105,10 @@ float CharacterMover::Move(const glm::vec3& displacement) {
             if (length < 1e-6f) break;
             const glm::vec3 dir = remaining / length;
             const CapsuleQuery q{position + n.Rotation() * center, n.Rotation(), radius, height};
+            if (InClearSpace(q, remaining, mask)) {  // the sweep could meet nothing
+                position += remaining;
+                break;
+            }
             RaycastHit hit;
             if (!world->SweepCapsule(q, remaining, mask, capsule_, hit)) {
                 position += remaining;
@@ -78,7 +125,8 @@ float CharacterMover::Move(const glm::vec3& displacement) {
     }
     const float dt = Time::deltaTime;
     velocity_ = dt > 0.0f ? (n.Position() - start) / dt : glm::vec3(0.0f);
-    return glm::length(n.Position() - start);
+    lastStep_ = glm::length(n.Position() - start);
+    return lastStep_;
 }
 
 }  // namespace eh

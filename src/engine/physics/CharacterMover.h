@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/physics/PhysicsLayers.h"
@@ -8,6 +9,7 @@
 namespace eh {
 
 class Collider;
+struct CapsuleQuery;
 
 // A kinematic capsule mover: Move() sweeps the node's solid capsule through the world, stops at
 // solid volumes and slides along them. It reports whether the last move ended on ground and the
@@ -33,11 +35,32 @@ public:
     Collider* Capsule() const { return capsule_; }
 
 private:
+    // What the last probe of the space around the capsule found: with `clear`, no solid within a
+    // margin of it. While the capsule stays well inside that space and no other solid volume changed,
+    // penetration tests and sweeps cannot find anything there, so a standing (or slowly drifting)
+    // mover asks the physics world nothing.
+    struct SpaceProbe {
+        bool known = false;
+        bool clear = false;
+        glm::vec3 center{0.0f};
+        glm::vec3 axis{0.0f};
+        float radius = 0.0f, height = 0.0f;
+        LayerMask mask = 0;
+        std::uint64_t solidChanges = 0;
+    };
+
     LayerMask BlockingMask() const;
     glm::vec3 CapsuleCenter() const;
     void RecoverFromPenetration();
+    // Whether the capsule, and its move by `displacement`, stays near the last probe's place.
+    bool NearProbe(const CapsuleQuery& q, const glm::vec3& displacement, LayerMask mask);
+    bool InClearSpace(const CapsuleQuery& q, const glm::vec3& displacement, LayerMask mask);
+    // Tests a capsule grown by the margin and remembers what it found; true when nothing was near.
+    bool ProbeClearSpace(const CapsuleQuery& q, LayerMask mask);
 
     Collider* capsule_ = nullptr;
+    SpaceProbe probe_;
+    float lastStep_ = 0.0f;  // how far the last Move went
     bool grounded_ = false;
     glm::vec3 velocity_{0.0f};
 };

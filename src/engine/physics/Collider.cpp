@@ -87,4 +87,8 @@ void Collider::OnDestroy() {
     if (world_) world_->Remove(*this);
 }
 
+void Collider::OnTransformChanged() {
+    if (world_) world_->MarkMoved(*this);
+}
+
 }  // namespace eh

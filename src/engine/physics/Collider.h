@@ -52,6 +52,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnTransformChanged() override;
 
 private:
     friend class PhysicsWorld;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -43,6 +44,23 @@ int PairSecond(std::uint64_t key) {
 std::unique_ptr<btConvexShape> MakeCapsule(float radius, float height) {
     return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
 }
+
+// The capsule of the last query, kept for the next: a mover asks with the same one every time.
+class QueryCapsule {
+public:
+    btConvexShape* For(float radius, float height) {
+        if (!shape_ || radius != radius_ || height != height_) {
+            shape_ = MakeCapsule(radius, height);
+            radius_ = radius;
+            height_ = height;
+        }
+        return shape_.get();
+    }
+
+private:
+    std::unique_ptr<btConvexShape> shape_;
+    float radius_ = 0.0f, height_ = 0.0f;
+};
 
 btTransform CapsuleTransform(const CapsuleQuery& c) {
     return btTransform(ToBt(c.rotation), ToBt(c.center));
@@ -122,6 +140,21 @@ struct PenetrationCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* query = nullptr;
 };
 
+struct OverlapFlag : btCollisionWorld::ContactResultCallback {
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self && !IsTriggerObject(o);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() < 0.0f) overlaps = true;
+        return 0;
+    }
+    bool overlaps = false;
+    const btCollisionObject* self = nullptr;
+};
+
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
         : ClosestConvexResultCallback(from, to), self(self), direction((to - from).normalized()) {}
@@ -153,12 +186,19 @@ struct PhysicsWorld::Impl {
         glm::vec3 scaledSize{-1.0f};
         int layer = 0;
         std::uint32_t generation = 0;
+        bool moved = false;              // on the moved list, waiting to be synced
+        std::uint64_t solidChanges = 0;  // of this volume while solid (see SolidChangesBesides)
     };
     enum class ReportKind { Enter, Stay, Exit };
     struct Report {
         ReportKind kind;
         int a, b;
         std::uint32_t generationA, generationB;
+    };
+
+    // Installed before the first of Bullet's objects below is made.
+    struct MemoryInstaller {
+        MemoryInstaller() { UseRecyclingBulletMemory(); }
     };
 
     explicit Impl(Scene& s)
@@ -169,6 +209,7 @@ struct PhysicsWorld::Impl {
     }
 
     Scene& scene;
+    MemoryInstaller memoryInstaller;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -189,6 +230,11 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Recheck> rechecks;
     std::vector<const btCollisionObject*> overlapScratch;
+    // Volumes whose node moved since they were last brought to it; only these are synced.
+    std::vector<int> movedSlots;
+    QueryCapsule queryCapsule;
+    std::uint64_t solidChanges = 0;  // solid volumes that joined, moved or changed, in all
+    std::uint64_t queries = 0;
     int systemId = 0;
 
     int LayerOf(const Collider& c) const { return std::clamp(c.GetNode().layer, 0, kMaxPhysicsLayers - 1); }
@@ -225,7 +271,14 @@ struct PhysicsWorld::Impl {
         return btTransform(ToBt(n.Rotation()), ToBt(c.WorldCenter()));
     }
 
+    void NoteSolidChange(Slot& slot) {
+        if (slot.collider->IsTrigger()) return;
+        ++solidChanges;
+        ++slot.solidChanges;
+    }
+
     void Insert(Slot& slot) {
+        NoteSolidChange(slot);
         const int flags = slot.collider->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
         slot.object->setCollisionFlags(flags);
         slot.layer = LayerOf(*slot.collider);
@@ -257,9 +310,22 @@ struct PhysicsWorld::Impl {
         world.updateSingleAabb(slot.object.get());
     }
 
-    void SyncAll() {
-        for (int i : liveSlots)
-            Sync(slots[i]);
+    void MarkMoved(int index) {
+        Slot& slot = slots[index];
+        NoteSolidChange(slot);  // counted when it moves, so that counting needs no sync
+        if (slot.moved) return;
+        slot.moved = true;
+        movedSlots.push_back(index);
+    }
+
+    void SyncMoved() {
+        for (std::size_t i = 0; i < movedSlots.size(); ++i) {
+            Slot& slot = slots[movedSlots[i]];
+            if (!slot.moved) continue;  // left the world (and maybe came back) since
+            slot.moved = false;
+            Sync(slot);
+        }
+        movedSlots.clear();
     }
 
     void CollectPairs() {
@@ -426,10 +492,13 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         m[a] &= ~LayerBit(b);
         m[b] &= ~LayerBit(a);
     }
-    // Filters are fixed when a volume joins the broadphase: rejoin every volume on the two layers.
+    // Filters are fixed when a volume joins the broadphase: rejoin every volume on the two layers,
+    // and any whose node has been put on another layer since it last joined.
+    ++impl_->solidChanges;
     for (int i : impl_->liveSlots) {
         auto& slot = impl_->slots[i];
-        if (slot.layer != a && slot.layer != b) continue;
+        const int layer = impl_->LayerOf(*slot.collider);
+        if (slot.layer != a && slot.layer != b && layer == slot.layer) continue;
         impl_->world.removeCollisionObject(slot.object.get());
         impl_->Insert(slot);
     }
@@ -466,6 +535,8 @@ void PhysicsWorld::Add(Collider& collider) {
     slot.object->setActivationState(DISABLE_DEACTIVATION);
     slot.object->setWorldTransform(m.TransformOf(collider));
     slot.transformVersion = collider.GetNode().TransformVersion();
+    slot.moved = false;
+    slot.solidChanges = 0;
     m.Insert(slot);
     m.liveSlots.push_back(index);
     collider.world_ = this;
@@ -482,6 +553,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     slot.object.reset();
     slot.shape.reset();
     slot.collider = nullptr;
+    slot.moved = false;
     ++slot.generation;
     m.RememberPairsOf(index, collider);
     m.ForgetPairsOf(index);
@@ -499,13 +571,17 @@ void PhysicsWorld::Refresh(Collider& collider) {
     impl_->Sync(slot);
 }
 
+void PhysicsWorld::MarkMoved(Collider& collider) {
+    if (collider.world_ == this && collider.slot_ >= 0) impl_->MarkMoved(collider.slot_);
+}
+
 void PhysicsWorld::SyncTransforms() {
-    impl_->SyncAll();
+    impl_->SyncMoved();
 }
 
 void PhysicsWorld::Step() {
     ++impl_->stepCount;
-    impl_->SyncAll();
+    impl_->SyncMoved();
     impl_->Detect();
     impl_->Diff();
     impl_->DeliverReports();
@@ -513,9 +589,10 @@ void PhysicsWorld::Step() {
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            LayerMask mask, RaycastHit* hit, TriggerQuery triggers) {
+    ++impl_->queries;
     const float len = glm::length(direction);
     if (len < 1e-8f || maxDistance <= 0.0f) return false;
-    impl_->SyncAll();
+    impl_->SyncMoved();
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction / len * maxDistance);
     ClosestRay cb(from, to, triggers == TriggerQuery::Collide);
@@ -534,7 +611,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
                                         std::vector<Collider*>& out, TriggerQuery triggers) {
-    impl_->SyncAll();
+    ++impl_->queries;
+    impl_->SyncMoved();
     btSphereShape shape(radius);
     btCollisionObject query;
     query.setCollisionShape(&shape);
@@ -557,10 +635,11 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, L
 
 bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& displacement, LayerMask mask,
                                 const Collider* self, RaycastHit& hit) {
+    ++impl_->queries;
     const float len = glm::length(displacement);
     if (len < 1e-7f) return false;
-    impl_->SyncAll();
-    auto shape = MakeCapsule(capsule.radius, capsule.height);
+    impl_->SyncMoved();
+    btConvexShape* shape = impl_->queryCapsule.For(capsule.radius, capsule.height);
     const btTransform from = CapsuleTransform(capsule);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + ToBt(displacement));
@@ -569,7 +648,7 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
     SweepCallback cb(from.getOrigin(), to.getOrigin(), selfObject);
     cb.m_collisionFilterGroup = kQueryGroup;
     cb.m_collisionFilterMask = static_cast<int>(mask & kAllLayers);
-    impl_->world.convexSweepTest(shape.get(), from, to, cb);
+    impl_->world.convexSweepTest(shape, from, to, cb);
     if (!cb.hasHit()) return false;
     hit.collider = impl_->ColliderOf(cb.m_hitCollisionObject);
     hit.point = ToGlm(cb.m_hitPointWorld);
@@ -580,10 +659,10 @@ bool PhysicsWorld::SweepCapsule(const CapsuleQuery& capsule, const glm::vec3& di
 
 glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask,
                                            const Collider* self) {
-    impl_->SyncAll();
-    auto shape = MakeCapsule(capsule.radius, capsule.height);
+    ++impl_->queries;
+    impl_->SyncMoved();
     btCollisionObject query;
-    query.setCollisionShape(shape.get());
+    query.setCollisionShape(impl_->queryCapsule.For(capsule.radius, capsule.height));
     query.setWorldTransform(CapsuleTransform(capsule));
     PenetrationCollector cb;
     cb.self = self && self->world_ == this ? impl_->slots[self->slot_].object.get() : nullptr;
@@ -592,6 +671,29 @@ glm::vec3 PhysicsWorld::CapsulePenetration(const CapsuleQuery& capsule, LayerMas
     cb.m_collisionFilterMask = static_cast<int>(mask & kAllLayers);
     impl_->world.contactTest(&query, cb);
     return ToGlm(cb.push);
+}
+
+bool PhysicsWorld::CapsuleOverlaps(const CapsuleQuery& capsule, LayerMask mask, const Collider* self) {
+    ++impl_->queries;
+    impl_->SyncMoved();
+    btCollisionObject query;
+    query.setCollisionShape(impl_->queryCapsule.For(capsule.radius, capsule.height));
+    query.setWorldTransform(CapsuleTransform(capsule));
+    OverlapFlag cb;
+    cb.self = self && self->world_ == this ? impl_->slots[self->slot_].object.get() : nullptr;
+    cb.m_collisionFilterGroup = kQueryGroup;
+    cb.m_collisionFilterMask = static_cast<int>(mask & kAllLayers);
+    impl_->world.contactTest(&query, cb);
+    return cb.overlaps;
+}
+
+std::uint64_t PhysicsWorld::SolidChangesBesides(const Collider* self) const {
+    const bool own = self && self->world_ == this && self->slot_ >= 0;
+    return impl_->solidChanges - (own ? impl_->slots[self->slot_].solidChanges : 0);
+}
+
+std::uint64_t PhysicsWorld::QueryCount() const {
+    return impl_->queries;
 }
 
 std::size_t PhysicsWorld::ColliderCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -22,10 +23,11 @@ struct CapsuleQuery {
     float height = 2.0f;
 };
 
-// The collision world of one scene (no dynamics). Each physics step it brings the volumes to their
-// nodes' transforms, finds the overlapping pairs that involve at least one trigger and whose layers
-// collide, and reports enter, stay and exit to every enabled component of both nodes.
-// Create it after its scene and destroy it before; colliders enabled while it exists join it.
+// The collision world of one scene (no dynamics). Each physics step it brings the volumes whose
+// nodes moved to their transforms (each volume hears of its node's moves), finds the overlapping pairs that
+// involve at least one trigger and whose layers collide, and reports enter, stay and exit to every enabled
+// component of both nodes. Create it after its scene and destroy it before; colliders enabled while it exists
+// join it.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -43,7 +45,9 @@ public:
 
     // Detection and reports; the scene calls it on every fixed step.
     void Step();
-    // Moves every volume to its node's current transform (queries do this themselves).
+    // Moves the volumes whose nodes moved to their current transforms (queries do this themselves).
+    // A volume reads its node's layer when it joins, when it or its node changes, and when the
+    // layer matrix changes.
     void SyncTransforms();
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
@@ -57,8 +61,16 @@ public:
                       const Collider* self, RaycastHit& hit);
     // The push that takes the capsule out of the solids it overlaps (zero when it overlaps none).
     glm::vec3 CapsulePenetration(const CapsuleQuery& capsule, LayerMask mask, const Collider* self);
+    // Whether the capsule overlaps any solid.
+    bool CapsuleOverlaps(const CapsuleQuery& capsule, LayerMask mask, const Collider* self);
+    // A count that changes whenever a solid volume other than `self` may have come closer to
+    // anything: one joined, moved or changed shape, or the layer matrix changed. (Solids that leave
+    // only make room.) Movers use it to know that space they found empty still is.
+    std::uint64_t SolidChangesBesides(const Collider* self) const;
 
     std::size_t ColliderCount() const;
+    // Ray casts, overlaps, sweeps and penetration tests answered so far.
+    std::uint64_t QueryCount() const;
     std::size_t OverlapCount() const;  // touching pairs found in the last step
 
 private:
@@ -66,6 +78,7 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
+    void MarkMoved(Collider& collider);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

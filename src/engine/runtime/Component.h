@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/runtime/ComponentHooks.h"
+#include "engine/runtime/ComponentList.h"
 #include "engine/runtime/Routine.h"
 
 namespace eh {
@@ -14,6 +16,8 @@ class Collider;
 // Awake (first activation), OnEnable / OnDisable (each activation change), Start (before the first
 // Update), Update, FixedUpdate (each 50 Hz step), LateUpdate (after every frame's updates),
 // OnDestroy. Trigger hooks come from the physics world for volumes on this node.
+// The frame loop calls Update, LateUpdate and FixedUpdate only on components whose type overrides
+// them (see HooksOf), so a component without them costs nothing per frame.
 class Component {
 public:
     Component() = default;
@@ -46,19 +50,25 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // This node's world transform may have changed (it or a parent moved, turned or scaled). Called
+    // while the change spreads down the hierarchy: note it, do not move nodes here.
+    virtual void OnTransformChanged() {}
 
 private:
     friend class Node;
     friend class Scene;
     friend class RoutineScheduler;
+    friend class ComponentList;
 
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not
+    bool live_ = false;        // OnEnable ran and OnDisable has not
+    bool registered_ = false;  // on the scene's lists
     bool destroyed_ = false;
-    std::int32_t tickIndex_ = -1;  // slot in the scene's update list
+    std::uint8_t hooks_ = 0;  // ComponentHook bits of its type, set by Node::AddComponent
+    ComponentListPositions listPositions_ = OnNoList();
     std::uint32_t routineCount_ = 0;
 };
 

@@ -157,8 +157,14 @@ bool Node::IsChildOf(const Node* ancestor) const {
 void Node::MarkTransformDirty() {
     worldDirty_ = true;
     ++transformVersion_;
+    if (transformListeners_ != 0) NotifyTransformChanged();
     for (auto& child : children_)
         child->MarkTransformDirty();
+}
+
+void Node::NotifyTransformChanged() {
+    for (const auto& c : components_)
+        if (c->live_ && (c->hooks_ & kTransformChangedHook) != 0) c->OnTransformChanged();
 }
 
 void Node::SetLocalPosition(const glm::vec3& p) {

@@ -83,6 +83,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        raw->hooks_ = HooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -136,6 +137,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void MarkTransformDirty();
+    void NotifyTransformChanged();
     void UpdateHierarchyActivation(bool parentActive);
     void ActivateComponents();
     void DeactivateComponents();
@@ -157,6 +159,7 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    std::uint16_t transformListeners_ = 0;  // live components with OnTransformChanged
     std::uint64_t transformVersion_ = 1;
 };
 

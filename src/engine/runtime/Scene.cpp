@@ -60,8 +60,6 @@ void Scene::DestroyNow(Node* node) {
     if (it != siblings.end()) {
         std::unique_ptr<Node> doomed = std::move(*it);
         siblings.erase(it);
-        std::erase_if(pendingStart_,
-                      [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
         std::erase_if(pendingComponentRemoval_,
                       [&](Component* c) { return c->node_ == node || c->node_->IsChildOf(node); });
     }
@@ -107,7 +105,6 @@ void Scene::FlushDestroyed() {
     }
     if (!pendingComponentRemoval_.empty()) {
         for (Component* c : pendingComponentRemoval_) {
-            std::erase(pendingStart_, c);
             auto& list = c->node_->components_;
             std::erase_if(list, [c](auto& owned) { return owned.get() == c; });
         }
@@ -181,43 +178,54 @@ void Scene::RunSystems(Phase phase, float dt) {
 // ---------------------------------------------------------------- ticking list
 
 void Scene::RegisterTicking(Component* c) {
-    if (tearingDown_) return;
-    c->tickIndex_ = static_cast<std::int32_t>(ticking_.size());
-    ticking_.push_back(c);
-    if (!c->started_) pendingStart_.push_back(c);
+    if (tearingDown_ || c->registered_) return;
+    c->registered_ = true;
+    ++liveComponents_;
+    if (c->hooks_ & kUpdateHook) updating_.Add(c);
+    if (c->hooks_ & kLateUpdateHook) lateUpdating_.Add(c);
+    if (c->hooks_ & kFixedUpdateHook) fixedUpdating_.Add(c);
+    if (c->hooks_ & kTransformChangedHook) ++c->node_->transformListeners_;
+    if (!c->started_) pendingStart_.Add(c);
 }
 
 void Scene::UnregisterTicking(Component* c) {
-    if (c->tickIndex_ >= 0 && static_cast<std::size_t>(c->tickIndex_) < ticking_.size() &&
-        ticking_[c->tickIndex_] == c) {
-        ticking_[c->tickIndex_] = nullptr;
-        ++tickHoles_;
-    }
-    c->tickIndex_ = -1;
+    if (!c->registered_) return;
+    c->registered_ = false;
+    --liveComponents_;
+    updating_.Remove(c);
+    lateUpdating_.Remove(c);
+    fixedUpdating_.Remove(c);
+    if (c->hooks_ & kTransformChangedHook) --c->node_->transformListeners_;
+    pendingStart_.Remove(c);
 }
 
 void Scene::CompactTicking() {
-    if (tickHoles_ == 0 || tickDepth_ != 0) return;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < ticking_.size(); ++r) {
-        Component* c = ticking_[r];
-        if (!c) continue;
-        c->tickIndex_ = static_cast<std::int32_t>(w);
-        ticking_[w++] = c;
-    }
-    ticking_.resize(w);
-    tickHoles_ = 0;
+    if (tickDepth_ != 0) return;
+    updating_.Compact();
+    lateUpdating_.Compact();
+    fixedUpdating_.Compact();
 }
 
 void Scene::RunPendingStarts() {
-    // Start may enable further components; they start in the same pass.
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (c->started_ || !c->live_) continue;
+    // Start may enable further components; they join the list and start in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.Size(); ++i) {
+        Component* c = pendingStart_.At(i);
+        if (!c) continue;
+        pendingStart_.Remove(c);
         c->started_ = true;
         c->Start();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_; });
+    pendingStart_.Compact();
+}
+
+void Scene::CallEach(ComponentList& list, void (Component::*hook)()) {
+    ++tickDepth_;
+    const std::size_t count = list.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list.At(i);
+        if (c && c->started_) (c->*hook)();
+    }
+    --tickDepth_;
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -232,13 +240,7 @@ void Scene::RunFixedSteps() {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedStep = true;
-        ++tickDepth_;
-        const std::size_t count = ticking_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = ticking_[i];
-            if (c && c->started_) c->FixedUpdate();
-        }
-        --tickDepth_;
+        CallEach(fixedUpdating_, &Component::FixedUpdate);
         RunSystems(Phase::Physics, Time::fixedDeltaTime);
         routines_.ResumePhysicsStep();
         Time::inFixedStep = false;
@@ -261,23 +263,9 @@ void Scene::Tick(float realDelta) {
     RunFixedSteps();
     RunPendingStarts();
 
-    ++tickDepth_;
-    const std::size_t count = ticking_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = ticking_[i];
-        if (c && c->started_) c->Update();
-    }
-    --tickDepth_;
-
+    CallEach(updating_, &Component::Update);
     routines_.ResumeFrameWaits();
-
-    ++tickDepth_;
-    const std::size_t lateCount = ticking_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* c = ticking_[i];
-        if (c && c->started_) c->LateUpdate();
-    }
-    --tickDepth_;
+    CallEach(lateUpdating_, &Component::LateUpdate);
     CompactTicking();
 
     RunSystems(Phase::AfterLateUpdate, Time::deltaTime);

@@ -63,7 +63,10 @@ public:
 
     // Runs one frame with the given real-time delta in seconds.
     void Tick(float realDeltaSeconds);
-    std::size_t UpdatingComponentCount() const { return ticking_.size() - tickHoles_; }
+    // Components enabled on active nodes (those the frame loop may call).
+    std::size_t UpdatingComponentCount() const { return liveComponents_; }
+    // Live components waiting for their Start.
+    std::size_t PendingStartCount() const { return pendingStart_.Count(); }
     int maxFixedStepsPerFrame = 8;
 
 private:
@@ -79,6 +82,7 @@ private:
     void UnregisterTicking(Component* c);
     void CompactTicking();
     void RunPendingStarts();
+    void CallEach(ComponentList& list, void (Component::*hook)());
     void RunSystems(Phase phase, float dt);
     void RunFixedSteps();
     void FlushDestroyed();
@@ -94,10 +98,14 @@ private:
     std::vector<System> systems_[static_cast<int>(Phase::Count)];
     int nextSystemId_ = 1;
 
-    std::vector<Component*> ticking_;
-    std::size_t tickHoles_ = 0;
+    // Live components by the hooks they have, in the order they went live.
+    ComponentList updating_{ComponentListKind::Update};
+    ComponentList lateUpdating_{ComponentListKind::LateUpdate};
+    ComponentList fixedUpdating_{ComponentListKind::FixedUpdate};
+    // Live components whose Start has not run yet; nothing else, so an idle frame finds it empty.
+    ComponentList pendingStart_{ComponentListKind::PendingStart};
+    std::size_t liveComponents_ = 0;
     int tickDepth_ = 0;
-    std::vector<Component*> pendingStart_;
     std::vector<Node*> pendingDestroy_;
     std::vector<std::pair<int, std::function<void(Node*)>>> destroyListeners_;
     void NotifyDestroyed(Node* node);

@@ -32,18 +32,6 @@ glm::vec3 Perpendicular(const glm::vec3& d, const glm::vec3& hint) {
     return glm::normalize(axis);
 }
 
-glm::vec3 ShakeWaypoint(const glm::vec3& strength, int count, float randomness, bool fadeOut,
-                        std::uint32_t seed, int i) {
-    if (i <= 0 || i >= count) return glm::vec3(0.0f);
-    const auto salt = static_cast<std::uint32_t>(i) * 4u;
-    const glm::vec3 base = RandomUnit(seed, 0);
-    glm::vec3 direction = (i % 2 == 1) ? base : -base;
-    const float stray = glm::radians(randomness * Random01(seed, salt + 1));
-    direction = glm::angleAxis(stray, Perpendicular(direction, RandomUnit(seed, salt + 2))) * direction;
-    const float fade = fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1.0f;
-    return direction * strength * fade;
-}
-
 glm::vec3 PunchWaypoint(const glm::vec3& punch, int count, float elasticity, int i) {
     if (i <= 0 || i >= count) return glm::vec3(0.0f);
     const float decay = 1.0f - static_cast<float>(i) / static_cast<float>(count);
@@ -53,13 +41,33 @@ glm::vec3 PunchWaypoint(const glm::vec3& punch, int count, float elasticity, int
 // Linear between the waypoints either side of t; at t = 1 exactly the last one (zero).
 template <class Waypoint>
 glm::vec3 AlongPath(int count, float t, Waypoint waypoint) {
-    const float segment = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(count);
-    const int i = std::min(static_cast<int>(segment), count - 1);
-    const float f = segment - static_cast<float>(i);
-    return waypoint(i) * (1.0f - f) + waypoint(i + 1) * f;
+    const ShakePath::Point at = ShakePath::Locate(count, t);
+    return ShakePath::Blend(waypoint(at.index), waypoint(at.index + 1), at.fraction);
 }
 
 }  // namespace
+
+ShakePath::Point ShakePath::Locate(int count, float t) {
+    const float segment = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(count);
+    const int i = std::min(static_cast<int>(segment), count - 1);
+    return {i, segment - static_cast<float>(i)};
+}
+
+glm::vec3 ShakePath::Blend(const glm::vec3& from, const glm::vec3& to, float fraction) {
+    return from * (1.0f - fraction) + to * fraction;
+}
+
+glm::vec3 ShakePath::ShakeWaypoint(const glm::vec3& strength, int count, float randomness, bool fadeOut,
+                                   std::uint32_t seed, int i) {
+    if (i <= 0 || i >= count) return glm::vec3(0.0f);
+    const auto salt = static_cast<std::uint32_t>(i) * 4u;
+    const glm::vec3 base = RandomUnit(seed, 0);
+    glm::vec3 direction = (i % 2 == 1) ? base : -base;
+    const float stray = glm::radians(randomness * Random01(seed, salt + 1));
+    direction = glm::angleAxis(stray, Perpendicular(direction, RandomUnit(seed, salt + 2))) * direction;
+    const float fade = fadeOut ? static_cast<float>(count - i) / static_cast<float>(count) : 1.0f;
+    return direction * strength * fade;
+}
 
 int ShakePath::WaypointCount(int vibrato, float duration) {
     return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));

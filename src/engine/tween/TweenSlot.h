@@ -101,6 +101,15 @@ struct TweenSlot {
     float sequencePosition = -1.0f;  // below 0 before the first frame of a loop
 };
 
+// A shake's waypoints either side of its current time, kept while the time stays between them
+// (beside the slot, so that the slots of other tweens stay small).
+struct ShakePathCache {
+    int index = -1;  // of the first of the two waypoints; -1: none yet
+    std::uint32_t seed = 0;
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+};
+
 // The callables of a slot, kept apart from the per-frame state.
 struct TweenCallbacks {
     InlineFunction<void()> onStart;

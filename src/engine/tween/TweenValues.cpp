@@ -128,13 +128,27 @@ void ApplyRotation(const TweenSlot& s, float e, float extraLoops) {
     }
 }
 
-glm::vec3 PathOffset(const TweenSlot& s, int loop, float e) {
+// The same as ShakePath::Shake, with the two waypoints around the current time kept in the slot:
+// they cost a few sines each and change only a few times per shake.
+glm::vec3 ShakeOffset(const TweenSlot& s, ShakePathCache& path, std::uint32_t seed, float e) {
+    const int count = ShakePath::WaypointCount(s.vibrato, s.duration);
+    const ShakePath::Point at = ShakePath::Locate(count, e);
+    if (at.index != path.index || seed != path.seed) {
+        path.index = at.index;
+        path.seed = seed;
+        path.from = ShakePath::ShakeWaypoint(s.strength, count, s.randomness, s.fadeOut, seed, at.index);
+        path.to = ShakePath::ShakeWaypoint(s.strength, count, s.randomness, s.fadeOut, seed, at.index + 1);
+    }
+    return ShakePath::Blend(path.from, path.to, at.fraction);
+}
+
+glm::vec3 PathOffset(const TweenSlot& s, ShakePathCache& path, int loop, float e) {
     const bool punch = s.kind == TweenKind::PunchPosition || s.kind == TweenKind::PunchRotation ||
                        s.kind == TweenKind::PunchScale;
     if (punch) return ShakePath::Punch(s.strength, s.vibrato, s.duration, s.elasticity, e);
     // Every loop of an endless shake takes a fresh path.
     const std::uint32_t seed = s.seed + static_cast<std::uint32_t>(loop) * 0x632be5abu;
-    return ShakePath::Shake(s.strength, s.vibrato, s.duration, s.randomness, s.fadeOut, seed, e);
+    return ShakeOffset(s, path, seed, e);
 }
 
 }  // namespace
@@ -237,15 +251,15 @@ void Tweens::Apply(std::uint32_t index, int loop, float fraction) {
             break;
         case TweenKind::ShakePosition:
         case TweenKind::PunchPosition:
-            s.node->SetLocalPosition(glm::vec3(s.from) + PathOffset(s, loop, e));
+            s.node->SetLocalPosition(glm::vec3(s.from) + PathOffset(s, ShakePathAt(index), loop, e));
             break;
         case TweenKind::ShakeScale:
         case TweenKind::PunchScale:
-            s.node->SetLocalScale(glm::vec3(s.from) + PathOffset(s, loop, e));
+            s.node->SetLocalScale(glm::vec3(s.from) + PathOffset(s, ShakePathAt(index), loop, e));
             break;
         case TweenKind::ShakeRotation:
         case TweenKind::PunchRotation: {
-            const glm::vec3 offset = PathOffset(s, loop, e);
+            const glm::vec3 offset = PathOffset(s, ShakePathAt(index), loop, e);
             const glm::quat base = ToQuat(s.from);
             s.node->SetLocalRotation(offset == glm::vec3(0.0f) ? base : base * EulerToQuat(offset));
             break;

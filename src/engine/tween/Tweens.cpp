@@ -73,6 +73,7 @@ std::uint32_t Tweens::Allocate(TweenKind kind, float duration) {
     s.alive = true;
     s.kind = kind;
     s.duration = duration > 0.0f ? duration : 0.0f;
+    ShakePathAt(index).index = -1;
     active_.push_back({index, generation});
     return index;
 }

@@ -125,6 +125,7 @@ private:
     struct Block {
         TweenSlot slots[kBlockSize];
         TweenCallbacks callbacks[kBlockSize];
+        ShakePathCache shakePaths[kBlockSize];
     };
     struct ActiveEntry {
         std::uint32_t index;
@@ -135,6 +136,9 @@ private:
     TweenSlot& SlotAt(std::uint32_t index) { return blocks_[index / kBlockSize]->slots[index % kBlockSize]; }
     TweenCallbacks& CallbacksAt(std::uint32_t index) {
         return blocks_[index / kBlockSize]->callbacks[index % kBlockSize];
+    }
+    ShakePathCache& ShakePathAt(std::uint32_t index) {
+        return blocks_[index / kBlockSize]->shakePaths[index % kBlockSize];
     }
     TweenHandleBase HandleOf(std::uint32_t index) { return {serial_, index, SlotAt(index).generation}; }
     bool IsLive(std::uint32_t index, std::uint32_t generation) {

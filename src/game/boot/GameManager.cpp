@@ -26,14 +26,22 @@ void GameManager::Start() {
 void GameManager::OnDisable() {
     LevelFinishAction.Remove(this);
     PlayerLoadedAction.Remove(this);
-    Save();
+    if (!SavedAtQuitThisFrame()) Save();
 }
 
 void GameManager::OnDestroy() {
-    Save();
+    if (!SavedAtQuitThisFrame()) Save();
 }
+
+// Quitting saves once; the teardown that follows it in the same frame (disable, destroy) would only
+// write the same record again. A quit announced twice saves once too.
 void GameManager::OnApplicationQuit() {
-    Save();
+    if (SavedAtQuitThisFrame()) return;
+    if (Save()) quitSaveFrame_ = Time::frameCount;
+}
+
+bool GameManager::SavedAtQuitThisFrame() const {
+    return quitSaveFrame_ >= 0 && quitSaveFrame_ == Time::frameCount;
 }
 void GameManager::OnApplicationFocus(bool) {
     Save();
@@ -42,8 +50,8 @@ void GameManager::OnApplicationPause(bool) {
     Save();
 }
 
-void GameManager::Save() {
-    if (playerStorageSO) playerStorageSO->SavePlayer();
+bool GameManager::Save() {
+    return playerStorageSO && playerStorageSO->SavePlayer();
 }
 
 void GameManager::OnPlayerLoaded() {

@@ -33,9 +33,12 @@ public:
     void OnApplicationPause(bool paused);
 
 private:
-    void Save();
+    bool Save();
+    bool SavedAtQuitThisFrame() const;
     void OnPlayerLoaded();
     void OnLevelFinish(LevelResult result);
+
+    int quitSaveFrame_ = -1;  // the frame in which quitting saved the record
 };
 
 }  // namespace eh

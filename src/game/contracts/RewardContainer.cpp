@@ -9,7 +9,9 @@ void RewardContainer::Config(const std::string& newIcon, const std::string& pref
     if (!newIcon.empty()) icon = newIcon;
     const std::string colour =
         gameStorageSO ? gameStorageSO->GameParameters().GetHtmlColorRewardStatusBar() : "FFFFFFFF";
-    labelText = prefix + " <color=#" + colour + ">" + text + "</color>";
+    // Built in place: the main storage rewrites it four times a second, and the buffer stays.
+    labelText.clear();
+    labelText.append(prefix).append(" <color=#").append(colour).append(">").append(text).append("</color>");
 }
 
 void RewardContainer::Show(bool show) {

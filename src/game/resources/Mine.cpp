@@ -46,18 +46,27 @@ void Mine::Start() {
 
 void Mine::OnEnable() {
     GameManagerEvents::PrepareToGenerationWorldAction.Add(this, [this] { PrepareToGenerationNewWorld(); });
+    if (idleMotion_ && !idleShake_.IsActive()) StartIdleMotion();
 }
 
 void Mine::OnDisable() {
     GameManagerEvents::PrepareToGenerationWorldAction.Remove(this);
+    if (idleMotion_ && !GetNode().ActiveInHierarchy()) idleShake_.Kill();
 }
 
 void Mine::StartIdleMotion() {
     if (!bodyContainer || !Tweening()) return;
     Tweens::Kill(bodyContainer);
+    idleMotion_ = true;
     bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
     bodyContainer->SetLocalPosition(glm::vec3(0.0f));
-    Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
+    if (!GetNode().ActiveInHierarchy()) return;
+    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
+}
+
+void Mine::StopIdleMotion() {
+    idleMotion_ = false;
+    idleShake_ = {};
 }
 
 int Mine::StartMine(int countDamage, Node* package, bool player) {
@@ -87,6 +96,7 @@ void Mine::TryDropBooster() {
 void Mine::OnMine() {
     if (bodyContainer && Tweening()) {
         Node* body = bodyContainer;
+        StopIdleMotion();
         Tweens::Kill(body);
         Tweens::ShakeRotation(body, 0.2f, glm::vec3(1, 3, 1), 6, 90.0f, true).OnComplete([body] {
             Tweens::LocalRotate(body, glm::vec3(0.0f), 0.2f);
@@ -115,6 +125,7 @@ void Mine::Restore() {
         bodyContainer->SetLocalPosition(glm::vec3(0.0f));
         bodyContainer->SetLocalEulerAngles(glm::vec3(0.0f, 120.0f, 0.0f));
         if (Tweening()) {
+            StopIdleMotion();
             Tweens::Kill(bodyContainer);
             Tweens::LocalRotate(bodyContainer, glm::vec3(0.0f), 0.25f, RotateMode::FastBeyond360)
                 .OnComplete([this] { StartIdleMotion(); });
@@ -155,7 +166,10 @@ void Mine::PlaySoundMining() {
 
 void Mine::PrepareToGenerationNewWorld() {
     if (!Tweening()) return;
-    if (bodyContainer) Tweens::Kill(bodyContainer);
+    if (bodyContainer) {
+        StopIdleMotion();
+        Tweens::Kill(bodyContainer);
+    }
     if (circleTarget) Tweens::Kill(circleTarget);
 }
 

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/contracts/IMine.h"
 #include "game/core/Enums.h"
 
@@ -48,6 +49,15 @@ protected:
     virtual void OnMine();
     void StartIdleMotion();
     void TryDropBooster();
+
+private:
+    void StopIdleMotion();
+
+    // The idle motion is the body's current animation. Its endless shake only runs while the mine
+    // is active in the hierarchy (nobody sees a mine in a locked zone); it starts again from the
+    // body's rest pose when the mine comes back.
+    bool idleMotion_ = false;
+    TweenHandle idleShake_;
 };
 
 }  // namespace eh

@@ -154,11 +154,12 @@ void PlayerStorage::SetMainCameraEnabled(bool enabled) {
 
 // ---- Saving and new games ----
 
-void PlayerStorage::SavePlayer() {
-    if (!isLoad || !concretePlayerData || !store) return;
+bool PlayerStorage::SavePlayer() {
+    if (!isLoad || !concretePlayerData || !store) return false;
     Log::Info("保存");
     store->SetString(playerPrefsSaveString, WriteJson(*concretePlayerData));
     store->Save();
+    return true;
 }
 
 void PlayerStorage::DropAll() {

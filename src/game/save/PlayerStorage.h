@@ -53,7 +53,8 @@ public:
     void LoadPlayer();
     // prepaeredToLoaded runs once the world has been generated, before the player is placed.
     void LoadWorld(WorldType worldType, std::function<void()> prepaeredToLoaded);
-    void SavePlayer();
+    // Returns whether anything was written (nothing is before a record has been loaded).
+    bool SavePlayer();
 
     void DropAll();
     void DropAttackTimer();

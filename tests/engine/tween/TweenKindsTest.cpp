@@ -5,6 +5,7 @@
 
 #include "TweenTestFixture.h"
 #include "engine/math/Rotation.h"
+#include "engine/tween/ShakePath.h"
 
 namespace eh::test {
 namespace {
@@ -176,6 +177,30 @@ TEST_F(TweenTest, ShakesWanderAndEndExactlyWhereTheyStarted) {
     EXPECT_EQ(node->LocalPosition(), position);
     EXPECT_EQ(node->LocalScale(), scale);
     EXPECT_EQ(node->LocalRotation(), rotation);
+}
+
+// Shakes keep the waypoints around the current time between frames; the offsets must still be the
+// path's, every frame, through segment changes and from one loop to a fresh path in the next.
+TEST_F(TweenTest, AShakeFollowsItsPathEveryFrame) {
+    Node* node = MakeNode();
+    const glm::vec3 strength{1.0f, 0.5f, 1.0f};
+    tweens.SetRandomSeed(77);
+    TweenHandle shake = Tweens::ShakePosition(node, 1.0f, strength, 7, 60.0f, true).SetEase(Ease::Linear);
+    shake.SetLoops(2);
+    std::vector<glm::vec3> firstLoop;
+    for (int i = 0; i < 49; ++i) {
+        Frame();
+        const float t = shake.Elapsed(false) / 1.0f;
+        firstLoop.push_back(node->LocalPosition());
+        ExpectVec3Near(node->LocalPosition(), ShakePath::Shake(strength, 7, 1.0f, 60.0f, true, 77, t), 1e-5f);
+    }
+    Frames(2);  // into the second loop
+    float apart = 0.0f;
+    for (int i = 2; i < 40; ++i) {
+        Frame();
+        apart = std::max(apart, glm::length(node->LocalPosition() - firstLoop[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_GT(apart, 0.05f) << "the second loop takes a path of its own";
 }
 
 TEST_F(TweenTest, ValueTweensReachTheirEndThroughEveryForm) {
