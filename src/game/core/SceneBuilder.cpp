@@ -135,6 +135,20 @@ DataNode MergedSettings(const DataNode& instance, const DataNode* base) {
     return DataNode::Parse(merged.dump(), file, path);
 }
 
+// A fault in a merged setting the instance did not give comes from the template: name the template's
+// file and path, and the instance that uses it.
+DataError InTemplateWhenItsValue(const DataError& error, const DataNode& instance, const DataNode* base) {
+    const std::string settingsPath = instance.Path() + "/settings/";
+    if (!base || error.File() != instance.File() || error.Path().rfind(settingsPath, 0) != 0) return error;
+    const std::string inSettings = error.Path().substr(settingsPath.size());
+    const std::string key = inSettings.substr(0, inSettings.find('/'));
+    const auto own = instance.Find("settings");
+    const auto inherited = base->Find("settings");
+    if ((own && own->Has(key)) || !inherited || !inherited->Has(key)) return error;
+    return DataError(base->File(), inherited->Path() + "/" + inSettings,
+                     error.Problem() + " (used by " + instance.File() + ": " + instance.Path() + ")");
+}
+
 }  // namespace
 
 Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, Node* parent) {
@@ -178,7 +192,11 @@ Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, No
     if (kindIt != Kinds().end()) {
         const DataNode settings = MergedSettings(object, base);
         settingsOf_.emplace(node, settings);
-        kindIt->second(*node, settings, *this);
+        try {
+            kindIt->second(*node, settings, *this);
+        } catch (const DataError& error) {
+            throw InTemplateWhenItsValue(error, object, base);
+        }
     }
 
     bool active = true;

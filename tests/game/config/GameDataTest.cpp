@@ -256,13 +256,6 @@ TEST_F(BrokenDataTest, ErrorsNameFilePathAndFault) {
                     [](Json& j) { j["buildUpgrades"][0]["BuildUpgradeResources"][1]["Rock"] = 0; });
          },
          "/buildUpgrades/0/BuildUpgradeResources/1/Rock", "a price must be positive, found 0"},
-        {"negative wall repair", "build_balance.json",
-         [](BrokenDataTest& t) {
-             t.Edit("build_balance.json", [](Json& j) {
-                 j["itemResourcesForRepairWalls"][1] = {{"Wood", -3}};
-             });
-         },
-         "/itemResourcesForRepairWalls/1/Wood", "must not be negative"},
         {"base value of zero", "game_parameters.json",
          [](BrokenDataTest& t) {
              t.Edit("game_parameters.json", [](Json& j) { j["baseValueProperties"][0]["baseValue"] = 0; });

@@ -82,6 +82,7 @@ TEST_F(SceneBuilderTest, FaultsNameTheFileAndThePlace) {
     Write("templates/pong.json", R"({"children": [{"name": "Deep", "children": [{"template": "ping"}]}]})");
     Write("templates/named.json", R"({"id": "shared", "kind": "Node"})");
     Write("worlds/loop.json", R"({"objects": [{"include": "worlds/loop.json"}]})");
+    Write("templates/big.json", R"({"kind": "TestMarker", "settings": {"value": 4294967297}})");
     const Case cases[] = {
         {"Kind", R"({"objects": [{"kind": "Tree"}]})",
          "Kind.json: /objects/0/kind: unknown object kind 'Tree'"},
@@ -112,6 +113,11 @@ TEST_F(SceneBuilderTest, FaultsNameTheFileAndThePlace) {
          "Shrunk.json: /objects/0/scale: expected a number above 0"},
         {"Big", R"({"objects": [{"kind": "TestMarker", "settings": {"value": 4294967297}}]})",
          "Big.json: /objects/0/settings/value: whole number 4294967297 is out of range"},
+        {"Inherited", R"({"objects": [{"template": "big"}]})",
+         "templates/big.json: /settings/value: whole number 4294967297 is out of range (-2147483648 to "
+         "2147483647) (used by "},
+        {"Overridden", R"({"objects": [{"template": "big", "settings": {"value": -4294967297}}]})",
+         "Overridden.json: /objects/0/settings/value: whole number -4294967297 is out of range"},
         {"Huge", R"({"objects": [{"position": [0, 1e999, 0]}]})",
          "Huge.json: /objects/0/position/1: number 1e999 is out of range"},
     };
