@@ -1,8 +1,11 @@
 #include "game/boot/LocationReferences.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/runtime/Node.h"
+#include "game/buildings/Build.h"
+#include "game/contracts/NeedBuild.h"
 #include "game/core/SceneBuilder.h"
 #include "game/resources/Mine.h"
 #include "game/world/Zone.h"
@@ -46,6 +49,23 @@ void CheckMineZones(const Node& location, const std::vector<Zone*>& zones, const
     }
 }
 
+// A zone that waits for a building this location does not have never opens.
+void CheckZoneLocks(const Node& location, const std::vector<Zone*>& zones, const SceneBuilder& builder) {
+    const std::vector<Build*> builds = location.GetComponentsInChildren<Build>(true);
+    for (const Zone* zone : zones) {
+        if (!zone->needBuild) continue;
+        const BuildType needed = zone->needBuild->BuildType;
+        const bool present = std::any_of(builds.begin(), builds.end(),
+                                         [needed](const Build* b) { return b->BuildType == needed; });
+        if (present) continue;
+        const DataNode* settings = builder.SettingsOf(zone->GetNode());
+        const std::string problem =
+            "this location has no building of the BuildType '" + std::string(ToString(needed)) + "'";
+        if (settings) (*settings)["needBuild"]["BuildType"].Fail(problem);
+        throw DataError("object '" + zone->GetNode().name + "'", "", problem);
+    }
+}
+
 void CheckListedZones(const std::vector<Zone*>& zones, const DataNode& list) {
     for (const DataNode& item : list.Items()) {
         const int index = item.Int();
@@ -60,6 +80,7 @@ void CheckLocationReferences(const Node& location, const std::vector<Zone*>& zon
                              const SceneBuilder& builder, const std::optional<DataNode>& ignorBoosterZones) {
     CheckUniqueZoneIndices(zones, builder);
     CheckMineZones(location, zones, builder);
+    CheckZoneLocks(location, zones, builder);
     if (ignorBoosterZones) CheckListedZones(zones, *ignorBoosterZones);
 }
 

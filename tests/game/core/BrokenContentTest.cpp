@@ -110,6 +110,16 @@ const BrokenContent kCases[] = {
          return At(1, "/settings/MultiUnlockZones/0");
      },
      "worlds/Basic/zones.json", "'basic_spawn' is not a zone"},
+    {"a zone waiting for a building the location lacks",
+     [](BrokenContentTest& t) {
+         const std::size_t i = t.IndexIn("worlds/Basic/zones.json", [](const Json& o) {
+             return o.contains("settings") && o["settings"].contains("needBuild");
+         });
+         t.Edit("worlds/Basic/zones.json",
+                [i](Json& j) { j["objects"][i]["settings"]["needBuild"]["BuildType"] = "MainGates"; });
+         return At(i, "/settings/needBuild/BuildType");
+     },
+     "worlds/Basic/zones.json", "this location has no building of the BuildType 'MainGates'"},
     {"a zone price of zero",
      [](BrokenContentTest& t) {
          t.Edit("worlds/Basic/zones.json", [](Json& j) { j["objects"][1]["settings"]["price"]["Wood"] = 0; });
