@@ -1,9 +1,14 @@
 #include "engine/storage/DataNode.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+
+#include "engine/storage/JsonFaultLocator.h"
 
 namespace eh {
 
@@ -31,20 +36,18 @@ DataNode DataNode::Parse(const std::string& text, const std::string& fileName, c
         const Json* value = root.get();
         return DataNode(std::move(root), value, std::make_shared<const std::string>(fileName), basePath);
     } catch (const Json::parse_error& e) {
-        // Turn the byte offset into a line and column for the designer.
-        const std::size_t at = std::min<std::size_t>(e.byte, text.size());
-        int line = 1, column = 1;
-        for (std::size_t i = 0; i + 1 < at; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
+        const TextPlace at = PlaceOfByte(text, e.byte == 0 ? 0 : e.byte - 1);
         throw DataError(
             fileName, basePath,
-            "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
+            "malformed JSON at line " + std::to_string(at.line) + ", column " + std::to_string(at.column));
+    } catch (const Json::exception& e) {
+        // The parser's other faults (a number beyond the range of a double) carry no position.
+        const std::optional<JsonFault> fault = LocateJsonFault(text);
+        if (!fault) throw DataError(fileName, basePath, e.what());
+        const TextPlace at = PlaceOfByte(text, fault->byte);
+        throw DataError(fileName, basePath + fault->path,
+                        "number " + fault->token + " is out of range (line " + std::to_string(at.line) +
+                            ", column " + std::to_string(at.column) + ")");
     }
 }
 
@@ -112,12 +115,63 @@ float DataNode::Float() const {
     if (!value_->is_number()) Fail("expected a number, found " + TypeName());
     const double v = value_->get<double>();
     if (!std::isfinite(v)) Fail("expected a finite number");
+    if (std::fabs(v) > FLT_MAX)
+        Fail("number " + value_->dump() + " is out of range (at most 3.4e38 either way)");
     return static_cast<float>(v);
 }
 
 int DataNode::Int() const {
-    if (!value_->is_number_integer()) Fail("expected a whole number, found " + TypeName());
-    return value_->get<int>();
+    auto outOfRange = [this] {
+        Fail("whole number " + value_->dump() + " is out of range (" + std::to_string(INT_MIN) + " to " +
+             std::to_string(INT_MAX) + ")");
+    };
+    if (value_->is_number_unsigned()) {
+        if (value_->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) outOfRange();
+        return static_cast<int>(value_->get<std::uint64_t>());
+    }
+    if (value_->is_number_integer()) {
+        const std::int64_t v = value_->get<std::int64_t>();
+        if (v < INT_MIN || v > INT_MAX) outOfRange();
+        return static_cast<int>(v);
+    }
+    // Whole numbers beyond 64 bits arrive as floating point.
+    if (value_->is_number_float()) {
+        const double v = value_->get<double>();
+        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) > INT_MAX) outOfRange();
+    }
+    Fail("expected a whole number, found " + TypeName());
+}
+
+int DataNode::PositiveInt() const {
+    const int v = Int();
+    if (v <= 0) Fail("expected a whole number above 0, found " + std::to_string(v));
+    return v;
+}
+
+int DataNode::NonNegativeInt() const {
+    const int v = Int();
+    if (v < 0) Fail("expected a whole number of 0 or more, found " + std::to_string(v));
+    return v;
+}
+
+float DataNode::PositiveFloat() const {
+    const float v = Float();
+    if (!(v > 0.0f)) Fail("expected a number above 0, found " + value_->dump());
+    return v;
+}
+
+float DataNode::NonNegativeFloat() const {
+    const float v = Float();
+    if (v < 0.0f) Fail("expected a number of 0 or more, found " + value_->dump());
+    return v;
+}
+
+glm::vec3 DataNode::PositiveVec3() const {
+    const glm::vec3 v = Vec3();
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!(v[static_cast<int>(i)] > 0.0f))
+            (*this)[i].Fail("expected a number above 0, found " + (*this)[i].value_->dump());
+    return v;
 }
 
 bool DataNode::Bool() const {
@@ -176,6 +230,22 @@ std::string DataNode::String(std::string_view key, const std::string& fallback) 
 glm::vec3 DataNode::Vec3(std::string_view key, const glm::vec3& fallback) const {
     auto n = Find(key);
     return n ? n->Vec3() : fallback;
+}
+int DataNode::PositiveInt(std::string_view key, int fallback) const {
+    auto n = Find(key);
+    return n ? n->PositiveInt() : fallback;
+}
+int DataNode::NonNegativeInt(std::string_view key, int fallback) const {
+    auto n = Find(key);
+    return n ? n->NonNegativeInt() : fallback;
+}
+float DataNode::PositiveFloat(std::string_view key, float fallback) const {
+    auto n = Find(key);
+    return n ? n->PositiveFloat() : fallback;
+}
+float DataNode::NonNegativeFloat(std::string_view key, float fallback) const {
+    auto n = Find(key);
+    return n ? n->NonNegativeFloat() : fallback;
 }
 
 }  // namespace eh

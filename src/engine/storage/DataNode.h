@@ -67,12 +67,24 @@ public:
     glm::vec3 Vec3() const;
     glm::vec4 Color() const;  // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
 
+    // Amounts that only make sense above zero (sizes, health, radii, capacities, prices) or at zero
+    // and above (indices, rewards); anything else fails naming the value.
+    int PositiveInt() const;
+    int NonNegativeInt() const;
+    float PositiveFloat() const;
+    float NonNegativeFloat() const;
+    glm::vec3 PositiveVec3() const;
+
     // Optional members with a default
     float Float(std::string_view key, float fallback) const;
     int Int(std::string_view key, int fallback) const;
     bool Bool(std::string_view key, bool fallback) const;
     std::string String(std::string_view key, const std::string& fallback) const;
     glm::vec3 Vec3(std::string_view key, const glm::vec3& fallback) const;
+    int PositiveInt(std::string_view key, int fallback) const;
+    int NonNegativeInt(std::string_view key, int fallback) const;
+    float PositiveFloat(std::string_view key, float fallback) const;
+    float NonNegativeFloat(std::string_view key, float fallback) const;
 
     // Enumerations by name. The enum's header supplies, found by argument-dependent lookup,
     // `bool TryParse(std::string_view, E&)` and `std::string_view EnumTypeName(E)`.

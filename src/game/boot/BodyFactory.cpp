@@ -1,6 +1,7 @@
 #include "game/boot/BodyFactory.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "engine/device/Log.h"
@@ -22,6 +23,26 @@ Node* BodyFactory::CreateBody(const std::string& templateName, Node* parent) {
     } catch (const std::exception& error) {
         Log::Error(std::string("Build body '") + templateName + "': " + error.what());
         return nullptr;
+    }
+}
+
+void BodyFactory::CheckEveryBody(const DataNode& catalogue, Node& parent) const {
+    Scene& scene = parent.GetScene();
+    SceneBuilder bodies(scene, contentDir_);
+    bodies.assets = assets_;
+    for (const DataNode& preset : catalogue["buildPresets"].Items()) {
+        const auto levels = preset.Find("buildBody");
+        if (!levels) continue;
+        for (const DataNode& level : levels->Items()) {
+            if (level.IsNull() || level.String().empty()) continue;  // a level without a body of its own
+            const std::string name = level.String();
+            const std::string file = "templates/" + name + ".json";
+            if (!std::filesystem::exists(contentDir_ + "/" + file))
+                level.Fail("no template '" + name + "': " + file + " does not exist");
+            Node* body = bodies.BuildTemplate(name, &parent);
+            bodies.ResolveReferences();
+            scene.DestroyImmediate(body);
+        }
     }
 }
 

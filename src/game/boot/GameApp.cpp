@@ -139,6 +139,7 @@ void GameApp::BuildScene(bool withAudioDevice) {
     WireStorageHooks();
 
     RegisterAllKinds();
+    bodyFactory_->CheckEveryBody(DataNode::LoadFile(contentDir_ + "/config/builds.json"), *game);
     SceneBuilder builder(scene, contentDir_);
     builder.assets = s.assets;
     builder.BuildWorld("Common", game);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/runtime/Node.h"
+#include "game/boot/LocationReferences.h"
 #include "game/buildings/Build.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
@@ -57,13 +58,16 @@ void BuildLocation(Node& node, const DataNode& settings, SceneBuilder& builder) 
         builder.Resolve(water->String(), *water, [location](Node& w) { location->waterControll = &w; });
 
     std::vector<int> ignored;
-    if (auto list = settings.Find("ignorBoosterZones"))
-        for (const DataNode& item : list->Items())
+    const std::optional<DataNode> ignoredList = settings.Find("ignorBoosterZones");
+    if (ignoredList)
+        for (const DataNode& item : ignoredList->Items())
             ignored.push_back(item.Int());
 
     Node* root = &node;
-    builder.AfterBuild([location, root, ignored] {
+    const SceneBuilder* references = &builder;
+    builder.AfterBuild([location, root, ignored, references, ignoredList] {
         location->zones = root->GetComponentsInChildren<Zone>(true);
+        CheckLocationReferences(*root, location->zones, *references, ignoredList);
         location->Builds = root->GetComponentsInChildren<IBuild>(true);  // in authored order
         MoveIntoZones(*root, location->zones);
         for (Zone* zone : location->zones) {

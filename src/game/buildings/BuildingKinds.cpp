@@ -57,7 +57,7 @@ StatusBarBuild* MakePanel(Build& build, const DataNode& settings, SceneBuilder& 
         PrimitiveShape::Torus, glm::vec3(1.6f, 0.05f, 1.6f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
     ring->castShadow = false;
     auto* trigger = StatusBarTrigger::Create(*bar->TriggerZoneContainer,
-                                             settings.Float("triggerRadius", 1.0f), builder.assets);
+                                             settings.PositiveFloat("triggerRadius", 1.0f), builder.assets);
     bar->StatusBarTrigger = trigger;
     build.StatusBarBuild = bar;
     return bar;
@@ -109,7 +109,9 @@ void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
     unloading->parentBuild = build;
     unloading->MineBuild = build;
     float x = -1.0f;
-    for (const DataNode& resource : settings["resources"].Items()) {
+    const DataNode resources = settings["resources"];
+    if (resources.Size() == 0) resources.Fail("a storage keeps at least one resource");
+    for (const DataNode& resource : resources.Items()) {
         const ResourceType type = resource.Enum<ResourceType>();
         unloading->stacks.push_back(
             MainStorageStack{type, MakeStack(*place, "Stack" + resource.String(), {x, 0, 1})});

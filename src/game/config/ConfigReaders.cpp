@@ -16,12 +16,14 @@ AnimationCurve ReadCurve(const DataNode& node) {
 
 namespace {
 
-InventoryItem ReadInventoryItem(const DataNode& amount, const std::string& resourceName) {
+InventoryItem ReadInventoryItem(const DataNode& amount, const std::string& resourceName, bool isPrice) {
     ResourceType type{};
     if (!TryParse(resourceName, type)) amount.Fail("unknown ResourceType '" + resourceName + "'");
     if (type == ResourceType::None) amount.Fail("ResourceType 'None' cannot have an amount");
     const int count = amount.Int();
     if (count < 0) amount.Fail("amount must not be negative, found " + std::to_string(count));
+    // A price of nothing would show as 0/0 and could never be paid piece by piece.
+    if (isPrice && count == 0) amount.Fail("a price must be positive, found 0");
     return InventoryItem(type, count);
 }
 
@@ -30,7 +32,7 @@ InventoryItem ReadInventoryItem(const DataNode& amount, const std::string& resou
 std::vector<InventoryItem> ReadInventoryItems(const DataNode& node) {
     std::vector<InventoryItem> items;
     for (const std::string& key : node.Keys())
-        items.push_back(ReadInventoryItem(node[key], key));
+        items.push_back(ReadInventoryItem(node[key], key, false));
     return items;
 }
 
@@ -40,7 +42,7 @@ BuildResources ReadBuildResources(const DataNode& node) {
         if (key == "IsLastUpgrade")
             cost.IsLastUpgrade = node[key].Bool();
         else
-            cost.inventoryItems.push_back(ReadInventoryItem(node[key], key));
+            cost.inventoryItems.push_back(ReadInventoryItem(node[key], key, true));
     }
     return cost;
 }

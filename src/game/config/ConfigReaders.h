@@ -19,7 +19,8 @@ AnimationCurve ReadCurve(const DataNode& node);
 
 // Resources with amounts, in order: { "Wood": 20, "Rock": 5 }.
 std::vector<InventoryItem> ReadInventoryItems(const DataNode& node);
-// One cost: the same object, which may also hold "IsLastUpgrade": true. {} is an empty entry.
+// One cost: the same object, which may also hold "IsLastUpgrade": true; every amount is above 0.
+// {} is an empty entry.
 BuildResources ReadBuildResources(const DataNode& node);
 
 // A list of enumeration names: ["Tree", "Stone"].

@@ -21,8 +21,8 @@ GameBaseParameters GameBaseParameters::FromData(const DataNode& data) {
     p.reRateUsDelta = data.Int("reRateUsDelta", p.reRateUsDelta);
     p.secondReRateUsDelta = data.Int("secondReRateUsDelta", p.secondReRateUsDelta);
     p.playerLevelToInterstitial = data.Int("playerLevelToInterstitial", p.playerLevelToInterstitial);
-    p.coinReward = data.Int("coinReward", p.coinReward);
-    p.coinRewardBoss = data.Int("coinRewardBoss", p.coinRewardBoss);
+    p.coinReward = data.NonNegativeInt("coinReward", p.coinReward);
+    p.coinRewardBoss = data.NonNegativeInt("coinRewardBoss", p.coinRewardBoss);
     if (p.reRateUsDelta < 0) data["reRateUsDelta"].Fail("a delay must not be negative");
     if (p.secondReRateUsDelta < 0) data["secondReRateUsDelta"].Fail("a delay must not be negative");
     std::string* formats[] = {&p.formatingMoneyString,    &p.formatingMoneyAt_One_K_String,

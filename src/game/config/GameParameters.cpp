@@ -161,7 +161,7 @@ std::vector<BaseValueProperty> ReadBaseValues(const DataNode& list) {
         item.OnlyKeys({"PlayerPropertyType", "baseValue", "BaseValueMultiplier"});
         BaseValueProperty entry;
         entry.PlayerPropertyType = item["PlayerPropertyType"].Enum<PlayerPropertyType>();
-        entry.baseValue = item["baseValue"].Float();
+        entry.baseValue = item["baseValue"].PositiveFloat();
         if (auto curve = item.Find("BaseValueMultiplier")) entry.BaseValueMultiplier = ReadCurve(*curve);
         entries.push_back(std::move(entry));
     }
@@ -188,11 +188,11 @@ void GameParameters::ReadData(const DataNode& data) {
     SessionDurationNight = data.Int("SessionDurationNight", SessionDurationNight);
     if (SessionDurationDay <= 0) data["SessionDurationDay"].Fail("a day must last at least one second");
     if (SessionDurationNight <= 0) data["SessionDurationNight"].Fail("a night must last at least one second");
-    MineAngle = data.Float("MineAngle", MineAngle);
+    MineAngle = data.PositiveFloat("MineAngle", MineAngle);
     ColorWarrningNeedBuild = ColorOr(data, "ColorWarrningNeedBuild", ColorWarrningNeedBuild);
     colorRewardStatusBar = ColorOr(data, "colorRewardStatusBar", colorRewardStatusBar);
-    MinRadiusMining = data.Float("MinRadiusMining", MinRadiusMining);
-    MaxRadiusMining = data.Float("MaxRadiusMining", MaxRadiusMining);
+    MinRadiusMining = data.PositiveFloat("MinRadiusMining", MinRadiusMining);
+    MaxRadiusMining = data.PositiveFloat("MaxRadiusMining", MaxRadiusMining);
     if (MaxRadiusMining < MinRadiusMining)
         data["MaxRadiusMining"].Fail("MaxRadiusMining is below MinRadiusMining");
     tutorialStepPresets = ReadStepPresets(data["tutorialStepPresets"]);

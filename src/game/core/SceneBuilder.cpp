@@ -1,5 +1,8 @@
 #include "game/core/SceneBuilder.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/math/Rotation.h"
 
 namespace eh {
@@ -28,8 +31,40 @@ DataNode SceneBuilder::LoadData(const std::string& relativePath) const {
     return node;
 }
 
+// Marks a file as being built for as long as it is; meeting it again inside itself is a fault at the
+// entry that refers to it, because it would build itself for ever.
+class SceneBuilder::BuildingFile {
+public:
+    BuildingFile(SceneBuilder& builder, const std::string& file, const DataNode* where) : builder_(builder) {
+        auto& open = builder.building_;
+        auto first = std::find(open.begin(), open.end(), file);
+        if (first != open.end() && where) {
+            std::string chain;
+            for (auto it = first; it != open.end(); ++it)
+                chain += *it + " -> ";
+            where->Fail(file + " includes itself: " + chain + file);
+        }
+        open.push_back(file);
+    }
+    ~BuildingFile() { builder_.building_.pop_back(); }
+    BuildingFile(const BuildingFile&) = delete;
+    BuildingFile& operator=(const BuildingFile&) = delete;
+
+private:
+    SceneBuilder& builder_;
+};
+
+DataNode SceneBuilder::LoadReferenced(const DataNode& where, const std::string& relativePath,
+                                      const std::string& what) const {
+    if (!cache_.count(relativePath) && !std::filesystem::exists(dataRoot_ + "/" + relativePath))
+        where.Fail("no " + what + ": " + relativePath + " does not exist");
+    return LoadData(relativePath);
+}
+
 Node* SceneBuilder::BuildWorld(const std::string& worldName, Node* parent) {
-    const DataNode world = LoadData("worlds/" + worldName + ".json");
+    const std::string file = "worlds/" + worldName + ".json";
+    const DataNode world = LoadData(file);
+    const BuildingFile building(*this, file, nullptr);
     Node* root = scene_.CreateNode(worldName, parent);
     for (const DataNode& object : world["objects"].Items())
         BuildObject(object, root);
@@ -38,7 +73,9 @@ Node* SceneBuilder::BuildWorld(const std::string& worldName, Node* parent) {
 }
 
 Node* SceneBuilder::BuildTemplate(const std::string& templateName, Node* parent) {
-    const DataNode object = LoadData("templates/" + templateName + ".json");
+    const std::string file = "templates/" + templateName + ".json";
+    const DataNode object = LoadData(file);
+    const BuildingFile building(*this, file, nullptr);
     return BuildObject(object, parent);
 }
 
@@ -47,13 +84,21 @@ Node* SceneBuilder::BuildObject(const DataNode& object, Node* parent) {
     if (auto include = object.Find("include")) {
         // {"include": "worlds/Basic/mines.json"}: that file's objects, built here.
         object.OnlyKeys({"include", "comment"});
-        const DataNode file = LoadData(include->String());
-        for (const DataNode& child : file["objects"].Items())
+        const std::string file = include->String();
+        const DataNode objects = LoadReferenced(*include, file, "file to include");
+        const BuildingFile building(*this, file, &*include);
+        for (const DataNode& child : objects["objects"].Items())
             BuildObject(child, parent);
         return parent;
     }
     if (auto t = object.Find("template")) {
-        const DataNode base = LoadData("templates/" + t->String() + ".json");
+        const std::string file = "templates/" + t->String() + ".json";
+        const DataNode base = LoadReferenced(*t, file, "template '" + t->String() + "'");
+        if (!base.IsObject()) base.Fail("expected an object");
+        // A template is one object; it names no id (it may be built many times) and no template.
+        base.OnlyKeys({"kind", "name", "position", "rotation", "yaw", "scale", "active", "settings",
+                       "children", "comment"});
+        const BuildingFile building(*this, file, &*t);
         return BuildMerged(object, &base, parent);
     }
     return BuildMerged(object, nullptr, parent);
@@ -90,6 +135,20 @@ DataNode MergedSettings(const DataNode& instance, const DataNode* base) {
     return DataNode::Parse(merged.dump(), file, path);
 }
 
+// A fault in a merged setting the instance did not give comes from the template: name the template's
+// file and path, and the instance that uses it.
+DataError InTemplateWhenItsValue(const DataError& error, const DataNode& instance, const DataNode* base) {
+    const std::string settingsPath = instance.Path() + "/settings/";
+    if (!base || error.File() != instance.File() || error.Path().rfind(settingsPath, 0) != 0) return error;
+    const std::string inSettings = error.Path().substr(settingsPath.size());
+    const std::string key = inSettings.substr(0, inSettings.find('/'));
+    const auto own = instance.Find("settings");
+    const auto inherited = base->Find("settings");
+    if ((own && own->Has(key)) || !inherited || !inherited->Has(key)) return error;
+    return DataError(base->File(), inherited->Path() + "/" + inSettings,
+                     error.Problem() + " (used by " + instance.File() + ": " + instance.Path() + ")");
+}
+
 }  // namespace
 
 Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, Node* parent) {
@@ -114,7 +173,7 @@ Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, No
     if (auto r = Pick(object, base, "rotation", h)) node->SetLocalEulerAngles(r->Vec3());
     if (auto y = Pick(object, base, "yaw", h)) node->SetLocalEulerAngles({0.0f, y->Float(), 0.0f});
     if (auto s = Pick(object, base, "scale", h))
-        node->SetLocalScale(s->IsNumber() ? glm::vec3(s->Float()) : s->Vec3());
+        node->SetLocalScale(s->IsNumber() ? glm::vec3(s->PositiveFloat()) : s->PositiveVec3());
 
     if (!id.empty()) {
         if (byId_.count(id)) object["id"].Fail("duplicate id '" + id + "'");
@@ -132,7 +191,12 @@ Node* SceneBuilder::BuildMerged(const DataNode& object, const DataNode* base, No
 
     if (kindIt != Kinds().end()) {
         const DataNode settings = MergedSettings(object, base);
-        kindIt->second(*node, settings, *this);
+        settingsOf_.emplace(node, settings);
+        try {
+            kindIt->second(*node, settings, *this);
+        } catch (const DataError& error) {
+            throw InTemplateWhenItsValue(error, object, base);
+        }
     }
 
     bool active = true;
@@ -147,6 +211,11 @@ void SceneBuilder::Resolve(const std::string& id, const DataNode& where, std::fu
 
 void SceneBuilder::AfterBuild(std::function<void()> step) {
     afterBuild_.push_back(std::move(step));
+}
+
+const DataNode* SceneBuilder::SettingsOf(const Node& node) const {
+    auto it = settingsOf_.find(&node);
+    return it == settingsOf_.end() ? nullptr : &it->second;
 }
 
 Node* SceneBuilder::FindById(const std::string& id) const {

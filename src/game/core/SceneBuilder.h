@@ -25,8 +25,10 @@ namespace eh {
 //     "children": [ objects ] }
 // An object {"include": "worlds/Basic/mines.json"} builds that file's "objects" in its place, so that
 // each part of a world can live in a file of its own.
-// A template file holds one object in the same form; the instance's transform, name, active flag and
-// settings override the template's (settings are merged key by key, the instance winning).
+// A template file holds one object in the same form, without "id" and "template"; the instance's
+// transform, name, active flag and settings override the template's (settings are merged key by key,
+// the instance winning). A template or included file that, directly or further down, builds itself
+// is a data error at the entry that closes the circle.
 class SceneBuilder {
 public:
     // Builds the components of one kind on an already created, named and placed node.
@@ -50,6 +52,9 @@ public:
     // Runs after every reference is resolved, in the order added (for wiring that needs them all).
     void AfterBuild(std::function<void()> step);
     Node* FindById(const std::string& id) const;
+    // The merged settings a kind was built from (nullptr for nodes this builder did not build with a
+    // kind), so that checks over the whole world can name the entry at fault.
+    const DataNode* SettingsOf(const Node& node) const;
     void ResolveReferences();
 
     // The shared data assets (registry, save store, catalogues) for the components being built.
@@ -65,7 +70,11 @@ private:
         std::string file, path;
         std::function<void(Node&)> assign;
     };
+    class BuildingFile;
     Node* BuildMerged(const DataNode& object, const DataNode* base, Node* parent);
+    // A file another entry names: one that does not exist is a fault at that entry.
+    DataNode LoadReferenced(const DataNode& where, const std::string& relativePath,
+                            const std::string& what) const;
     static std::map<std::string, KindBuilder>& Kinds();
 
     Scene& scene_;
@@ -74,6 +83,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::function<void()>> afterBuild_;
     mutable std::map<std::string, DataNode> cache_;
+    std::vector<std::string> building_;  // templates and included files being built, innermost last
+    std::map<const Node*, DataNode> settingsOf_;
 };
 
 // Registers every object kind the game knows. Each subsystem adds one call here.

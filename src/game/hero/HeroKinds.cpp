@@ -158,7 +158,7 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
     controller->PackagePoint = package;
     controller->cameraPivot = pivot;
     controller->PointUpgradeTools = tools;
-    controller->speedScalar = settings.Float("speedScalar", 1.0f);
+    controller->speedScalar = settings.PositiveFloat("speedScalar", 1.0f);
     controller->MultiTargeting = settings.Bool("MultiTargeting", true);
     BuildBody(hero, *controller);
     controller->ChangeTools(HeroToolType::Axe);

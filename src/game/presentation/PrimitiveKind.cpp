@@ -9,9 +9,9 @@ namespace eh {
 namespace {
 
 glm::vec3 ReadSize(const DataNode& node) {
-    if (node.IsNumber()) return glm::vec3(node.Float());
-    const glm::vec3 size = node.Vec3();
+    const glm::vec3 size = node.IsNumber() ? glm::vec3(node.Float()) : node.Vec3();
     if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) node.Fail("a size cannot be negative");
+    if (size.x == 0.0f || size.y == 0.0f || size.z == 0.0f) node.Fail("a size cannot be zero");
     return size;
 }
 

@@ -76,10 +76,10 @@ Look LookOf(ResourceType type) {
 void ReadMineSettings(Mine& mine, const DataNode& s, const SharedAssets& a) {
     WireAssets(mine, a);
     mine.ResourceType = s["resource"].Enum<ResourceType>();
-    mine.fullHealth = mine.health = s.Int("fullHealth", 3);
-    mine.zoneIndex = s.Int("zone", -1);
-    mine.MultiplayResource = s.Float("MultiplayResource", 1.0f);
-    mine.DestructReward = s.Int("DestructReward", 0);
+    mine.fullHealth = mine.health = s.PositiveInt("fullHealth", 3);
+    mine.zoneIndex = s.NonNegativeInt("zone", -1);  // the location checks that the zone exists
+    mine.MultiplayResource = s.PositiveFloat("MultiplayResource", 1.0f);
+    mine.DestructReward = s.NonNegativeInt("DestructReward", 0);
     const Look look = LookOf(mine.ResourceType);
     mine.hitSound = look.sound;
     mine.particleTypeDamaged = look.particle;
@@ -88,7 +88,7 @@ void ReadMineSettings(Mine& mine, const DataNode& s, const SharedAssets& a) {
 Collider* MineVolume(Node& node, const DataNode& s) {
     node.tag = Tags::Mine();
     node.layer = Layers::Mine;
-    return Collider::AddSphere(node, s.Float("radius", 0.7f), true);
+    return Collider::AddSphere(node, s.PositiveFloat("radius", 0.7f), true);
 }
 
 Node* Body(Node& node) {
@@ -115,6 +115,8 @@ Node* SolidPart(Node& node, float radius, float height) {
 void ReadRestoreDelay(PiecesMine& mine, const DataNode& s) {
     if (auto delay = s.Find("restoreDelay")) {
         const glm::vec2 range = delay->Vec2();
+        if (range.x < 0.0f) (*delay)[std::size_t{0}].Fail("a delay cannot be negative");
+        if (range.y < range.x) (*delay)[1].Fail("the longest delay is below the shortest");
         mine.restoreDelay = [range] { return Random::Range(range.x, range.y); };
     }
 }
@@ -131,7 +133,7 @@ void BuildTree(Node& node, const DataNode& s, SceneBuilder& builder) {
     const bool mushroom = mine->ResourceType == ResourceType::Mushroom;
     Piece(*body, PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.25f, 1.0f, 0.25f},
           mushroom ? glm::vec4(0.95f, 0.9f, 0.8f, 1) : glm::vec4(0.5f, 0.33f, 0.2f, 1), 0);
-    const int pieces = s.Int("pieces", 3);
+    const int pieces = s.PositiveInt("pieces", 3);
     for (int i = 0; i < pieces; ++i) {
         const float k = 1.0f - 0.22f * static_cast<float>(i);
         mine->treeElements.push_back(Piece(*body, look.piece, {0, 1.0f + 0.45f * i, 0},
@@ -152,7 +154,7 @@ void BuildRock(Node& node, const DataNode& s, SceneBuilder& builder) {
     Node* body = Body(node);
     mine->bodyContainer = body;
     const Look look = LookOf(mine->ResourceType);
-    const int pieces = s.Int("pieces", 4);
+    const int pieces = s.PositiveInt("pieces", 4);
     for (int i = 0; i < pieces; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(std::max(1, pieces));
         const glm::vec3 at = i == 0 ? glm::vec3(0, 0.35f, 0)
@@ -184,7 +186,7 @@ void BuildPickUpResource(Node& node, const DataNode& s, SceneBuilder& builder) {
     auto* pickUp = AddWired<PickUpResource>(node, builder.assets);
     pickUp->ResourceType = s["resource"].Enum<ResourceType>();
     pickUp->needMetrics = s.Bool("needMetrics", true);
-    pickUp->Trigger = Collider::AddSphere(node, s.Float("radius", 0.5f), true);
+    pickUp->Trigger = Collider::AddSphere(node, s.PositiveFloat("radius", 0.5f), true);
     Node* body = Body(node);
     pickUp->BodyTransform = body;
     const Look look = LookOf(pickUp->ResourceType);
@@ -194,16 +196,16 @@ void BuildPickUpResource(Node& node, const DataNode& s, SceneBuilder& builder) {
 void BuildResourcePool(Node& node, const DataNode& s, SceneBuilder& builder) {
     s.OnlyKeys({"moversPerResource"});
     auto* pool = AddWired<ResourcePoolController>(node, builder.assets);
-    pool->moversPerResource = s.Int("moversPerResource", 20);
+    pool->moversPerResource = s.PositiveInt("moversPerResource", 20);
 }
 
 void BuildResourceStorage(Node& node, const DataNode& s, SceneBuilder&) {
     s.OnlyKeys(
         {"rows", "columns", "lines", "startPos", "stepOffset", "useTriggers", "slotTemplate", "slotColour"});
     auto* stack = node.AddComponent<ResourceStorage>();
-    stack->rowCount = s.Int("rows", 1);
-    stack->columCount = s.Int("columns", 1);
-    stack->lineCount = s.Int("lines", 1);
+    stack->rowCount = s.PositiveInt("rows", 1);
+    stack->columCount = s.PositiveInt("columns", 1);
+    stack->lineCount = s.PositiveInt("lines", 1);
     stack->startPos = s.Vec3("startPos", glm::vec3(0.0f));
     stack->stepOffset = s.Vec3("stepOffset", stack->stepOffset);
     stack->useTriggers = s.Bool("useTriggers", true);

@@ -89,7 +89,7 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
 
     auto* zone = AddWired<Z>(node, builder.assets);
     zone->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
-    zone->ZoneIndex = settings["ZoneIndex"].Int();
+    zone->ZoneIndex = settings["ZoneIndex"].NonNegativeInt();  // the location checks it is unique
     zone->ZoneVariant = settings.Enum<ZoneVariant>("ZoneVariant", ZoneVariant::None);
     zone->DefaultUnlocked = settings.Bool("DefaultUnlocked", false);
     zone->IsHubZone = settings.Bool("IsHubZone", false);
@@ -129,13 +129,15 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
         NeedBuild* lock = AddWired<NeedBuild>(*barNode, builder.assets);
         lock->LockBuild = true;
         lock->BuildType = (*need)["BuildType"].Enum<BuildType>();
-        lock->NeedLevel = (*need)["NeedLevel"].Int();
+        lock->NeedLevel = (*need)["NeedLevel"].NonNegativeInt();
         zone->needBuild = lock;
     }
     if (auto group = settings.Find("MultiUnlockZones"))
         for (const DataNode& id : group->Items())
-            builder.Resolve(id.String(), id, [zone](Node& other) {
-                if (Zone* z = other.GetComponent<Zone>()) zone->MultiUnlockZones.push_back(z);
+            builder.Resolve(id.String(), id, [zone, id](Node& other) {
+                Zone* z = other.GetComponent<Zone>();
+                if (!z) id.Fail("'" + id.String() + "' is not a zone");
+                zone->MultiUnlockZones.push_back(z);
             });
     AddPresetsAndWalls(*zone, node);
     return zone;

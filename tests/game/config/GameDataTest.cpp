@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -235,6 +236,52 @@ TEST_F(BrokenDataTest, ErrorsNameFilePathAndFault) {
         {"missing file", "builds.json",
          [](BrokenDataTest& t) { fs::remove(t.root / "config" / "builds.json"); }, "",
          "cannot open the file"},
+        {"number beyond a double", "game_parameters.json",
+         [](BrokenDataTest& t) {
+             t.Edit("game_parameters.json", [](Json& j) { j["SessionDurationDay"] = 123456789; });
+             std::ifstream in(t.root / "config" / "game_parameters.json");
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             text.replace(text.find("123456789"), 9, "1e999");
+             t.Write("game_parameters.json", text);
+         },
+         "/SessionDurationDay", "number 1e999 is out of range (line "},
+        {"whole number beyond int", "game_parameters.json",
+         [](BrokenDataTest& t) {
+             t.Edit("game_parameters.json", [](Json& j) { j["SessionDurationDay"] = 4294967297ULL; });
+         },
+         "/SessionDurationDay", "whole number 4294967297 is out of range"},
+        {"zero in a price", "build_balance.json",
+         [](BrokenDataTest& t) {
+             t.Edit("build_balance.json",
+                    [](Json& j) { j["buildUpgrades"][0]["BuildUpgradeResources"][1]["Rock"] = 0; });
+         },
+         "/buildUpgrades/0/BuildUpgradeResources/1/Rock", "a price must be positive, found 0"},
+        {"base value of zero", "game_parameters.json",
+         [](BrokenDataTest& t) {
+             t.Edit("game_parameters.json", [](Json& j) { j["baseValueProperties"][0]["baseValue"] = 0; });
+         },
+         "/baseValueProperties/0/baseValue", "expected a number above 0, found 0"},
+        {"mining radius of zero", "game_parameters.json",
+         [](BrokenDataTest& t) { t.Edit("game_parameters.json", [](Json& j) { j["MinRadiusMining"] = 0; }); },
+         "/MinRadiusMining", "expected a number above 0"},
+        {"workbench capacity falling to nothing", "workbench_balance.json",
+         [](BrokenDataTest& t) {
+             t.Edit("workbench_balance.json", [](Json& j) {
+                 for (Json& property : j["workbenchBalances"][0]["balanceProperties"])
+                     if (property["PropertyType"] == "CapacitySize")
+                         property["BalanceCurve"] = Json::parse("[[0, 10], [1, -10]]");
+             });
+         },
+         "/workbenchBalances/0/balanceProperties/1/BalanceCurve", "CapacitySize falls to 0 at level 1"},
+        {"storage capacity below one", "build_balance.json",
+         [](BrokenDataTest& t) {
+             t.Edit("build_balance.json", [](Json& j) {
+                 for (Json& balance : j["buildBalances"])
+                     if (balance["BuildType"] == "WoodStorage")
+                         balance["balanceProperties"][0]["BalanceCurve"] = Json::parse("[[0, 0], [4, -40]]");
+             });
+         },
+         "/buildBalances/4/balanceProperties/0/BalanceCurve", "CapacitySize falls to"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
