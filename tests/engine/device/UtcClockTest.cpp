@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ctime>
 
 namespace eh {
@@ -28,9 +30,15 @@ TEST_F(UtcClockTest, TestsFreezeAndMoveTheClock) {
 }
 
 TEST_F(UtcClockTest, TheSystemClockIsInFileTime) {
-    const std::int64_t before = std::time(nullptr);
+    // std::time may read a coarser clock that lags a tick behind; compare with the precise one.
+    const auto unixSeconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = unixSeconds();
     const std::int64_t now = UtcClock::NowUnixSeconds();
-    const std::int64_t after = std::time(nullptr);
+    const std::int64_t after = unixSeconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
     EXPECT_EQ(UtcClock::FileTimeToUnixSeconds(UtcClock::UnixSecondsToFileTime(now)), now);
