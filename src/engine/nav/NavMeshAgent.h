@@ -82,6 +82,7 @@ private:
     glm::vec3 destination_{0.0f};
     std::uint32_t serial_ = 0;  // bumps with every new destination
     bool queued_ = false;
+    std::int64_t queuedFrame_ = 0;
     bool searching_ = false;
     NavPathStatus status_ = NavPathStatus::Invalid;
 

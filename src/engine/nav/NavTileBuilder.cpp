@@ -56,7 +56,7 @@ rcConfig MakeConfig(const NavMeshSettings& s, const NavSourceMesh& source, const
     cfg.bmin[0] = tile.min.x - border;
     // Recast puts a flat surface lying on a cell boundary one cell higher; with the cells a hair above
     // whole multiples of the cell height, surfaces at those heights (the ground at 0) stay where they are.
-    cfg.bmin[1] = (std::floor(source.boundsMin.y / cfg.ch) - 1.0f + 0.01f) * cfg.ch;
+    cfg.bmin[1] = (std::floor(source.boundsMin.y / cfg.ch) - 1.0f + 0.001f) * cfg.ch;
     cfg.bmin[2] = tile.min.y - border;
     cfg.bmax[0] = tile.max.x + border;
     cfg.bmax[1] = source.boundsMax.y + 1.0f;

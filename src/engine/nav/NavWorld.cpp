@@ -125,6 +125,7 @@ void NavWorld::Remove(NavMeshAgent& agent) {
 void NavWorld::Request(NavMeshAgent& agent) {
     if (agent.queued_) return;  // the queued request reads the newest destination when its turn comes
     agent.queued_ = true;
+    agent.queuedFrame_ = stats_.frames;
     queue_.push_back(&agent);
 }
 
@@ -216,6 +217,8 @@ bool NavWorld::StartNextSearch(int& budget) {
         if (!agent) continue;
         agent->queued_ = false;
         if (!agent->hasDestination_) continue;
+        stats_.longestWaitFrames =
+            std::max(stats_.longestWaitFrames, static_cast<int>(stats_.frames - agent->queuedFrame_));
         agent->FollowNode();
         budget -= kLocateSteps;
         const NavLocation from = Locate(*agent);

@@ -21,8 +21,9 @@ struct NavStats {
     std::int64_t searchSteps = 0;  // polygons expanded by path searches
     std::int64_t frames = 0;
     int longestQueue = 0;
-    double pathSeconds = 0.0;  // searching and string-pulling (measured while `profiling` is on)
-    double moveSeconds = 0.0;  // moving the agents and their nodes (likewise)
+    int longestWaitFrames = 0;  // between a request and the start of its search
+    double pathSeconds = 0.0;   // searching and string-pulling (measured while `profiling` is on)
+    double moveSeconds = 0.0;   // moving the agents and their nodes (likewise)
 };
 
 // The navigation of one scene (one location): its mesh, built tile by tile over frames, the agents
