@@ -21,6 +21,18 @@ namespace eh {
 
 namespace {
 
+const char* AvoidanceName(NavAvoidance a) {
+    switch (a) {
+        case NavAvoidance::None:
+            return "none";
+        case NavAvoidance::Low:
+            return "low";
+        case NavAvoidance::High:
+            return "high";
+    }
+    return "?";
+}
+
 constexpr int kMonsterLayer = 1;
 constexpr int kTargetLayer = 2;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -100,6 +112,7 @@ SiegeResult RunSiegeStress(const SiegeOptions& options) {
     physics->SetLayerCollision(kMonsterLayer, kMonsterLayer, false);
     physics->SetLayerCollision(kTargetLayer, kTargetLayer, false);
     auto nav = std::make_unique<NavWorld>(*scene);
+    nav->crowdCapacity = options.agents;
     nav->BuildNow(SiegeGeometry(layout), SiegeNavSettings());
     nav->profiling = true;
 
@@ -122,6 +135,7 @@ SiegeResult RunSiegeStress(const SiegeOptions& options) {
         Collider::AddSphere(*n, kMonsterRadius, true);
         auto* agent = n->AddComponent<NavMeshAgent>();
         agent->SetSpeed(kMonsterSpeed);
+        agent->SetAvoidance(options.avoidance);
         SiegeDirector::Monster m;
         m.agent = agent;
         m.target = start.firstTarget;
@@ -144,6 +158,7 @@ SiegeResult RunSiegeStress(const SiegeOptions& options) {
     SiegeResult r;
     r.agents = options.agents;
     r.frames = options.frames;
+    r.avoidance = options.avoidance;
     const FrameStats stats = Summarise(frameMs);
     r.meanFrameMs = stats.mean;
     r.p99FrameMs = stats.p99;
@@ -182,13 +197,13 @@ std::string DescribeSiegeResult(const SiegeResult& r) {
     char text[1024];
     std::snprintf(
         text, sizeof text,
-        "siege: %d agents, %d frames\n"
+        "siege: %d agents, %d frames, avoidance %s\n"
         "  navmesh: %d tiles, %d polygons, built in %.1f ms\n"
         "  frame: mean %.4f ms, p99 %.4f ms, max %.4f ms (frame %d); frames 0 and 600: %.4f, %.4f ms\n"
         "  enters %lld, bites %lld, paths %lld (longest queue %d, longest wait %d frames)\n"
         "  shares: path queries %.1f%%, crowd update %.1f%%, trigger bookkeeping %.1f%%, rest %.1f%%\n",
-        r.agents, r.frames, r.navTiles, r.navPolygons, r.navBuildMs, r.meanFrameMs, r.p99FrameMs,
-        r.maxFrameMs, r.slowestFrame, r.repathFrameMs[0], r.repathFrameMs[1],
+        r.agents, r.frames, AvoidanceName(r.avoidance), r.navTiles, r.navPolygons, r.navBuildMs,
+        r.meanFrameMs, r.p99FrameMs, r.maxFrameMs, r.slowestFrame, r.repathFrameMs[0], r.repathFrameMs[1],
         static_cast<long long>(r.enters), static_cast<long long>(r.bites),
         static_cast<long long>(r.pathsFound), r.longestPathQueue, r.longestPathWait, 100.0 * r.pathShare,
         100.0 * r.moveShare, 100.0 * r.triggerShare,
@@ -201,6 +216,7 @@ nlohmann::ordered_json SiegeReport(const SiegeResult& r) {
     j["scenario"] = "siege";
     j["agents"] = r.agents;
     j["frames"] = r.frames;
+    j["avoidance"] = AvoidanceName(r.avoidance);
     j["meanFrameMs"] = r.meanFrameMs;
     j["p99FrameMs"] = r.p99FrameMs;
     j["maxFrameMs"] = r.maxFrameMs;

@@ -4,17 +4,21 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/nav/NavAvoidance.h"
+
 namespace eh {
 
 struct SiegeOptions {
     int agents = 100;
     int frames = 1200;
+    NavAvoidance avoidance = NavAvoidance::None;  // Low or High: every monster steers through the crowd
 };
 
 // What one run of the night-siege stress measured. Times are wall-clock milliseconds.
 struct SiegeResult {
     int agents = 0;
     int frames = 0;
+    NavAvoidance avoidance = NavAvoidance::None;
     double meanFrameMs = 0.0;
     double p99FrameMs = 0.0;
     double maxFrameMs = 0.0;

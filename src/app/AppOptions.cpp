@@ -41,7 +41,8 @@ const char* AppUsage() {
            "  --size WxH                the window size (default 1280x720)\n"
            "  --check-data              validate every authored data file and exit\n"
            "  --stress siege            run the night-siege stress of the engine (default 1200 frames)\n"
-           "  --agents N                how many monsters the stress runs (default 100)\n";
+           "  --agents N                how many monsters the stress runs (default 100)\n"
+           "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -106,6 +107,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             o.stress = v;
         } else if (a == "--agents") {
             if (!number(o.agents)) return std::nullopt;
+        } else if (a == "--avoidance") {
+            if (!value(v)) return std::nullopt;
+            o.avoidance = v;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
@@ -129,6 +133,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     }
     if (!o.stress.empty() && o.stress != "siege") {
         error = "unknown stress scenario '" + o.stress + "' (there is: siege)";
+        return std::nullopt;
+    }
+    if (o.avoidance != "none" && o.avoidance != "low" && o.avoidance != "high") {
+        error = "--avoidance wants none, low or high";
         return std::nullopt;
     }
     if (o.agents < 1) {

@@ -26,6 +26,7 @@ struct AppOptions {
     int height = 720;
     std::string stress;  // a stress scenario of the engine instead of the game
     int agents = 100;
+    std::string avoidance = "none";
 };
 
 // Parses the arguments; on a fault returns nullopt and fills `error`.

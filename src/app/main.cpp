@@ -113,6 +113,8 @@ int RunWindowedGame(const AppOptions& options) {
 int RunStress(const AppOptions& options) {
     SiegeOptions siege;
     siege.agents = options.agents;
+    if (options.avoidance == "low") siege.avoidance = NavAvoidance::Low;
+    if (options.avoidance == "high") siege.avoidance = NavAvoidance::High;
     if (options.frames > 0) siege.frames = options.frames;
     const SiegeResult result = RunSiegeStress(siege);
     std::fputs(DescribeSiegeResult(result).c_str(), stdout);

@@ -229,6 +229,10 @@ int NavMesh::AreaOf(NavPolyRef poly) const {
     return index >= 0 ? impl_->layout.Area(index).id : -1;
 }
 
+void* NavMesh::DetourMesh() const {
+    return impl_->mesh.get();
+}
+
 void NavMesh::SetFilter(int kind, const NavQueryFilter& filter) {
     if (kind < 0 || kind >= kMaxNavAgentKinds) return;
     impl_->filterSettings[kind] = filter;

@@ -79,6 +79,9 @@ public:
     NavPathStatus FinishSearch(std::vector<NavPolyRef>& path);
 
 private:
+    friend class NavCrowd;
+    void* DetourMesh() const;  // for the crowd, which steers over the same mesh
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -9,6 +9,14 @@
 
 namespace eh {
 
+namespace {
+
+// How close to its goal an agent of the crowd counts as there: the crowd slows agents down on the
+// last stretch rather than putting them on the point.
+constexpr float kCrowdArrival = 0.1f;
+
+}  // namespace
+
 NavMeshAgent::~NavMeshAgent() {
     if (world_) world_->Remove(*this);
 }
@@ -42,15 +50,17 @@ void NavMeshAgent::Leave() {
 
 void NavMeshAgent::Place(const glm::vec3& position) {
     if (!world_) return;
+    world_->LeaveCrowd(*this);
     const NavLocation at = world_->Sample(position, kind_, world_->agentReach);
     placed_ = at.Valid();
-    if (placed_) {
-        position_ = at.position;
-        MoveNode(0.0f);
-    } else {
+    if (!placed_) {
         position_ = position;
         nodeVersion_ = GetNode().TransformVersion();
+        return;
     }
+    position_ = at.position;
+    if (avoidance_ != NavAvoidance::None) world_->JoinCrowd(*this);
+    MoveNode(0.0f);
 }
 
 void NavMeshAgent::FollowNode() {
@@ -82,6 +92,7 @@ void NavMeshAgent::ClearPath() {
     nextCorner_ = 0;
     truncated_ = false;
     velocity_ = glm::vec3(0.0f);
+    if (world_) world_->HaltInCrowd(*this);
 }
 
 bool NavMeshAgent::IsAgentEnabled() const {
@@ -110,9 +121,20 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     return true;
 }
 
+void NavMeshAgent::SetSpeed(float unitsPerSecond) {
+    speed_ = std::max(0.0f, unitsPerSecond);
+    if (world_) world_->UpdateInCrowd(*this);
+}
+
 void NavMeshAgent::SetStopped(bool stopped) {
+    if (stopped == stopped_) return;
     stopped_ = stopped;
-    if (stopped_) velocity_ = glm::vec3(0.0f);
+    if (stopped_) {
+        velocity_ = glm::vec3(0.0f);
+        if (world_) world_->HoldInCrowd(*this);
+    } else if (InCrowd() && hasDestination_) {
+        world_->Request(*this);  // the crowd forgot the goal when halting
+    }
 }
 
 bool NavMeshAgent::IsOnNavMesh() const {
@@ -123,15 +145,37 @@ void NavMeshAgent::SetKind(int kind) {
     kind = std::clamp(kind, 0, kMaxNavAgentKinds - 1);
     if (kind == kind_) return;
     kind_ = kind;
-    if (world_ && hasDestination_) world_->Request(*this);
+    if (!world_) return;
+    world_->UpdateInCrowd(*this);
+    if (hasDestination_) world_->Request(*this);
+}
+
+void NavMeshAgent::SetAvoidance(NavAvoidance avoidance) {
+    if (avoidance == avoidance_) return;
+    avoidance_ = avoidance;
+    if (!world_ || !placed_) return;
+    ClearPath();
+    Place(position_);
+    if (placed_ && hasDestination_) world_->Request(*this);
+}
+
+bool NavMeshAgent::HasPath() const {
+    if (InCrowd()) return hasDestination_ && !PathPending() && status_ != NavPathStatus::Invalid;
+    return !corners_.empty();
+}
+
+bool NavMeshAgent::PathPending() const {
+    return queued_ || searching_ || (InCrowd() && world_->SearchingInCrowd(*this));
 }
 
 float NavMeshAgent::RemainingDistance() const {
+    if (InCrowd()) return HasPath() ? glm::distance(position_, pathEnd_) : 0.0f;
     if (nextCorner_ >= corners_.size()) return 0.0f;
     return glm::distance(position_, corners_[nextCorner_]) + tailLengths_[nextCorner_];
 }
 
 bool NavMeshAgent::HasArrived() const {
+    if (InCrowd()) return HasPath() && RemainingDistance() <= std::max(stoppingDistance, kCrowdArrival);
     return HasPath() && !truncated_ && RemainingDistance() <= stoppingDistance + 1e-4f;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavAvoidance.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/runtime/Component.h"
 
@@ -13,8 +14,9 @@ namespace eh {
 class NavWorld;
 
 // A scene component that walks its node over the navigation mesh of its scene's navigation world.
-// Paths are searched by the world within its budget per frame; meanwhile the agent goes on along its
-// old path. Moving the node from outside places the agent anew where the node was put.
+// Without avoidance the agent follows the string-pulled path the world searched for it (within the
+// world's budget per frame; meanwhile it goes on along its old path). With avoidance it steers through
+// the world's crowd. Moving the node from outside places the agent anew where the node was put.
 class NavMeshAgent : public Component, public NavAgent {
 public:
     ~NavMeshAgent() override;
@@ -22,6 +24,7 @@ public:
     float stoppingDistance = 0.0f;  // arrives this far (along the path) before the destination
     bool updateRotation = false;    // turn the node toward where it walks
     float angularSpeed = 360.0f;    // degrees per second, when turning
+    float acceleration = 8.0f;      // units per second squared, when steering through the crowd
 
     // NavAgent
     bool IsAgentEnabled() const override;
@@ -30,7 +33,7 @@ public:
     void SetAgentEnabled(bool enabled) override;
     bool SetDestination(const glm::vec3& target) override;
     float Speed() const override { return speed_; }
-    void SetSpeed(float unitsPerSecond) override { speed_ = unitsPerSecond > 0.0f ? unitsPerSecond : 0.0f; }
+    void SetSpeed(float unitsPerSecond) override;
     bool IsStopped() const override { return stopped_; }
     void SetStopped(bool stopped) override;
     glm::vec3 Velocity() const override { return velocity_; }
@@ -39,9 +42,14 @@ public:
     // The filter of the navigation world this agent walks by.
     int Kind() const { return kind_; }
     void SetKind(int kind);
+    NavAvoidance Avoidance() const { return avoidance_; }
+    void SetAvoidance(NavAvoidance avoidance);
+    // In the crowd (with avoidance, and there was room).
+    bool InCrowd() const { return crowdSlot_ >= 0; }
+
     glm::vec3 Destination() const { return destination_; }
-    bool HasPath() const { return !corners_.empty(); }
-    bool PathPending() const { return queued_ || searching_; }
+    bool HasPath() const;
+    bool PathPending() const;
     NavPathStatus PathStatus() const { return status_; }
     // Along the path to its end (the destination, or the nearest reachable point).
     float RemainingDistance() const;
@@ -50,6 +58,7 @@ public:
     // Puts the agent on the mesh nearest to `position`; false when no mesh is near.
     bool Warp(const glm::vec3& position);
     void ResetPath();
+    // The corners of the path ahead (agents outside the crowd).
     const std::vector<glm::vec3>& Corners() const { return corners_; }
 
     void OnEnable() override;
@@ -68,7 +77,9 @@ private:
 
     NavWorld* world_ = nullptr;
     std::int32_t slot_ = -1;
+    std::int32_t crowdSlot_ = -1;
     int kind_ = 0;
+    NavAvoidance avoidance_ = NavAvoidance::None;
     float speed_ = 3.5f;
     bool stopped_ = false;
 
@@ -80,6 +91,7 @@ private:
 
     bool hasDestination_ = false;
     glm::vec3 destination_{0.0f};
+    glm::vec3 pathEnd_{0.0f};
     std::uint32_t serial_ = 0;  // bumps with every new destination
     bool queued_ = false;
     std::int64_t queuedFrame_ = 0;
@@ -92,7 +104,6 @@ private:
     std::vector<float> tailLengths_;   // path length from each corner to the end
     std::size_t nextCorner_ = 0;
     bool truncated_ = false;  // more corners lie beyond the last one kept
-    std::uint64_t checkedVersion_ = 0;
 };
 
 }  // namespace eh

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 
+#include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -56,7 +57,7 @@ NavWorld::~NavWorld() {
     for (NavMeshAgent* agent : agents_) {
         if (!agent) continue;
         agent->world_ = nullptr;
-        agent->slot_ = -1;
+        agent->slot_ = agent->crowdSlot_ = -1;
         agent->queued_ = agent->searching_ = false;
     }
 }
@@ -68,13 +69,15 @@ NavWorld* NavWorld::For(const Scene& scene) {
 }
 
 void NavWorld::Build(const NavGeometry& geometry, const NavMeshSettings& settings) {
-    mesh_.Begin(geometry, settings);
     // Polygons of an earlier mesh mean nothing now: every agent finds its place again.
     for (NavMeshAgent* agent : agents_)
         if (agent) {
-            agent->placed_ = false;
+            LeaveCrowd(*agent);
             agent->ClearPath();
+            agent->placed_ = false;
         }
+    crowd_.reset();
+    mesh_.Begin(geometry, settings);
 }
 
 void NavWorld::BuildNow(const NavGeometry& geometry, const NavMeshSettings& settings) {
@@ -116,6 +119,7 @@ void NavWorld::Remove(NavMeshAgent& agent) {
         for (std::size_t i = queueHead_; i < queue_.size(); ++i)
             if (queue_[i] == &agent) queue_[i] = nullptr;
     if (active_ == &agent) active_ = nullptr;
+    LeaveCrowd(agent);
     agent.queued_ = agent.searching_ = false;
     agent.world_ = nullptr;
     agent.slot_ = -1;
@@ -139,6 +143,65 @@ void NavWorld::Compact() {
     }
     agents_.resize(w);
     agentHoles_ = 0;
+}
+
+// ---------------------------------------------------------------- the crowd
+
+void NavWorld::JoinCrowd(NavMeshAgent& agent) {
+    if (agent.crowdSlot_ >= 0 || crowdMembers_ >= crowdCapacity) return;
+    if (!crowd_)
+        crowd_ = std::make_unique<NavCrowd>(mesh_, crowdCapacity, 2.0f * mesh_.Settings().agentRadius);
+    NavCrowd::AgentParams params;
+    params.radius = mesh_.Settings().agentRadius;
+    params.height = mesh_.Settings().agentHeight;
+    params.speed = agent.speed_;
+    params.acceleration = agent.acceleration;
+    params.kind = agent.kind_;
+    params.avoidance = agent.avoidance_;
+    agent.crowdSlot_ = crowd_->Add(agent.position_, params);
+    if (agent.crowdSlot_ >= 0) ++crowdMembers_;
+}
+
+void NavWorld::LeaveCrowd(NavMeshAgent& agent) {
+    if (agent.crowdSlot_ < 0) return;
+    if (crowd_) crowd_->Remove(agent.crowdSlot_);
+    agent.crowdSlot_ = -1;
+    --crowdMembers_;
+}
+
+void NavWorld::HaltInCrowd(NavMeshAgent& agent) {
+    if (agent.crowdSlot_ >= 0) crowd_->Halt(agent.crowdSlot_);
+}
+
+// Stops the agent dead where it stands (the crowd itself would slow it down over a while).
+void NavWorld::HoldInCrowd(NavMeshAgent& agent) {
+    if (agent.crowdSlot_ < 0) return;
+    LeaveCrowd(agent);
+    JoinCrowd(agent);
+    agent.velocity_ = glm::vec3(0.0f);
+}
+
+void NavWorld::UpdateInCrowd(NavMeshAgent& agent) {
+    if (agent.crowdSlot_ < 0) return;
+    NavCrowd::AgentParams params;
+    params.radius = mesh_.Settings().agentRadius;
+    params.height = mesh_.Settings().agentHeight;
+    params.speed = agent.speed_;
+    params.acceleration = agent.acceleration;
+    params.kind = agent.kind_;
+    params.avoidance = agent.avoidance_;
+    crowd_->SetParams(agent.crowdSlot_, params);
+}
+
+bool NavWorld::SearchingInCrowd(const NavMeshAgent& agent) const {
+    return agent.crowdSlot_ >= 0 && crowd_->IsSearching(agent.crowdSlot_);
+}
+
+// The crowd searches the paths of its agents itself, a little every update.
+void NavWorld::SendToCrowdGoal(NavMeshAgent& agent, const NavLocation& goal) {
+    agent.pathEnd_ = goal.position;
+    agent.status_ = NavPathStatus::Complete;
+    if (!agent.stopped_) crowd_->MoveTo(agent.crowdSlot_, goal);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -170,7 +233,7 @@ void NavWorld::CheckPaths() {
             if (agent->placed_ && agent->hasDestination_) Request(*agent);
             continue;
         }
-        if (!agent->hasDestination_) continue;
+        if (!agent->hasDestination_ || agent->InCrowd()) continue;  // the crowd checks its own paths
         if (PathBlocked(*agent)) {
             agent->ClearPath();
             Request(*agent);
@@ -223,6 +286,10 @@ bool NavWorld::StartNextSearch(int& budget) {
         budget -= kLocateSteps;
         const NavLocation from = Locate(*agent);
         const NavLocation to = mesh_.FindNearest(agent->destination_, destinationReach, agent->kind_);
+        if (agent->InCrowd() && from.Valid() && to.Valid()) {
+            SendToCrowdGoal(*agent, to);
+            return true;
+        }
         if (!from.Valid() || !to.Valid() || !mesh_.BeginSearch(from, to, agent->kind_)) {
             agent->ClearPath();
             agent->status_ = NavPathStatus::Invalid;
@@ -283,9 +350,32 @@ void NavWorld::AssignPath(NavMeshAgent& agent, NavPathStatus status, int& budget
 }
 
 void NavWorld::Move(float dt) {
+    if (crowdMembers_ > 0 && dt > 0.0f) crowd_->Update(dt);
     const std::size_t count = agents_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (NavMeshAgent* agent = agents_[i]) MoveAgent(*agent, dt);
+    for (std::size_t i = 0; i < count; ++i) {
+        NavMeshAgent* agent = agents_[i];
+        if (!agent) continue;
+        if (agent->InCrowd())
+            MoveCrowdAgent(*agent, dt);
+        else
+            MoveAgent(*agent, dt);
+    }
+}
+
+void NavWorld::MoveCrowdAgent(NavMeshAgent& agent, float dt) {
+    agent.FollowNode();
+    if (!agent.InCrowd()) return;  // placed anew, and the crowd had no room
+    const int slot = agent.crowdSlot_;
+    const glm::vec3 start = agent.position_;
+    agent.position_ = crowd_->Position(slot);
+    agent.velocity_ = agent.stopped_ ? glm::vec3(0.0f) : crowd_->Velocity(slot);
+    if (crowd_->HasFailed(slot))
+        agent.status_ = NavPathStatus::Invalid;
+    else if (crowd_->HasTarget(slot) && !crowd_->IsSearching(slot))
+        agent.status_ = crowd_->IsPartial(slot) ? NavPathStatus::Partial : NavPathStatus::Complete;
+    // The crowd would creep on toward the point for a long while; an agent that arrived stands.
+    if (agent.HasArrived() && glm::length(agent.velocity_) > 0.0f) HoldInCrowd(agent);
+    if (agent.position_ != start) agent.MoveNode(dt);
 }
 
 void NavWorld::MoveAgent(NavMeshAgent& agent, float dt) {

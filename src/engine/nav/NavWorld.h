@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/nav/NavGeometry.h"
@@ -14,6 +15,7 @@ namespace eh {
 
 class Scene;
 class NavMeshAgent;
+class NavCrowd;
 
 // What the navigation world did since its counters were last reset.
 struct NavStats {
@@ -64,6 +66,8 @@ public:
     glm::vec3 agentReach{1.0f, 2.0f, 1.0f};
     glm::vec3 destinationReach{4.0f, 4.0f, 4.0f};
     int maxPathCorners = 64;
+    // Agents with avoidance beyond this many walk without it.
+    int crowdCapacity = 128;
 
     bool profiling = false;
     const NavStats& Stats() const { return stats_; }
@@ -82,6 +86,14 @@ private:
     void Request(NavMeshAgent& agent);
     NavLocation Locate(const NavMeshAgent& agent) const;
 
+    void JoinCrowd(NavMeshAgent& agent);
+    void LeaveCrowd(NavMeshAgent& agent);
+    void HaltInCrowd(NavMeshAgent& agent);
+    void HoldInCrowd(NavMeshAgent& agent);
+    void UpdateInCrowd(NavMeshAgent& agent);
+    bool SearchingInCrowd(const NavMeshAgent& agent) const;
+    void SendToCrowdGoal(NavMeshAgent& agent, const NavLocation& goal);
+
     void CheckPaths();
     bool PathBlocked(const NavMeshAgent& agent) const;
     void Search();
@@ -90,10 +102,13 @@ private:
     void AssignPath(NavMeshAgent& agent, NavPathStatus status, int& budget);
     void Move(float dt);
     void MoveAgent(NavMeshAgent& agent, float dt);
+    void MoveCrowdAgent(NavMeshAgent& agent, float dt);
     void Compact();
 
     Scene& scene_;
     NavMesh mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
+    int crowdMembers_ = 0;
     int systemId_ = 0;
     std::vector<NavMeshAgent*> agents_;  // in joining order, with holes until compacted
     std::size_t agentHoles_ = 0;

@@ -34,11 +34,13 @@ struct NavTestScene {
         return NavBox{{x, 0.5f * size.y, z}, size};
     }
 
-    NavMeshAgent* Agent(const std::string& name, glm::vec3 at, int kind = kSurvivors) {
+    NavMeshAgent* Agent(const std::string& name, glm::vec3 at, int kind = kSurvivors,
+                        NavAvoidance avoidance = NavAvoidance::None) {
         Node* node = scene.CreateNode(name);
         node->SetPosition(at);
         auto* agent = node->AddComponent<NavMeshAgent>();
         agent->SetKind(kind);
+        agent->SetAvoidance(avoidance);
         return agent;
     }
 
