@@ -72,7 +72,7 @@ struct NavMesh::Impl {
 
     void PlanTiles() {
         const float tileWorld = settings.tileCells * settings.cellSize;
-        const glm::vec3 lo = source.boundsMin, hi = source.boundsMax;
+        const glm::vec3 lo = source.walkableMin, hi = source.walkableMax;
         const int tilesX = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / tileWorld)));
         const int tilesZ = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / tileWorld)));
         const int tileBits = BitsFor(tilesX * tilesZ);

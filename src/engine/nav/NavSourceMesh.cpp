@@ -85,6 +85,8 @@ NavSourceMesh NavSourceMesh::FromGeometry(const NavGeometry& geometry, float max
     Appender append(mesh, std::cos(glm::radians(maxSlopeDegrees)) - 1e-4f);
     for (const NavBox& box : geometry.walkable)
         append.AddBox(box, true);
+    mesh.walkableMin = mesh.boundsMin;
+    mesh.walkableMax = mesh.boundsMax;
     for (const NavBox& box : geometry.obstacles)
         append.AddBox(box, false);
     return mesh;

@@ -14,8 +14,10 @@ struct NavSourceMesh {
     std::vector<float> vertices;  // x, y, z
     std::vector<int> triangles;   // three vertex indices each
     std::vector<bool> walkable;   // one per triangle
-    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMin{0.0f};    // of everything
     glm::vec3 boundsMax{0.0f};
+    glm::vec3 walkableMin{0.0f};  // of the walkable boxes: where tiles are needed
+    glm::vec3 walkableMax{0.0f};
 
     static NavSourceMesh FromGeometry(const NavGeometry& geometry, float maxSlopeDegrees);
     int TriangleCount() const { return static_cast<int>(walkable.size()); }

@@ -123,7 +123,6 @@ void NavWorld::Remove(NavMeshAgent& agent) {
     agent.queued_ = agent.searching_ = false;
     agent.world_ = nullptr;
     agent.slot_ = -1;
-    Compact();
 }
 
 void NavWorld::Request(NavMeshAgent& agent) {
