@@ -22,6 +22,15 @@ for key in ("enters", "bites", "paths"):
     assert a[key] == b[key], f"{key} differs between two runs: {a[key]} and {b[key]}"
 PY
 
+# The same siege with every monster steering through the crowd.
+"$bin" --stress siege --agents 20 --frames 900 --avoidance low --report "$dir/c.json" >/dev/null
+python3 - "$dir/c.json" <<'PY'
+import json, sys
+c = json.load(open(sys.argv[1]))
+assert c["avoidance"] == "low", c
+assert c["enters"] > 0 and c["bites"] > 0, f"no monster of the crowd reached a target: {c}"
+PY
+
 set +e
 out=$("$bin" --stress nosuch 2>&1)
 rc=$?
