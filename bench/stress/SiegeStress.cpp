@@ -177,6 +177,7 @@ SiegeResult RunSiegeStress(const SiegeOptions& options) {
     r.navTiles = nav->Mesh().TileCount();
     r.navPolygons = nav->Mesh().PolygonCount();
     r.navBuildMs = nav->Mesh().BuildSeconds() * 1000.0;
+    r.navLongestTileMs = nav->Mesh().LongestTileSeconds() * 1000.0;
     double total = 0.0;
     for (double t : frameMs)
         total += t;
@@ -198,13 +199,13 @@ std::string DescribeSiegeResult(const SiegeResult& r) {
     std::snprintf(
         text, sizeof text,
         "siege: %d agents, %d frames, avoidance %s\n"
-        "  navmesh: %d tiles, %d polygons, built in %.1f ms\n"
+        "  navmesh: %d tiles, %d polygons, built in %.1f ms (longest tile %.2f ms)\n"
         "  frame: mean %.4f ms, p99 %.4f ms, max %.4f ms (frame %d); frames 0 and 600: %.4f, %.4f ms\n"
         "  enters %lld, bites %lld, paths %lld (longest queue %d, longest wait %d frames)\n"
         "  shares: path queries %.1f%%, crowd update %.1f%%, trigger bookkeeping %.1f%%, rest %.1f%%\n",
         r.agents, r.frames, AvoidanceName(r.avoidance), r.navTiles, r.navPolygons, r.navBuildMs,
-        r.meanFrameMs, r.p99FrameMs, r.maxFrameMs, r.slowestFrame, r.repathFrameMs[0], r.repathFrameMs[1],
-        static_cast<long long>(r.enters), static_cast<long long>(r.bites),
+        r.navLongestTileMs, r.meanFrameMs, r.p99FrameMs, r.maxFrameMs, r.slowestFrame, r.repathFrameMs[0],
+        r.repathFrameMs[1], static_cast<long long>(r.enters), static_cast<long long>(r.bites),
         static_cast<long long>(r.pathsFound), r.longestPathQueue, r.longestPathWait, 100.0 * r.pathShare,
         100.0 * r.moveShare, 100.0 * r.triggerShare,
         100.0 * (1.0 - r.pathShare - r.moveShare - r.triggerShare));
@@ -227,7 +228,10 @@ nlohmann::ordered_json SiegeReport(const SiegeResult& r) {
     j["paths"] = r.pathsFound;
     j["longestPathQueue"] = r.longestPathQueue;
     j["longestPathWaitFrames"] = r.longestPathWait;
-    j["navmesh"] = {{"tiles", r.navTiles}, {"polygons", r.navPolygons}, {"buildMs", r.navBuildMs}};
+    j["navmesh"] = {{"tiles", r.navTiles},
+                    {"polygons", r.navPolygons},
+                    {"buildMs", r.navBuildMs},
+                    {"longestTileMs", r.navLongestTileMs}};
     j["shares"] = {
         {"pathQueries", r.pathShare}, {"crowdUpdate", r.moveShare}, {"triggerBookkeeping", r.triggerShare}};
     j["highestAgent"] = r.highestAgent;

@@ -32,6 +32,7 @@ struct SiegeResult {
     int navTiles = 0;
     int navPolygons = 0;
     double navBuildMs = 0.0;
+    double navLongestTileMs = 0.0;
     // Shares of the frame time summed over the run.
     double pathShare = 0.0;
     double moveShare = 0.0;

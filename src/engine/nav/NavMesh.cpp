@@ -63,6 +63,7 @@ struct NavMesh::Impl {
     NavQueryFilter filterSettings[kMaxNavAgentKinds];
     std::uint64_t version = 1;
     double buildSeconds = 0.0;
+    double longestTileSeconds = 0.0;
     int tileCount = 0;
     int polygonCount = 0;
 
@@ -156,16 +157,21 @@ void NavMesh::Begin(const NavGeometry& geometry, const NavMeshSettings& settings
     m.tileCount = 0;
     m.polygonCount = 0;
     m.buildSeconds = 0.0;
+    m.longestTileSeconds = 0.0;
     m.PlanTiles();
     ++m.version;
 }
 
 int NavMesh::BuildTiles(int maxTiles) {
     Impl& m = *impl_;
-    const auto start = std::chrono::steady_clock::now();
-    for (int built = 0; built < maxTiles && m.nextPending < m.pending.size(); ++built)
+    for (int built = 0; built < maxTiles && m.nextPending < m.pending.size(); ++built) {
+        const auto start = std::chrono::steady_clock::now();
         m.AddTile(m.pending[m.nextPending++]);
-    m.buildSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m.buildSeconds += seconds;
+        m.longestTileSeconds = std::max(m.longestTileSeconds, seconds);
+    }
     return PendingTileCount();
 }
 
@@ -183,6 +189,9 @@ int NavMesh::PolygonCount() const {
 }
 double NavMesh::BuildSeconds() const {
     return impl_->buildSeconds;
+}
+double NavMesh::LongestTileSeconds() const {
+    return impl_->longestTileSeconds;
 }
 std::uint64_t NavMesh::Version() const {
     return impl_->version;

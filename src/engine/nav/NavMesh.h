@@ -44,7 +44,8 @@ public:
     int TileCount() const;
     int PendingTileCount() const;
     int PolygonCount() const;
-    double BuildSeconds() const;  // wall-clock time spent building tiles so far
+    double BuildSeconds() const;        // wall-clock time spent building tiles so far
+    double LongestTileSeconds() const;  // the most one tile took
     // Changes whenever polygons appear or flags change; agents check their paths against it.
     std::uint64_t Version() const;
     const NavMeshSettings& Settings() const;
