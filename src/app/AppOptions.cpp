@@ -39,7 +39,10 @@ const char* AppUsage() {
            "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit\n"
            "  --font FILE               the font for the game's texts\n"
            "  --size WxH                the window size (default 1280x720)\n"
-           "  --check-data              validate every authored data file and exit\n";
+           "  --check-data              validate every authored data file and exit\n"
+           "  --stress siege            run the night-siege stress of the engine (default 1200 frames)\n"
+           "  --agents N                how many monsters the stress runs (default 100)\n"
+           "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -99,6 +102,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         } else if (a == "--font") {
             if (!value(v)) return std::nullopt;
             o.font = v;
+        } else if (a == "--stress") {
+            if (!value(v)) return std::nullopt;
+            o.stress = v;
+        } else if (a == "--agents") {
+            if (!number(o.agents)) return std::nullopt;
+        } else if (a == "--avoidance") {
+            if (!value(v)) return std::nullopt;
+            o.avoidance = v;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
@@ -118,6 +129,18 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     }
     if (o.frames < 0 || o.seconds < 0) {
         error = "--frames and --seconds must not be negative";
+        return std::nullopt;
+    }
+    if (!o.stress.empty() && o.stress != "siege") {
+        error = "unknown stress scenario '" + o.stress + "' (there is: siege)";
+        return std::nullopt;
+    }
+    if (o.avoidance != "none" && o.avoidance != "low" && o.avoidance != "high") {
+        error = "--avoidance wants none, low or high";
+        return std::nullopt;
+    }
+    if (o.agents < 1) {
+        error = "--agents must be at least 1";
         return std::nullopt;
     }
     if (o.frames == 0 && o.seconds > 0) o.frames = static_cast<int>(o.seconds / o.dt + 0.5);

@@ -24,6 +24,9 @@ struct AppOptions {
     std::string font;
     int width = 1280;
     int height = 720;
+    std::string stress;  // a stress scenario of the engine instead of the game
+    int agents = 100;
+    std::string avoidance = "none";
 };
 
 // Parses the arguments; on a fault returns nullopt and fills `error`.

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
+#include "bench/stress/SiegeStress.h"
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
 #include "game/boot/GameApp.h"
@@ -109,6 +110,21 @@ int RunWindowedGame(const AppOptions& options) {
     return code;
 }
 
+int RunStress(const AppOptions& options) {
+    SiegeOptions siege;
+    siege.agents = options.agents;
+    if (options.avoidance == "low") siege.avoidance = NavAvoidance::Low;
+    if (options.avoidance == "high") siege.avoidance = NavAvoidance::High;
+    if (options.frames > 0) siege.frames = options.frames;
+    const SiegeResult result = RunSiegeStress(siege);
+    std::fputs(DescribeSiegeResult(result).c_str(), stdout);
+    if (!options.report.empty() && !WriteReport(options.report, SiegeReport(result))) {
+        std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int Run(int argc, char** argv) {
     std::string error;
     auto options = ParseAppOptions(argc, argv, error);
@@ -127,6 +143,7 @@ int Run(int argc, char** argv) {
             std::puts("data OK");
             return 0;
         }
+        if (!options->stress.empty()) return RunStress(*options);
         if (options->headless) return RunHeadlessGame(*options);
         return RunWindowedGame(*options);
     } catch (const DataError& e) {
