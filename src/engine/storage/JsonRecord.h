@@ -22,8 +22,10 @@
 // that key cannot be read, so that it is never taken for another record.
 //
 // Supported field types: bool, int, int64_t, float, double, std::string, enumerations (as their
-// underlying integer), std::vector of any supported type, nested records, and any type with a
-// specialisation of JsonValue (below). A type with Fields() is always treated as a record.
+// underlying integer), std::vector of any supported type, nested records, std::shared_ptr of a
+// supported type (written as the value it points to; reading always makes a new value, so a value
+// shared with someone else is never written into), and any type with a specialisation of
+// JsonValue (below). A type with Fields() is always treated as a record.
 //
 // Numbers: integers are written as JSON integers. A float is written with the fewest digits that
 // read back as the same float (0.1f is written 0.1); a double with nlohmann's shortest round-trip
@@ -33,6 +35,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -234,7 +237,25 @@ struct JsonValue<std::vector<T>> {
     }
 };
 
+template <class T>
+struct JsonValue<std::shared_ptr<T>> {
+    static OrderedJson Write(const std::shared_ptr<T>& value) {
+        return value ? JsonValue<T>::Write(*value) : JsonValue<T>::Write(T{});
+    }
+    static bool Read(const OrderedJson& j, std::shared_ptr<T>& out, JsonReadError& error) {
+        auto fresh = std::make_shared<T>();
+        if (!JsonValue<T>::Read(j, *fresh, error)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+};
+
 namespace json_detail {
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 class FieldWriter {
 public:
@@ -362,6 +383,11 @@ bool ReadLeniently(const OrderedJson& j, T& out, std::vector<JsonReadError>& fel
         }
         out = std::move(record);
         return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        auto fresh = std::make_shared<typename T::element_type>();
+        if (!ReadLeniently(j, *fresh, fellBack, error)) return false;
+        out = std::move(fresh);
+        return true;
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return Fail(error, "an array", j);
         T items;
@@ -446,6 +472,12 @@ void AppendValue(std::string& out, const T& value) {
         TextFieldWriter writer(out);
         const_cast<T&>(value).Fields(writer);
         writer.Finish();
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (value) {
+            AppendValue(out, static_cast<const typename T::element_type&>(*value));
+        } else {
+            AppendValue(out, typename T::element_type{});
+        }
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         bool first = true;

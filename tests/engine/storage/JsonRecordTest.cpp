@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace eh {
 namespace {
@@ -220,6 +221,34 @@ TEST(JsonRecordTest, ReadsFromAParsedValue) {
     EXPECT_EQ(w.Name, "Basic");
     EXPECT_EQ(ToJson(w).dump(),
               R"({"Name":"Basic","Zones":[{"Level":1,"Open":false,"Items":[],"Place":[0,0]}]})");
+}
+
+struct Holder {
+    std::shared_ptr<Item> Shared = std::make_shared<Item>();
+    template <class F>
+    void Fields(F& f) {
+        f("Shared", Shared);
+    }
+};
+
+TEST(JsonRecordTest, SharedValuesAreWrittenAsTheirValueAndReadIntoANewOne) {
+    Holder holder;
+    const auto outside = holder.Shared;  // someone else holds the same value
+    outside->Count = 3;
+    EXPECT_EQ(WriteJson(holder), R"({"Shared":{"Type":4,"Count":3,"Weight":0.0}})");
+    EXPECT_EQ(WriteJson(holder), WriteJsonText(ToJson(holder)));
+
+    for (const bool lenient : {false, true}) {
+        Holder read = holder;
+        const std::string text = R"({"Shared":{"Type":1,"Count":9}})";
+        ASSERT_TRUE(lenient ? ReadJsonLeniently(text, read).ok : ReadJson(text, read).ok);
+        EXPECT_EQ(read.Shared->Count, 9);
+        EXPECT_NE(read.Shared, outside);
+        EXPECT_EQ(outside->Count, 3) << "the shared value was written into";
+    }
+    Holder empty;
+    empty.Shared.reset();
+    EXPECT_EQ(WriteJson(empty), R"({"Shared":{"Type":4,"Count":0,"Weight":0.0}})");
 }
 
 struct LenientCase {
