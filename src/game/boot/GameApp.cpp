@@ -32,6 +32,7 @@
 #include "game/world/LocationController.h"
 #include "game/world/LocationZones.h"
 #include "game/world/LocationsStorage.h"
+#include "game/world/Zone.h"
 
 namespace eh {
 
@@ -74,6 +75,26 @@ void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
     storage.gameStorageSO.secondReRateUsDelta = data.gameStorage.GameBaseParameters().SecondReRateUsDelta();
     storage.gameStorageSO.RewardForCompliteTutorial = p.RewardForCompliteTutorial;
     storage.PlayerProperties = &data.playerProperties;
+}
+
+// What a saved document may hold, from the cost tables and the zones of the worlds as built.
+PlayerDataLimits LimitsOf(const BuildBalances& balances, const std::vector<LocationZones*>& locations) {
+    PlayerDataLimits limits;
+    for (const BuildUpgrade& table : balances.buildUpgrades)
+        if (!table.BuildUpgradeResources.empty())
+            limits.lastBuildLevels.emplace_back(table.BuildType,
+                                                static_cast<int>(table.BuildUpgradeResources.size()) - 1);
+    for (const LocationZones* location : locations) {
+        PlayerDataLimits::WorldZones world{location->WorldType, {}};
+        for (const Zone* zone : location->zones) {
+            PlayerDataLimits::ZonePrice price{zone->ZoneIndex, {}};
+            for (const InventoryResourceBuild& entry : zone->BuildUpgradeResources.inventoryItems)
+                price.price.push_back(entry);
+            world.zones.push_back(std::move(price));
+        }
+        limits.worlds.push_back(std::move(world));
+    }
+    return limits;
 }
 
 }  // namespace
@@ -143,11 +164,17 @@ void GameApp::BuildScene(bool withAudioDevice) {
     builder.assets = s.assets;
     builder.BuildWorld("Common", game);
     Node* worlds = scene.CreateNode("Worlds", game);
-    for (const char* world : {"Tutorial", "Basic"}) {
-        Node* root = builder.BuildWorld(world, worlds);
-        if (auto* location = root->GetComponentInChildren<LocationZones>(true))
-            locationController_->locations.push_back(location);
+    for (WorldType world : {WorldType::Tutorial, WorldType::Basic}) {
+        const std::string name(ToString(world));
+        Node* root = builder.BuildWorld(name, worlds);
+        auto* location = root->GetComponentInChildren<LocationZones>(true);
+        // Without its location a world could never finish loading.
+        if (!location || location->WorldType != world)
+            throw DataError(contentDir_ + "/worlds/" + name + ".json", "/objects",
+                            "no object of kind Location with the WorldType " + name);
+        locationController_->locations.push_back(location);
     }
+    s.playerStorage.limits = LimitsOf(s.data.BuildBalances(), locationController_->locations);
     // Only the world being generated wakes: its mines and zones then join its own registries.
     for (LocationZones* location : locationController_->locations) {
         if (location->WorldType == WorldType::Basic) locationController_->locationZones = location;
@@ -198,8 +225,15 @@ void GameApp::WireStorageHooks() {
     PlayerStorageHooks& hooks = impl_->playerStorage.hooks;
     DependencyContainer* registry = &impl_->registry;
     LocationController* controller = locationController_;
-    hooks.generateWorld = [controller](WorldType worldType, std::function<void(LocationZones*)> done) {
-        controller->GenerateWorld(worldType, done);
+    PlayerStorage* storage = &impl_->playerStorage;
+    hooks.generateWorld = [controller, storage](WorldType worldType,
+                                                std::function<void(LocationZones*)> done) {
+        if (controller->GenerateWorld(worldType, done) || worldType == WorldType::Basic) return;
+        // A saved world this game does not have would leave the loading screen up for ever.
+        Log::Error("The world " + NameOrNumber(worldType) +
+                   " cannot be loaded; the Basic world is loaded instead");
+        if (storage->concretePlayerData) storage->concretePlayerData->SetPlayerWorld(WorldType::Basic);
+        controller->GenerateWorld(WorldType::Basic, done);
     };
     hooks.loadZones = [](LocationZones* location, std::function<void()> done) {
         if (location) location->Load(std::move(done));

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/device/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/DataNode.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/GameManager.h"
+#include "game/config/GameData.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/SharedAssets.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/UIController.h"
@@ -134,6 +140,94 @@ TEST_F(StartupTest, ASecondStartReadsTheSavedRecord) {
     ASSERT_GT(RunToPlay(*app), 0);
     EXPECT_FALSE(log.Contains("首次进入游戏"));
     EXPECT_EQ(app->Storage().concretePlayerData->PlayerLevel(), 5);
+}
+
+TEST_F(StartupTest, ASavedWorldTheGameDoesNotHaveLoadsTheBasicWorld) {
+    {
+        auto app = NewApp();
+        ASSERT_GT(RunToPlay(*app), 0);
+        app->Storage().concretePlayerData->AddPlayerLevel(2);
+        app->Storage().concretePlayerData->ConcreteWorld = static_cast<WorldType>(7);
+        app->NotifyPause(true);
+    }
+    for (int start = 0; start < 2; ++start) {
+        LogCapture log;
+        auto app = NewApp();
+        ASSERT_GT(RunToPlay(*app), 0) << "start " << start << " stayed on the loading screen";
+        EXPECT_EQ(app->Storage().concretePlayerData->ConcreteWorld, WorldType::Basic);
+        EXPECT_EQ(app->Registry().CurrencyWorld->WorldType, WorldType::Basic);
+        EXPECT_EQ(app->Storage().concretePlayerData->PlayerLevel(), 3);
+        // Said once, at the start that found the unknown world.
+        EXPECT_EQ(log.Contains("The world 7 cannot be loaded; the Basic world is loaded instead"),
+                  start == 0);
+        app->NotifyPause(true);
+    }
+}
+
+// Whatever a saved document holds, the game plays: levels beyond their table, negative counts,
+// zones the world does not have, numbers no enumeration knows.
+TEST_F(StartupTest, ADocumentWithOutOfRangeValuesPlaysAndKeepsWhatItCannotUse) {
+    { ASSERT_GT(RunToPlay(*NewApp()), 0); }
+    const std::filesystem::path database = std::filesystem::path(dir.Path()) / "emberhold.db";
+    {
+        SqliteKeyValueStore store(database);
+        auto document = nlohmann::ordered_json::parse(store.GetString("_playerSave_template"));
+        document["playerCoins"] = -50;
+        document["CurrencyTimeOfDay"] = 5;
+        document["playerInventory"]["inventoryItems"] = nlohmann::ordered_json::parse(
+            R"([{"ResourceType":0,"Count":-7,"Total":3},{"ResourceType":99,"Count":5,"Total":5},)"
+            R"({"ResourceType":1,"Count":2147483600,"Total":2147483600}])");
+        auto& basic = document["PlayerWorlds"][1];
+        basic["WorldBuilds"]["playerBuilds"] = nlohmann::ordered_json::parse(
+            R"([{"BuildType":4,"BuildLevel":99,"CollectedResourcesLevel":[]},{"BuildType":77,"BuildLevel":3},)"
+            R"({"BuildType":5,"BuildLevel":-2,"CollectedResourcesLevel":[]}])");
+        basic["WorldWorkbenches"]["playerWorkbenches"] = nlohmann::ordered_json::parse(
+            R"([{"WorkbenchType":0,"CollectedCount":-4,"CraftedCount":-9},{"WorkbenchType":9,"CollectedCount":4}])");
+        basic["WorldZones"]["playerZones"].push_back({{"ZoneIndex", 999}, {"Locked", false}});
+        store.SetString("_playerSave_template", document.dump());
+        store.Save();
+    }
+
+    auto app = NewApp();
+    ASSERT_GT(RunToPlay(*app), 0);
+    for (int frame = 0; frame < 600; ++frame)
+        app->Tick(1.0f / 60.0f);
+    PlayerData& record = *app->Storage().concretePlayerData;
+    const PlayerWorld& basic = record.GetCurrencyWorld(WorldType::Basic);
+    const int lastFireplaceLevel =
+        static_cast<int>(
+            app->Assets().gameData->BuildBalances().GetBuildUpgradeResources(BuildType::Fireplace).size()) -
+        1;
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(BuildType::Fireplace), lastFireplaceLevel);
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(BuildType::MainBuild), 0);
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(static_cast<BuildType>(77)), 3);
+    EXPECT_EQ(record.playerInventory.GetResourceCount(ResourceType::Wood), 0);
+    EXPECT_EQ(record.playerInventory.GetResourceCount(static_cast<ResourceType>(99)), 5);
+    for (const PlayerZone& zone : basic.WorldZones.playerZones)
+        EXPECT_NE(zone.ZoneIndex, 999);
+    EXPECT_EQ(record.playerCoins, 0);
+}
+
+TEST_F(StartupTest, AWorldFileWithoutItsLocationStopsStartUp) {
+    const std::filesystem::path content = std::filesystem::path(dir.Path()) / "content";
+    std::filesystem::copy(EH_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path tutorial = content / "worlds/Tutorial.json";
+    auto world = nlohmann::ordered_json::parse(std::ifstream(tutorial));
+    auto& objects = world["objects"];
+    for (auto object = objects.begin(); object != objects.end(); ++object)
+        if ((*object)["kind"] == "Location") {
+            objects.erase(object);
+            break;
+        }
+    std::ofstream(tutorial) << world.dump(1);
+
+    try {
+        GameApp::ValidateContent(content.string());
+        FAIL() << "a world without its location was accepted";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.File(), tutorial.string());
+        EXPECT_EQ(error.Problem(), "no object of kind Location with the WorldType Tutorial");
+    }
 }
 
 }  // namespace
