@@ -46,6 +46,9 @@ struct GameApp::Impl {
     std::unique_ptr<SaveBalanceProgress> progress;
     Node* game = nullptr;  // the root of everything the app builds
     Node* ui = nullptr;
+    // scene_settings.json: the settings of the scene's managers
+    int targetFrameRate = 0;
+    float autoSaveDelay = 0.0f;
 };
 
 namespace {
@@ -75,6 +78,21 @@ void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
     storage.gameStorageSO.secondReRateUsDelta = data.gameStorage.GameBaseParameters().SecondReRateUsDelta();
     storage.gameStorageSO.RewardForCompliteTutorial = p.RewardForCompliteTutorial;
     storage.PlayerProperties = &data.playerProperties;
+}
+
+// {"GameManager": {"targetFrameRate"}, "AutoSaver": {"autoSaveDelay"}}, both above 0.
+void ReadSceneSettings(const DataNode& data, int& targetFrameRate, float& autoSaveDelay) {
+    data.OnlyKeys({"GameManager", "AutoSaver"});
+    const DataNode manager = data["GameManager"];
+    manager.OnlyKeys({"targetFrameRate"});
+    targetFrameRate = manager["targetFrameRate"].Int();
+    if (targetFrameRate <= 0)
+        manager["targetFrameRate"].Fail("must be above 0, found " + std::to_string(targetFrameRate));
+    const DataNode saver = data["AutoSaver"];
+    saver.OnlyKeys({"autoSaveDelay"});
+    autoSaveDelay = saver["autoSaveDelay"].Float();
+    if (!(autoSaveDelay > 0.0f))
+        saver["autoSaveDelay"].Fail("must be above 0, found " + std::to_string(autoSaveDelay));
 }
 
 // What a saved document may hold, from the cost tables and the zones of the worlds as built.
@@ -126,6 +144,9 @@ void GameApp::LoadContent() {
             throw DataError(locationsFile, "/worlds",
                             std::string("no entry for the world ") + std::string(ToString(world)));
     DataNode::LoadFile(contentDir_ + "/config/camera.json");
+    s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
+    ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
+                      s.autoSaveDelay);
 
     s.playerStorage.dependencyContainerSO = &s.registry;
     CopyStorageSettings(s.data, s.playerStorage);
@@ -187,8 +208,10 @@ void GameApp::BuildScene(bool withAudioDevice) {
 
     Node* managerNode = scene.CreateNode("GameManager", game);
     gameManager_ = AddWired<GameManager>(*managerNode, s.assets);
+    gameManager_->targetFrameRate = s.targetFrameRate;
     // The auto-saver restarts at every level start (the day and night timer will take this over).
     autoSaver_ = AddWired<AutoSaver>(*managerNode, s.assets);
+    autoSaver_->autoSaveDelay = s.autoSaveDelay;
     GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/device/Log.h"
 #include "engine/device/UtcClock.h"
+#include "engine/storage/DataNode.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/DependencyContainer.h"
@@ -33,6 +34,18 @@ std::string SafeFileStem(const std::string& key) {
 }
 
 }  // namespace
+
+// ---- Authored data ----
+
+void PlayerStorage::ReadData(const DataNode& data) {
+    data.OnlyKeys({"playerPrefsSaveString", "NeedShowTerms", "PlayerParams", "PlayerTutorial"});
+    const std::string key = data["playerPrefsSaveString"].String();
+    if (key.empty()) data["playerPrefsSaveString"].Fail("is empty");
+    playerPrefsSaveString = key;
+    NeedShowTerms = data["NeedShowTerms"].Bool();
+    PlayerParams = eh::PlayerParams::FromData(data["PlayerParams"]);
+    PlayerTutorial = eh::PlayerTutorial::FromData(data["PlayerTutorial"]);
+}
 
 // ---- Loading ----
 

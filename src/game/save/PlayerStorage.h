@@ -15,6 +15,7 @@
 
 namespace eh {
 
+class DataNode;
 class DependencyContainer;
 class KeyValueStore;
 class LocationZones;
@@ -51,6 +52,10 @@ public:
     PlayerStorage() = default;
     PlayerStorage(const PlayerStorage&) = delete;
     PlayerStorage& operator=(const PlayerStorage&) = delete;
+
+    // The authored part of the store from player_storage.json: the document's key, NeedShowTerms,
+    // PlayerParams and PlayerTutorial. Throws DataError.
+    void ReadData(const DataNode& data);
 
     void LoadPlayer();
     // prepaeredToLoaded runs once the world has been generated, before the player is placed.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -206,6 +208,47 @@ TEST_F(StartupTest, ADocumentWithOutOfRangeValuesPlaysAndKeepsWhatItCannotUse) {
     for (const PlayerZone& zone : basic.WorldZones.playerZones)
         EXPECT_NE(zone.ZoneIndex, 999);
     EXPECT_EQ(record.playerCoins, 0);
+}
+
+// The save store's parameters and the managers' settings are read from the data, not built in.
+TEST_F(StartupTest, StoreAndManagerSettingsComeFromTheAuthoredData) {
+    const std::filesystem::path content = std::filesystem::path(dir.Path()) / "content";
+    std::filesystem::copy(EH_DATA_DIR, content, std::filesystem::copy_options::recursive);
+    auto edit = [&](const char* file, const std::function<void(nlohmann::ordered_json&)>& change) {
+        const std::filesystem::path path = content / "config" / file;
+        auto json = nlohmann::ordered_json::parse(std::ifstream(path));
+        change(json);
+        std::ofstream(path) << json.dump(1);
+    };
+    edit("player_storage.json", [](nlohmann::ordered_json& d) {
+        d["NeedShowTerms"] = true;
+        d["PlayerParams"]["BaseSpeed"] = 4;
+        d["PlayerParams"]["CameraBaseOffset"] = {0, 9, 6};
+        d["PlayerTutorial"]["TutorialTasks"][0]["TutorialTaskValue"] = 7;
+    });
+    edit("scene_settings.json", [](nlohmann::ordered_json& d) {
+        d["GameManager"]["targetFrameRate"] = 90;
+        d["AutoSaver"]["autoSaveDelay"] = 15;
+    });
+    EventJournal journal;
+    LogCapture log;
+    GameAppOptions options;
+    options.dataDir = dir.Path() + "/save";
+    options.contentDir = content.string();
+    options.seed = 7;
+    GameApp app(options);
+    ASSERT_GT(RunToPlay(app), 0);
+    for (int frame = 0; frame < 31 * 60; ++frame)
+        app.Tick(1.0f / 60.0f);
+
+    const PlayerStorage& storage = app.Storage();
+    EXPECT_EQ(storage.PlayerParams.BaseSpeed, 4.0f);
+    EXPECT_EQ(storage.PlayerParams.CameraBaseOffset, glm::vec3(0, 9, 6));
+    ASSERT_FALSE(storage.PlayerTutorial.TutorialTasks.empty());
+    EXPECT_EQ(storage.PlayerTutorial.TutorialTasks[0].TutorialTaskValue, 7);
+    EXPECT_EQ(Time::targetFrameRate, 90);
+    EXPECT_EQ(log.Count("AutoSaverWork"), 2u);  // at 15 s and 30 s of play
+    EXPECT_NE(std::find(journal.lines.begin(), journal.lines.end(), "Panel GDPR"), journal.lines.end());
 }
 
 TEST_F(StartupTest, AWorldFileWithoutItsLocationStopsStartUp) {
