@@ -251,25 +251,63 @@ TEST_F(StartupTest, StoreAndManagerSettingsComeFromTheAuthoredData) {
     EXPECT_NE(std::find(journal.lines.begin(), journal.lines.end(), "Panel GDPR"), journal.lines.end());
 }
 
-TEST_F(StartupTest, AWorldFileWithoutItsLocationStopsStartUp) {
-    const std::filesystem::path content = std::filesystem::path(dir.Path()) / "content";
-    std::filesystem::copy(EH_DATA_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path tutorial = content / "worlds/Tutorial.json";
-    auto world = nlohmann::ordered_json::parse(std::ifstream(tutorial));
-    auto& objects = world["objects"];
-    for (auto object = objects.begin(); object != objects.end(); ++object)
-        if ((*object)["kind"] == "Location") {
-            objects.erase(object);
-            break;
-        }
-    std::ofstream(tutorial) << world.dump(1);
+// Content with which a world could never finish loading stops start-up, in a check of the data
+// and in a normal start alike, before anything is written.
+TEST_F(StartupTest, ContentThatCouldNeverFinishLoadingStopsStartUp) {
+    using Json = nlohmann::ordered_json;
+    auto dropLocation = [](Json& world) {
+        auto& objects = world["objects"];
+        for (auto object = objects.begin(); object != objects.end(); ++object)
+            if ((*object)["kind"] == "Location") {
+                objects.erase(object);
+                return;
+            }
+    };
+    struct Case {
+        const char* file;
+        std::function<void(Json&)> breakIt;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"config/locations.json", [](Json& d) { d["worlds"] = Json::array(); },
+         "no entry for the world Tutorial"},
+        {"config/locations.json",
+         [](Json& d) {
+             Json kept = Json::array();
+             for (const Json& world : d["worlds"])
+                 if (world["WorldType"] != "Basic") kept.push_back(world);
+             d["worlds"] = kept;
+         },
+         "no entry for the world Basic"},
+        {"worlds/Tutorial.json", dropLocation, "no object of kind Location with the WorldType Tutorial"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const std::filesystem::path content =
+            std::filesystem::path(dir.Path()) / ("content" + std::to_string(run));
+        const std::filesystem::path saves =
+            std::filesystem::path(dir.Path()) / ("save" + std::to_string(run++));
+        std::filesystem::copy(EH_DATA_DIR, content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = content / c.file;
+        Json json = Json::parse(std::ifstream(file));
+        c.breakIt(json);
+        std::ofstream(file) << json.dump(1);
 
-    try {
-        GameApp::ValidateContent(content.string());
-        FAIL() << "a world without its location was accepted";
-    } catch (const DataError& error) {
-        EXPECT_EQ(error.File(), tutorial.string());
-        EXPECT_EQ(error.Problem(), "no object of kind Location with the WorldType Tutorial");
+        for (const bool validateOnly : {true, false}) {
+            GameAppOptions options;
+            options.contentDir = content.string();
+            options.dataDir = saves.string();
+            options.validateOnly = validateOnly;
+            options.seed = 1;
+            try {
+                GameApp app(options);
+                ADD_FAILURE() << c.file << " was accepted";
+            } catch (const DataError& error) {
+                EXPECT_EQ(error.File(), file.string());
+                EXPECT_EQ(error.Problem(), c.problem);
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(saves / "emberhold.db")) << c.file;
     }
 }
 
