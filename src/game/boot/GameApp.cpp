@@ -92,7 +92,7 @@ void ReadSceneSettings(const DataNode& data, int& targetFrameRate, float& autoSa
     saver.OnlyKeys({"autoSaveDelay"});
     autoSaveDelay = saver["autoSaveDelay"].Float();
     if (!(autoSaveDelay > 0.0f))
-        saver["autoSaveDelay"].Fail("must be above 0, found " + std::to_string(autoSaveDelay));
+        saver["autoSaveDelay"].Fail("must be above 0, found " + saver["autoSaveDelay"].Raw().dump());
 }
 
 // What a saved document may hold, from the cost tables and the zones of the worlds as built.

@@ -25,10 +25,10 @@ PlayerParams PlayerParams::FromData(const DataNode& data) {
     p.MultiplierPlayerProgress = data["MultiplierPlayerProgress"].Float();
     // Animation blends are divided by the base speed, so it must be above 0 as well as the speed.
     if (!(p.BaseSpeed > 0.0f))
-        data["BaseSpeed"].Fail("must be above 0, found " + std::to_string(p.BaseSpeed));
+        data["BaseSpeed"].Fail("must be above 0, found " + data["BaseSpeed"].Raw().dump());
     if (!(p.MoveSpeed() > 0.0f))
-        data["SpeedMultiplier"].Fail("gives the hero a speed of " + std::to_string(p.MoveSpeed()) +
-                                     "; it must be above -1");
+        data["SpeedMultiplier"].Fail("must be above -1 for the hero to move, found " +
+                                     data["SpeedMultiplier"].Raw().dump());
     return p;
 }
 

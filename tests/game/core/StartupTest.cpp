@@ -251,9 +251,9 @@ TEST_F(StartupTest, StoreAndManagerSettingsComeFromTheAuthoredData) {
     EXPECT_NE(std::find(journal.lines.begin(), journal.lines.end(), "Panel GDPR"), journal.lines.end());
 }
 
-// Content with which a world could never finish loading stops start-up, in a check of the data
-// and in a normal start alike, before anything is written.
-TEST_F(StartupTest, ContentThatCouldNeverFinishLoadingStopsStartUp) {
+// Content with which a world could never finish loading, or settings out of their range, stop
+// start-up, in a check of the data and in a normal start alike, before anything is written.
+TEST_F(StartupTest, BrokenContentStopsStartUpBeforeAnythingIsWritten) {
     using Json = nlohmann::ordered_json;
     auto dropLocation = [](Json& world) {
         auto& objects = world["objects"];
@@ -280,6 +280,10 @@ TEST_F(StartupTest, ContentThatCouldNeverFinishLoadingStopsStartUp) {
          },
          "no entry for the world Basic"},
         {"worlds/Tutorial.json", dropLocation, "no object of kind Location with the WorldType Tutorial"},
+        {"config/scene_settings.json", [](Json& d) { d["GameManager"]["targetFrameRate"] = 0; },
+         "must be above 0, found 0"},
+        {"config/scene_settings.json", [](Json& d) { d["AutoSaver"]["autoSaveDelay"] = -5; },
+         "must be above 0, found -5"},
     };
     int run = 0;
     for (const Case& c : cases) {

@@ -38,9 +38,10 @@ struct BrokenCase {
 
 TEST(PlayerStorageData, AFaultNamesTheFileThePathAndWhatIsWrong) {
     const BrokenCase cases[] = {
-        {[](Json& d) { d["PlayerParams"]["BaseSpeed"] = 0; }, "/PlayerParams/BaseSpeed", "must be above 0"},
+        {[](Json& d) { d["PlayerParams"]["BaseSpeed"] = 0; }, "/PlayerParams/BaseSpeed",
+         "must be above 0, found 0"},
         {[](Json& d) { d["PlayerParams"]["SpeedMultiplier"] = -1.5; }, "/PlayerParams/SpeedMultiplier",
-         "gives the hero a speed of"},
+         "must be above -1 for the hero to move, found -1.5"},
         {[](Json& d) { d["PlayerParams"].erase("CameraBaseOffset"); }, "/PlayerParams", "CameraBaseOffset"},
         {[](Json& d) { d["PlayerParams"]["BaseSped"] = 5; }, "/PlayerParams/BaseSped", "unknown key"},
         {[](Json& d) { d["PlayerTutorial"]["TutorialTasks"][1]["TutorialTaskType"] = "CollectWood_01"; },
