@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/device/Log.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "game/save/DuplicateRecords.h"
 #include "game/save/PlayerStorage.h"
 
 namespace eh {
@@ -48,8 +50,9 @@ void FillLateGameWorld(PlayerWorld& world) {
     for (QuestType quest : AllValues<QuestType>()) {
         InventoryResourceBuild need(ResourceType::Crystal, 30);
         need.CollectedCount = 30;
-        world.WorldQuests.SaveQuestData(quest, true, true,
-                                        {need, InventoryResourceBuild(ResourceType::Key, 1)});
+        auto price = std::make_shared<BuildUpgradeResources>();
+        price->inventoryItems = {need, InventoryResourceBuild(ResourceType::Key, 1)};
+        world.WorldQuests.SaveQuestData(quest, true, true, price);
     }
     for (int stand = 0; stand < 8; ++stand) {
         InventoryResourceBuild artifact(ResourceType::FireArtifact, 3);
@@ -106,6 +109,35 @@ void BM_SaveParseLateGameDocument(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SaveParseLateGameDocument)->Unit(benchmark::kMicrosecond);
+
+// Reading a document back as a start does: every field that can be read, then the duplicate and
+// range checks against limits as large as the content's.
+void BM_SaveLoadLateGameDocumentLeniently(benchmark::State& state) {
+    const std::string text = WriteJson(*LateGameRecord());
+    PlayerDataLimits limits;
+    for (BuildType type : AllValues<BuildType>())
+        limits.lastBuildLevels.emplace_back(type, 10);
+    for (WorldType world : AllValues<WorldType>()) {
+        PlayerDataLimits::WorldZones zones{world, {}};
+        for (int zone = 0; zone < 60; ++zone)
+            zones.zones.push_back({zone, {{ResourceType::Wood, 200}, {ResourceType::Rock, 200}}});
+        limits.worlds.push_back(zones);
+    }
+    std::vector<std::string> notes;
+    for (auto _ : state) {
+        PlayerData record;
+        const auto result = ReadJsonLeniently(text, record);
+        if (!result.ok || !result.fellBack.empty()) state.SkipWithError("the document did not read");
+        notes.clear();
+        limits.Apply(record, notes);
+        MergeDuplicateRecords(record, notes);
+        if (!notes.empty()) state.SkipWithError(notes.front().c_str());
+        benchmark::DoNotOptimize(record);
+    }
+    state.counters["doc_bytes"] = static_cast<double>(text.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveLoadLateGameDocumentLeniently)->Unit(benchmark::kMicrosecond);
 
 // A whole save as the game does it: log line, serialise, store, one SQLite transaction.
 void BM_SaveSavePlayerToSqlite(benchmark::State& state) {

@@ -15,9 +15,17 @@
 // malformed text with the key path ("Worlds[1].Zones[3].Level: expected a number, found string")
 // instead of throwing.
 //
+// ReadJsonLeniently reads what it can instead: a field whose value cannot be read keeps the value it
+// had and is listed with its key path, a list entry that cannot be read at all is left out and
+// listed, and everything else is read. A record that names its lookup key
+// (`static constexpr std::string_view JsonKeyField = "ZoneIndex";`) is left out of its list when
+// that key cannot be read, so that it is never taken for another record.
+//
 // Supported field types: bool, int, int64_t, float, double, std::string, enumerations (as their
-// underlying integer), std::vector of any supported type, nested records, and any type with a
-// specialisation of JsonValue (below). A type with Fields() is always treated as a record.
+// underlying integer), std::vector of any supported type, nested records, std::shared_ptr of a
+// supported type (written as the value it points to; reading always makes a new value, so a value
+// shared with someone else is never written into), and any type with a specialisation of
+// JsonValue (below). A type with Fields() is always treated as a record.
 //
 // Numbers: integers are written as JSON integers. A float is written with the fewest digits that
 // read back as the same float (0.1f is written 0.1); a double with nlohmann's shortest round-trip
@@ -27,7 +35,9 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,6 +50,9 @@ using OrderedJson = nlohmann::ordered_json;
 struct JsonReadResult {
     bool ok = true;
     std::string error;  // empty when ok
+    // ReadJsonLeniently only: "path: fault" of every field that kept its value and every list
+    // entry that was left out, in document order.
+    std::vector<std::string> fellBack;
     explicit operator bool() const { return ok; }
 };
 
@@ -224,7 +237,25 @@ struct JsonValue<std::vector<T>> {
     }
 };
 
+template <class T>
+struct JsonValue<std::shared_ptr<T>> {
+    static OrderedJson Write(const std::shared_ptr<T>& value) {
+        return value ? JsonValue<T>::Write(*value) : JsonValue<T>::Write(T{});
+    }
+    static bool Read(const OrderedJson& j, std::shared_ptr<T>& out, JsonReadError& error) {
+        auto fresh = std::make_shared<T>();
+        if (!JsonValue<T>::Read(j, *fresh, error)) return false;
+        out = std::move(fresh);
+        return true;
+    }
+};
+
 namespace json_detail {
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 class FieldWriter {
 public:
@@ -279,6 +310,112 @@ struct JsonValue<R> {
     }
 };
 
+// ---- Lenient reading ----
+
+namespace json_detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class R>
+concept HasJsonKeyField = requires {
+    { R::JsonKeyField } -> std::convertible_to<std::string_view>;
+};
+
+// Prefixes the paths of the failures recorded since `from` with a key or an index.
+inline void PrependKeySince(std::vector<JsonReadError>& fellBack, std::size_t from, std::string_view key) {
+    for (std::size_t i = from; i < fellBack.size(); ++i)
+        PrependKey(fellBack[i], key);
+}
+inline void PrependIndexSince(std::vector<JsonReadError>& fellBack, std::size_t from, std::size_t index) {
+    for (std::size_t i = from; i < fellBack.size(); ++i)
+        PrependIndex(fellBack[i], index);
+}
+
+// False (with `error`, `out` untouched) only when the value as a whole cannot be taken: a record
+// that is not an object, a list that is not an array, a plain value of the wrong type, or a keyed
+// record whose key cannot be read. Failures inside a record or list are added to `fellBack`.
+template <class T>
+bool ReadLeniently(const OrderedJson& j, T& out, std::vector<JsonReadError>& fellBack, JsonReadError& error);
+
+class LenientFieldReader {
+public:
+    LenientFieldReader(const OrderedJson& object, std::vector<JsonReadError>& fellBack)
+        : object_(object), fellBack_(fellBack) {}
+    template <class V>
+    void operator()(std::string_view key, V& value) {
+        const auto found = object_.find(std::string(key));
+        if (found == object_.end()) return;
+        const std::size_t before = fellBack_.size();
+        JsonReadError error;
+        const bool read = ReadLeniently(*found, value, fellBack_, error);
+        if (!read) fellBack_.push_back(std::move(error));
+        PrependKeySince(fellBack_, before, key);
+        if (!read && key == keyField_) keyError_ = fellBack_.back();
+    }
+    void WatchKey(std::string_view keyField) { keyField_ = keyField; }
+    const std::optional<JsonReadError>& KeyError() const { return keyError_; }
+
+private:
+    const OrderedJson& object_;
+    std::vector<JsonReadError>& fellBack_;
+    std::string_view keyField_;
+    std::optional<JsonReadError> keyError_;
+};
+
+template <class T>
+bool ReadLeniently(const OrderedJson& j, T& out, std::vector<JsonReadError>& fellBack, JsonReadError& error) {
+    if constexpr (JsonRecordType<T>) {
+        if (!j.is_object()) return Fail(error, "an object", j);
+        T record = out;
+        const std::size_t before = fellBack.size();
+        LenientFieldReader reader(j, fellBack);
+        if constexpr (HasJsonKeyField<T>) reader.WatchKey(T::JsonKeyField);
+        record.Fields(reader);
+        if (reader.KeyError()) {
+            // The record cannot be told apart from others: it is left out as a whole, and the
+            // fault of its key says why.
+            error = *reader.KeyError();
+            fellBack.resize(before);
+            return false;
+        }
+        out = std::move(record);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        auto fresh = std::make_shared<typename T::element_type>();
+        if (!ReadLeniently(j, *fresh, fellBack, error)) return false;
+        out = std::move(fresh);
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) return Fail(error, "an array", j);
+        T items;
+        items.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::size_t before = fellBack.size();
+            typename T::value_type item{};
+            JsonReadError itemError;
+            if (ReadLeniently(j[i], item, fellBack, itemError)) {
+                items.push_back(std::move(item));
+            } else {
+                itemError.message.append("; the entry was left out");
+                fellBack.push_back(std::move(itemError));
+            }
+            PrependIndexSince(fellBack, before, i);
+        }
+        out = std::move(items);
+        return true;
+    } else {
+        T value = out;
+        if (!JsonValue<T>::Read(j, value, error)) return false;
+        out = std::move(value);
+        return true;
+    }
+}
+
+}  // namespace json_detail
+
 // ---- Entry points ----
 
 template <class T>
@@ -300,11 +437,6 @@ void AppendJson(std::string& out, const OrderedJson& j);
 
 template <class T>
 void AppendValue(std::string& out, const T& value);
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
 
 class TextFieldWriter {
 public:
@@ -340,6 +472,12 @@ void AppendValue(std::string& out, const T& value) {
         TextFieldWriter writer(out);
         const_cast<T&>(value).Fields(writer);
         writer.Finish();
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (value) {
+            AppendValue(out, static_cast<const typename T::element_type&>(*value));
+        } else {
+            AppendValue(out, typename T::element_type{});
+        }
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         bool first = true;
@@ -381,6 +519,22 @@ JsonReadResult ReadJson(std::string_view text, T& out) {
     OrderedJson j;
     if (auto parsed = ParseJsonText(text, j); !parsed.ok) return parsed;
     return ReadJson<T, OrderedJson>(j, out);
+}
+
+// Reads everything that can be read (see the top of this file). Fails, leaving `out` as it was,
+// only for malformed text or a value that cannot be taken as a whole.
+template <class T>
+JsonReadResult ReadJsonLeniently(std::string_view text, T& out) {
+    OrderedJson j;
+    if (auto parsed = ParseJsonText(text, j); !parsed.ok) return parsed;
+    std::vector<JsonReadError> fellBack;
+    JsonReadError error;
+    if (!json_detail::ReadLeniently(j, out, fellBack, error)) return {false, json_detail::FormatError(error)};
+    JsonReadResult result;
+    result.fellBack.reserve(fellBack.size());
+    for (const JsonReadError& e : fellBack)
+        result.fellBack.push_back(json_detail::FormatError(e));
+    return result;
 }
 
 }  // namespace eh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace eh {
 
@@ -14,6 +15,10 @@ public:
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // Whether the key holds an integer (false for a text or a missing key).
+    virtual bool HoldsInt(const std::string& key) const = 0;
+    // The keys that begin with `prefix`, in ascending order.
+    virtual std::vector<std::string> KeysWithPrefix(const std::string& prefix) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;

@@ -28,6 +28,20 @@ bool MemoryKeyValueStore::HasKey(const std::string& key) const {
     return values_.contains(key);
 }
 
+bool MemoryKeyValueStore::HoldsInt(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<int>(found->second);
+}
+
+std::vector<std::string> MemoryKeyValueStore::KeysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end(); ++entry) {
+        if (entry->first.compare(0, prefix.size(), prefix) != 0) break;
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 void MemoryKeyValueStore::DeleteKey(const std::string& key) {
     values_.erase(key);
 }

@@ -17,6 +17,8 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
+    bool HoldsInt(const std::string& key) const override;
+    std::vector<std::string> KeysWithPrefix(const std::string& prefix) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;

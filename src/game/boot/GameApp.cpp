@@ -32,6 +32,7 @@
 #include "game/world/LocationController.h"
 #include "game/world/LocationZones.h"
 #include "game/world/LocationsStorage.h"
+#include "game/world/Zone.h"
 
 namespace eh {
 
@@ -45,6 +46,9 @@ struct GameApp::Impl {
     std::unique_ptr<SaveBalanceProgress> progress;
     Node* game = nullptr;  // the root of everything the app builds
     Node* ui = nullptr;
+    // scene_settings.json: the settings of the scene's managers
+    int targetFrameRate = 0;
+    float autoSaveDelay = 0.0f;
 };
 
 namespace {
@@ -76,6 +80,41 @@ void CopyStorageSettings(const GameData& data, PlayerStorage& storage) {
     storage.PlayerProperties = &data.playerProperties;
 }
 
+// {"GameManager": {"targetFrameRate"}, "AutoSaver": {"autoSaveDelay"}}, both above 0.
+void ReadSceneSettings(const DataNode& data, int& targetFrameRate, float& autoSaveDelay) {
+    data.OnlyKeys({"GameManager", "AutoSaver"});
+    const DataNode manager = data["GameManager"];
+    manager.OnlyKeys({"targetFrameRate"});
+    targetFrameRate = manager["targetFrameRate"].Int();
+    if (targetFrameRate <= 0)
+        manager["targetFrameRate"].Fail("must be above 0, found " + std::to_string(targetFrameRate));
+    const DataNode saver = data["AutoSaver"];
+    saver.OnlyKeys({"autoSaveDelay"});
+    autoSaveDelay = saver["autoSaveDelay"].Float();
+    if (!(autoSaveDelay > 0.0f))
+        saver["autoSaveDelay"].Fail("must be above 0, found " + saver["autoSaveDelay"].Raw().dump());
+}
+
+// What a saved document may hold, from the cost tables and the zones of the worlds as built.
+PlayerDataLimits LimitsOf(const BuildBalances& balances, const std::vector<LocationZones*>& locations) {
+    PlayerDataLimits limits;
+    for (const BuildUpgrade& table : balances.buildUpgrades)
+        if (!table.BuildUpgradeResources.empty())
+            limits.lastBuildLevels.emplace_back(table.BuildType,
+                                                static_cast<int>(table.BuildUpgradeResources.size()) - 1);
+    for (const LocationZones* location : locations) {
+        PlayerDataLimits::WorldZones world{location->WorldType, {}};
+        for (const Zone* zone : location->zones) {
+            PlayerDataLimits::ZonePrice price{zone->ZoneIndex, {}};
+            for (const InventoryResourceBuild& entry : zone->BuildUpgradeResources.inventoryItems)
+                price.price.push_back(entry);
+            world.zones.push_back(std::move(price));
+        }
+        limits.worlds.push_back(std::move(world));
+    }
+    return limits;
+}
+
 }  // namespace
 
 GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()) {
@@ -105,6 +144,9 @@ void GameApp::LoadContent() {
             throw DataError(locationsFile, "/worlds",
                             std::string("no entry for the world ") + std::string(ToString(world)));
     DataNode::LoadFile(contentDir_ + "/config/camera.json");
+    s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
+    ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
+                      s.autoSaveDelay);
 
     s.playerStorage.dependencyContainerSO = &s.registry;
     CopyStorageSettings(s.data, s.playerStorage);
@@ -144,11 +186,17 @@ void GameApp::BuildScene(bool withAudioDevice) {
     builder.assets = s.assets;
     builder.BuildWorld("Common", game);
     Node* worlds = scene.CreateNode("Worlds", game);
-    for (const char* world : {"Tutorial", "Basic"}) {
-        Node* root = builder.BuildWorld(world, worlds);
-        if (auto* location = root->GetComponentInChildren<LocationZones>(true))
-            locationController_->locations.push_back(location);
+    for (WorldType world : {WorldType::Tutorial, WorldType::Basic}) {
+        const std::string name(ToString(world));
+        Node* root = builder.BuildWorld(name, worlds);
+        auto* location = root->GetComponentInChildren<LocationZones>(true);
+        // Without its location a world could never finish loading.
+        if (!location || location->WorldType != world)
+            throw DataError(contentDir_ + "/worlds/" + name + ".json", "/objects",
+                            "no object of kind Location with the WorldType " + name);
+        locationController_->locations.push_back(location);
     }
+    s.playerStorage.limits = LimitsOf(s.data.BuildBalances(), locationController_->locations);
     // Only the world being generated wakes: its mines and zones then join its own registries.
     for (LocationZones* location : locationController_->locations) {
         if (location->WorldType == WorldType::Basic) locationController_->locationZones = location;
@@ -161,8 +209,10 @@ void GameApp::BuildScene(bool withAudioDevice) {
 
     Node* managerNode = scene.CreateNode("GameManager", game);
     gameManager_ = AddWired<GameManager>(*managerNode, s.assets);
+    gameManager_->targetFrameRate = s.targetFrameRate;
     // The auto-saver restarts at every level start (the day and night timer will take this over).
     autoSaver_ = AddWired<AutoSaver>(*managerNode, s.assets);
+    autoSaver_->autoSaveDelay = s.autoSaveDelay;
     GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
 }
 
@@ -199,8 +249,15 @@ void GameApp::WireStorageHooks() {
     PlayerStorageHooks& hooks = impl_->playerStorage.hooks;
     DependencyContainer* registry = &impl_->registry;
     LocationController* controller = locationController_;
-    hooks.generateWorld = [controller](WorldType worldType, std::function<void(LocationZones*)> done) {
-        controller->GenerateWorld(worldType, done);
+    PlayerStorage* storage = &impl_->playerStorage;
+    hooks.generateWorld = [controller, storage](WorldType worldType,
+                                                std::function<void(LocationZones*)> done) {
+        if (controller->GenerateWorld(worldType, done) || worldType == WorldType::Basic) return;
+        // A saved world this game does not have would leave the loading screen up for ever.
+        Log::Error("The world " + NameOrNumber(worldType) +
+                   " cannot be loaded; the Basic world is loaded instead");
+        if (storage->concretePlayerData) storage->concretePlayerData->SetPlayerWorld(WorldType::Basic);
+        controller->GenerateWorld(WorldType::Basic, done);
     };
     hooks.loadZones = [](LocationZones* location, std::function<void()> done) {
         if (location) location->Load(std::move(done));

@@ -11,10 +11,10 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     PlayerData& record = *storage.concretePlayerData;
     PlayerWorld& world = record.GetCurrencyWorld();
 
-    report["world"] = std::string(ToString(record.ConcreteWorld));
+    report["world"] = NameOrNumber(record.ConcreteWorld);
     nlohmann::ordered_json builds = nlohmann::ordered_json::object();
     for (const WorldBuild& b : world.WorldBuilds.playerBuilds)
-        builds[std::string(ToString(b.BuildType))] = b.BuildLevel;
+        builds[NameOrNumber(b.BuildType)] = b.BuildLevel;
     report["buildings"] = builds;
 
     nlohmann::ordered_json zones = nlohmann::ordered_json::array();
@@ -24,12 +24,11 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
 
     nlohmann::ordered_json benches = nlohmann::ordered_json::object();
     for (const PlayerWorkbench& w : world.WorldWorkbenches.playerWorkbenches)
-        benches[std::string(ToString(w.WorkbenchType))] = {{"loaded", w.CollectedCount},
-                                                           {"crafted", w.CraftedCount}};
+        benches[NameOrNumber(w.WorkbenchType)] = {{"loaded", w.CollectedCount}, {"crafted", w.CraftedCount}};
     report["workbenches"] = benches;
 
     report["day"] = record.currencyDay;
-    report["timeOfDay"] = std::string(ToString(record.CurrencyTimeOfDay));
+    report["timeOfDay"] = NameOrNumber(record.CurrencyTimeOfDay);
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
 }
 

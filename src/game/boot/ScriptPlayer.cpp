@@ -207,7 +207,7 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
     nlohmann::ordered_json backpack = nlohmann::ordered_json::object();
     if (playerStorageSO && playerStorageSO->concretePlayerData)
         for (const auto& item : playerStorageSO->concretePlayerData->playerInventory.inventoryItems)
-            backpack[std::string(ToString(item.ResourceType))] = item.Count;
+            backpack[NameOrNumber(item.ResourceType)] = item.Count;
     report["backpack"] = backpack;
     for (const auto& extend : reportExtensions)
         extend(report);

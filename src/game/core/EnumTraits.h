@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace eh {
@@ -64,6 +65,13 @@ template <GameEnum E>
 constexpr std::string_view ToString(E value) {
     const auto* entry = enum_detail::FindEntry(value);
     return entry ? entry->name : std::string_view{};
+}
+
+// The value's name, or its number for one the enumeration does not define (log lines, reports).
+template <GameEnum E>
+std::string NameOrNumber(E value) {
+    const std::string_view name = ToString(value);
+    return name.empty() ? std::to_string(static_cast<std::int32_t>(value)) : std::string(name);
 }
 
 template <GameEnum E>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/Enums.h"
 
 namespace eh {
@@ -7,6 +9,7 @@ namespace eh {
 // One resource kind with an amount: the backpack's element and the element of every price,
 // recipe, loot and reward list. Total counts everything ever added; removals leave it alone.
 struct InventoryItem {
+    static constexpr std::string_view JsonKeyField = "ResourceType";
     eh::ResourceType ResourceType = eh::ResourceType::Wood;
     int Count = 0;
     int Total = 0;

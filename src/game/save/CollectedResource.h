@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/Enums.h"
@@ -8,6 +9,7 @@ namespace eh {
 
 // An amount of one resource already paid or stored.
 struct CollectedResource {
+    static constexpr std::string_view JsonKeyField = "ResourceType";
     eh::ResourceType ResourceType = eh::ResourceType::Wood;
     int CollectedCount = 0;
 
@@ -26,6 +28,7 @@ const CollectedResource* FindCollected(const std::vector<CollectedResource>& lis
 
 // Payments made toward one level of a building.
 struct CollectedResourceBuild {
+    static constexpr std::string_view JsonKeyField = "BuildLevel";
     int BuildLevel = 0;
     std::vector<CollectedResource> CollectedResources;
 

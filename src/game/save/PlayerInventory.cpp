@@ -1,8 +1,23 @@
 #include "game/save/PlayerInventory.h"
 
+#include <limits>
+
 #include "game/core/VibrationController.h"
 
 namespace eh {
+
+namespace {
+
+// Counts stop at the limits of int instead of wrapping round.
+int SaturatingAdd(int value, int add) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    if (add > 0 && value > kMax - add) return kMax;
+    if (add < 0 && value < kMin - add) return kMin;
+    return value + add;
+}
+
+}  // namespace
 
 InventoryItem* PlayerInventory::Find(ResourceType type) {
     for (auto& item : inventoryItems)
@@ -16,8 +31,8 @@ const InventoryItem* PlayerInventory::Find(ResourceType type) const {
 
 void PlayerInventory::AddResource(ResourceType type, int count) {
     if (auto* item = Find(type)) {
-        item->Count += count;
-        item->Total += count;
+        item->Count = SaturatingAdd(item->Count, count);
+        item->Total = SaturatingAdd(item->Total, count);
     } else {
         inventoryItems.emplace_back(type, count);
     }

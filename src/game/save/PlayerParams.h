@@ -4,7 +4,10 @@
 
 namespace eh {
 
-// The hero's movement and presentation parameters (authored).
+class DataNode;
+
+// The hero's movement and presentation parameters (authored; the values below stand only until
+// the data is read).
 struct PlayerParams {
     float BaseSpeed = 5.0f;
     float SpeedMultiplier = 0.0f;  // the hero moves at BaseSpeed * SpeedMultiplier + BaseSpeed
@@ -21,6 +24,9 @@ struct PlayerParams {
     float MultiplierPlayerProgress = 0.0f;
 
     float MoveSpeed() const { return BaseSpeed * SpeedMultiplier + BaseSpeed; }
+
+    // Every field is required; the hero must move forward. Throws DataError.
+    static PlayerParams FromData(const DataNode& data);
 };
 
 }  // namespace eh

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "engine/device/Log.h"
 #include "engine/device/UtcClock.h"
+#include "engine/storage/DataNode.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/DependencyContainer.h"
@@ -12,6 +15,7 @@
 #include "game/core/LocationZonesEvents.h"
 #include "game/core/UIControllerEvents.h"
 #include "game/core/VibrationController.h"
+#include "game/save/DuplicateRecords.h"
 
 namespace eh {
 
@@ -31,6 +35,18 @@ std::string SafeFileStem(const std::string& key) {
 
 }  // namespace
 
+// ---- Authored data ----
+
+void PlayerStorage::ReadData(const DataNode& data) {
+    data.OnlyKeys({"playerPrefsSaveString", "NeedShowTerms", "PlayerParams", "PlayerTutorial"});
+    const std::string key = data["playerPrefsSaveString"].String();
+    if (key.empty()) data["playerPrefsSaveString"].Fail("is empty");
+    playerPrefsSaveString = key;
+    NeedShowTerms = data["NeedShowTerms"].Bool();
+    PlayerParams = eh::PlayerParams::FromData(data["PlayerParams"]);
+    PlayerTutorial = eh::PlayerTutorial::FromData(data["PlayerTutorial"]);
+}
+
 // ---- Loading ----
 
 void PlayerStorage::LoadPlayer() {
@@ -38,28 +54,20 @@ void PlayerStorage::LoadPlayer() {
         Log::Error("PlayerStorage: no key-value store");
         return;
     }
-    if (store->GetInt(IsFirstKey, 0) != 1) {
+    if (const std::string problem = IsFirstProblem(); !problem.empty()) {
         Log::Info("首次进入游戏");
-        store->DeleteAll();
+        // The wipe would take the document with it; it may still be the player's progress.
+        const StoredDocument stored = ReadStoredDocument();
+        if (stored.present)
+            Log::Error("The saved game was not read (" + problem + "); it was kept in " +
+                       KeepCopy(stored.text) + "; a new game was started");
+        WipeStore();
     }
-    const std::string document = store->GetString(playerPrefsSaveString, "");
-    Log::Info(document);
+    const StoredDocument stored = ReadStoredDocument();
+    if (stored.present) Log::Info("Saved game: " + std::to_string(stored.text.size()) + " bytes");
 
-    std::unique_ptr<PlayerData> record;
-    std::string readProblem;
-    if (store->HasKey(playerPrefsSaveString) && !document.empty()) {
-        record = std::make_unique<PlayerData>();
-        const JsonReadResult result = ReadJson(document, *record);
-        if (result.ok) {
-            record->EnsureWorldRecords();
-        } else {
-            readProblem = result.error;
-            record.reset();
-        }
-    }
+    std::unique_ptr<PlayerData> record = ReadRecord(stored);
     if (!record) record = CreateNewRecord();
-    // The new game has wiped the store, so the unreadable text is kept only now.
-    if (!readProblem.empty()) KeepUnreadableDocument(document, readProblem);
     concretePlayerData = std::move(record);
 
     concretePlayerData->CurrencySessionDuration = gameStorageSO.SessionDurationDay;
@@ -69,29 +77,97 @@ void PlayerStorage::LoadPlayer() {
     isLoad = true;
 }
 
+std::string PlayerStorage::IsFirstProblem() const {
+    if (!store->HasKey(IsFirstKey)) return "the store has no \"isFirst\"";
+    if (!store->HoldsInt(IsFirstKey)) return "the store's \"isFirst\" is not an integer";
+    const int value = store->GetInt(IsFirstKey, 0);
+    if (value != 1) return "the store's \"isFirst\" is " + std::to_string(value) + ", not 1";
+    return {};
+}
+
+PlayerStorage::StoredDocument PlayerStorage::ReadStoredDocument() const {
+    StoredDocument stored;
+    stored.present = store->HasKey(playerPrefsSaveString);
+    if (!stored.present) return stored;
+    stored.isText = !store->HoldsInt(playerPrefsSaveString);
+    stored.text = stored.isText ? store->GetString(playerPrefsSaveString, "")
+                                : std::to_string(store->GetInt(playerPrefsSaveString, 0));
+    return stored;
+}
+
+// None when there is nothing to read, or nothing could be read: a new game starts. What cannot be
+// read is kept aside first.
+std::unique_ptr<PlayerData> PlayerStorage::ReadRecord(const StoredDocument& stored) {
+    if (!stored.present) return nullptr;
+    std::string problem;
+    if (!stored.isText) problem = "it is stored as the integer " + stored.text + ", not as text";
+    if (stored.isText && stored.text.empty()) problem = "it is empty";
+    auto record = std::make_unique<PlayerData>();
+    JsonReadResult read;
+    if (problem.empty()) {
+        read = ReadJsonLeniently(stored.text, *record);
+        if (!read.ok) problem = read.error;
+    }
+    if (!problem.empty()) {
+        Log::Error("The saved game could not be read (" + problem + "); it was kept in " +
+                   KeepCopy(stored.text) + "; a new game was started");
+        return nullptr;
+    }
+
+    std::vector<std::string> mended;
+    limits.Apply(*record, mended);
+    MergeDuplicateRecords(*record, mended);
+    record->EnsureWorldRecords();
+    if (read.fellBack.empty() && mended.empty()) return record;
+    for (const std::string& fault : read.fellBack)
+        Log::Error("The saved game could not be read at " + fault);
+    for (const std::string& change : mended)
+        Log::Error("The saved game was mended at " + change);
+    Log::Error("The saved game as it was is kept in " + KeepCopy(stored.text) +
+               "; everything else was loaded");
+    return record;
+}
+
 std::unique_ptr<PlayerData> PlayerStorage::CreateNewRecord() {
     concretePlayerData = std::make_unique<PlayerData>();
-    store->DeleteAll();
+    WipeStore();
     DropAll();
     concretePlayerData->dateLastRateTry = JsonDateTime::Now();
     store->SetInt(IsFirstKey, 1);
     return std::move(concretePlayerData);
 }
 
-// A document that cannot be read may still be the player's progress: before the new game replaces
-// it, it is kept under its own key and in a file beside the database.
-void PlayerStorage::KeepUnreadableDocument(const std::string& document, const std::string& problem) {
+// Every key goes except the kept copies of earlier documents: those belong to the player.
+void PlayerStorage::WipeStore() {
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const std::string& key : store->KeysWithPrefix(KeptCopyPrefix()))
+        copies.emplace_back(key, store->GetString(key, ""));
+    store->DeleteAll();
+    for (const auto& [key, text] : copies)
+        store->SetString(key, text);
+}
+
+// A document that cannot be read, or not in full, may still be the player's progress: before
+// anything replaces it, it is kept under its own key and in a file beside the database, both named
+// with the time and never reused.
+std::string PlayerStorage::KeepCopy(const std::string& document) {
     const std::string stamp = UtcClock::FormatForFileName();
-    const std::string backupKey = playerPrefsSaveString + ".unreadable." + stamp;
+    const std::string fileStem = SafeFileStem(playerPrefsSaveString) + ".unreadable-";
+    std::string name = stamp;
+    for (int n = 2;
+         store->HasKey(KeptCopyPrefix() + name) ||
+         (!dataDirectory.empty() && std::filesystem::exists(dataDirectory / (fileStem + name + ".json")));
+         ++n)
+        name = stamp + "-" + std::to_string(n);
+
+    const std::string backupKey = KeptCopyPrefix() + name;
     store->SetString(backupKey, document);
     store->Save();
-    const std::string filePath =
-        WriteBesideDatabase(SafeFileStem(playerPrefsSaveString) + ".unreadable-" + stamp + ".json", document);
+    const std::string filePath = WriteBesideDatabase(fileStem + name + ".json", document);
 
     std::string where = "the key \"" + backupKey + "\"";
     if (!filePath.empty()) where += " and the file " + filePath;
-    Log::Error("The saved game could not be read (" + problem + "); it was kept in " + where +
-               "; a new game was started");
+    return where;
 }
 
 std::string PlayerStorage::WriteBesideDatabase(const std::string& fileName,

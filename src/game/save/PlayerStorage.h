@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Event.h"
 #include "game/save/PlayerData.h"
+#include "game/save/PlayerDataLimits.h"
 #include "game/save/PlayerParams.h"
 #include "game/save/PlayerStorageHooks.h"
 #include "game/save/PlayerStorageSettings.h"
@@ -14,6 +15,7 @@
 
 namespace eh {
 
+class DataNode;
 class DependencyContainer;
 class KeyValueStore;
 class LocationZones;
@@ -29,6 +31,7 @@ public:
     // Wiring
     KeyValueStore* store = nullptr;
     std::filesystem::path dataDirectory;  // where copies of unreadable documents are kept
+    PlayerDataLimits limits;              // what a document read back may hold
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorageSettings gameStorageSO;
     PlayerStorageHooks hooks;
@@ -50,6 +53,10 @@ public:
     PlayerStorage(const PlayerStorage&) = delete;
     PlayerStorage& operator=(const PlayerStorage&) = delete;
 
+    // The authored part of the store from player_storage.json: the document's key, NeedShowTerms,
+    // PlayerParams and PlayerTutorial. Throws DataError.
+    void ReadData(const DataNode& data);
+
     void LoadPlayer();
     // prepaeredToLoaded runs once the world has been generated, before the player is placed.
     void LoadWorld(WorldType worldType, std::function<void()> prepaeredToLoaded);
@@ -68,9 +75,23 @@ public:
     void AddTutorialCompleteReward();
     void RewardForTestedGame();
 
+    // Copies of documents that could not be read, or not in full, go under keys with this
+    // prefix; the game never deletes them, not even when it wipes the store.
+    std::string KeptCopyPrefix() const { return playerPrefsSaveString + ".unreadable."; }
+
 private:
+    struct StoredDocument {
+        bool present = false;
+        bool isText = false;
+        std::string text;  // an integer row as its digits
+    };
+    StoredDocument ReadStoredDocument() const;
+    std::string IsFirstProblem() const;  // empty when "isFirst" is the integer 1
+    std::unique_ptr<PlayerData> ReadRecord(const StoredDocument& stored);
     std::unique_ptr<PlayerData> CreateNewRecord();
-    void KeepUnreadableDocument(const std::string& document, const std::string& problem);
+    void WipeStore();
+    // Keeps the text under a key of its own and in a file beside the database; returns where.
+    std::string KeepCopy(const std::string& document);
     std::string WriteBesideDatabase(const std::string& fileName, const std::string& document) const;
 
     void OnWorldGenerated(LocationZones* location, std::function<void()> prepaeredToLoaded);

@@ -8,6 +8,7 @@
 namespace eh {
 
 class PlayerData;
+class DataNode;
 
 struct TutorialTask {
     eh::TutorialTaskType TutorialTaskType = eh::TutorialTaskType::None;
@@ -23,6 +24,10 @@ public:
     // Both read the record's CurrencyTaskTutorial; no record means no task.
     const TutorialTask* GetCurrencyTask(const PlayerData* record) const;
     int GetCurrencyTaskCompletedValue(const PlayerData* record) const;
+
+    // {"TutorialTasks": [{"TutorialTaskType", "TutorialTaskTitle", "TutorialTaskValue"}, ...]}: one
+    // task per type at most, titles not empty, values not negative. Throws DataError.
+    static PlayerTutorial FromData(const DataNode& data);
 };
 
 }  // namespace eh

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/Enums.h"
 
 namespace eh {
 
 // Progress counted toward one tutorial task.
 struct PlayerTutorialTask {
+    static constexpr std::string_view JsonKeyField = "TutorialTaskType";
     eh::TutorialTaskType TutorialTaskType = eh::TutorialTaskType::None;
     int CompletedValue = 0;
 

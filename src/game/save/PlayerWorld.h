@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/Enums.h"
 #include "game/save/SurvivourStorages.h"
 #include "game/save/WorldArtifact.h"
@@ -17,7 +19,9 @@ namespace eh {
 // Everything saved about one location.
 class PlayerWorld {
 public:
-    eh::WorldType WorldType = eh::WorldType::Basic;
+    static constexpr std::string_view JsonKeyField = "WorldType";
+    // A record read without its type is the enumeration's zero value, like any other record's.
+    eh::WorldType WorldType = eh::WorldType::Tutorial;
     eh::WorldBuilds WorldBuilds;
     eh::WorldWorkbenches WorldWorkbenches;
     eh::SurvivourStorages SurvivourStorages;

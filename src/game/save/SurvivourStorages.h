@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/save/CollectedResource.h"
@@ -7,7 +8,8 @@
 namespace eh {
 
 struct SurvivourStorage {
-    eh::StorageType StorageType = eh::StorageType::None;
+    static constexpr std::string_view JsonKeyField = "StorageType";
+    eh::StorageType StorageType = eh::StorageType::OreStorage;
     std::vector<CollectedResource> CollectedResources;  // delivered by survivors
 
     template <class F>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/Event.h"
@@ -7,6 +8,7 @@
 namespace eh {
 
 struct PlayerArtifactBox {
+    static constexpr std::string_view JsonKeyField = "BoxIndex";
     int BoxIndex = 0;
     bool IsLocked = true;
     bool CanOpen = false;

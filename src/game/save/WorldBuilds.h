@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/BuildResources.h"
@@ -9,7 +10,8 @@
 namespace eh {
 
 struct WorldBuild {
-    eh::BuildType BuildType = eh::BuildType::None;
+    static constexpr std::string_view JsonKeyField = "BuildType";
+    eh::BuildType BuildType = eh::BuildType::Armory;
     int BuildLevel = 0;  // 0: not built
     std::vector<CollectedResourceBuild> CollectedResourcesLevel;
 

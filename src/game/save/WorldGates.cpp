@@ -24,8 +24,6 @@ void WorldGates::UpdateGatesDate(BuildType gateType, const std::vector<FenceStat
 PlayerGate& WorldGates::GetGatesData(BuildType gatesType) {
     if (auto* gate = FindRecord(playerGates, [&](const PlayerGate& g) { return g.GateType == gatesType; }))
         return *gate;
-    for (auto& gate : detached_)
-        if (gate.GateType == gatesType) return gate;
     detached_.push_back(PlayerGate{gatesType, 0, {}, {}});
     return detached_.back();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "game/core/BuildResources.h"
@@ -8,6 +9,7 @@
 namespace eh {
 
 struct PlayerFence {
+    static constexpr std::string_view JsonKeyField = "FenceType";
     eh::FenceType FenceType = eh::FenceType::First;
     int Health = 0;
     bool Destructed = false;
@@ -21,7 +23,8 @@ struct PlayerFence {
 };
 
 struct PlayerGate {
-    BuildType GateType = BuildType::None;
+    static constexpr std::string_view JsonKeyField = "GateType";
+    BuildType GateType = BuildType::Armory;
     int GatesLevel = 0;
     BuildResources RepairResources;
     std::vector<PlayerFence> PlayerFences;
@@ -53,13 +56,16 @@ public:
 
     // Stores each fence's state (health 0 when destroyed) under the gate's record.
     void UpdateGatesDate(BuildType gateType, const std::vector<FenceState>& fences);
-    // The stored record; for a gate without one, a fresh record of that type kept outside the list,
-    // so changes made to it are not saved.
+    // The stored record; for a gate without one, a new record of that type outside the list, so
+    // changes made to it are not saved. Every such call hands out a new record: nothing written
+    // into an earlier one shows.
     PlayerGate& GetGatesData(BuildType gatesType);
     void Clear() { playerGates.clear(); }
 
 private:
-    std::deque<PlayerGate> detached_;  // a deque keeps handed-out references valid
+    // Records handed out for gates without one; a deque keeps the references valid. Gates ask when
+    // they load, so this grows by a record or two per world load.
+    std::deque<PlayerGate> detached_;
 };
 
 }  // namespace eh

@@ -11,10 +11,10 @@ WorldQuest& WorldQuests::GetQuestData(QuestType questType) {
 }
 
 void WorldQuests::SaveQuestData(QuestType questType, bool isCompleted, bool takeKey,
-                                const std::vector<InventoryResourceBuild>& priceEntries) {
+                                std::shared_ptr<BuildUpgradeResources> questPrice) {
     auto& record = GetQuestData(questType);
     record.IsCompleted = isCompleted;
-    record.ResourcesCollection.inventoryItems = priceEntries;
+    if (questPrice) record.ResourcesCollection = std::move(questPrice);
     record.TakeKey = takeKey;
 }
 

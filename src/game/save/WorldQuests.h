@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/core/BuildUpgradeResources.h"
@@ -8,10 +10,13 @@
 namespace eh {
 
 struct WorldQuest {
+    static constexpr std::string_view JsonKeyField = "QuestType";
     eh::QuestType QuestType = eh::QuestType::None;
     bool IsCompleted = false;
     bool TakeKey = false;
-    BuildUpgradeResources ResourcesCollection;
+    // Once SaveQuestData has run, the quest's own price: what is paid into it afterwards is in the
+    // next save without another call.
+    std::shared_ptr<BuildUpgradeResources> ResourcesCollection = std::make_shared<BuildUpgradeResources>();
 
     template <class F>
     void Fields(F& f) {
@@ -32,9 +37,10 @@ public:
     }
 
     WorldQuest& GetQuestData(QuestType questType);
-    // Stores the quest's state and takes its price entries as they are.
+    // Stores the quest's state and takes over its price: the record and the quest share it from
+    // then on.
     void SaveQuestData(QuestType questType, bool isCompleted, bool takeKey,
-                       const std::vector<InventoryResourceBuild>& priceEntries);
+                       std::shared_ptr<BuildUpgradeResources> questPrice);
     bool IsCompleted(QuestType questType) const;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace eh {
 
 struct WorldRewardResource {
+    static constexpr std::string_view JsonKeyField = "ID";
     int ID = 0;
     bool IsRewarded = false;
 

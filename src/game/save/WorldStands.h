@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/BuildUpgradeResources.h"
@@ -7,6 +8,7 @@
 namespace eh {
 
 struct WorldStand {
+    static constexpr std::string_view JsonKeyField = "StandIndex";
     int StandIndex = 0;
     bool IsCompleted = false;
     BuildUpgradeResources Resources;

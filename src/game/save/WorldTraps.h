@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/save/CollectedResource.h"
@@ -7,6 +8,7 @@
 namespace eh {
 
 struct PlayerTrap {
+    static constexpr std::string_view JsonKeyField = "TrapType";
     eh::TrapType TrapType = eh::TrapType::Trap_01;
     int TrapLevel = 0;
     bool IsDestructed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/Enums.h"
@@ -7,6 +8,7 @@
 namespace eh {
 
 struct PlayerWorkbench {
+    static constexpr std::string_view JsonKeyField = "WorkbenchType";
     eh::WorkbenchType WorkbenchType = eh::WorkbenchType::BalkMachine;
     int CollectedCount = 0;  // raw resource loaded
     int CraftedCount = 0;    // crafted resource waiting to be taken

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/BuildUpgradeResources.h"
@@ -8,6 +9,7 @@
 namespace eh {
 
 struct PlayerZone {
+    static constexpr std::string_view JsonKeyField = "ZoneIndex";
     int ZoneIndex = 0;
     bool Locked = true;
     std::vector<CollectedResource> CollectedResources;  // amounts paid into the zone's price

@@ -19,7 +19,7 @@ bool LocationController::GenerateWorld(WorldType worldType,
                                        const std::function<void(LocationZones*)>& callback) {
     const LocationSet* set = locationsStorageSO ? locationsStorageSO->GetLocationSet(worldType) : nullptr;
     if (!set) {
-        Log::Error("No location set for the world " + std::string(ToString(worldType)));
+        Log::Error("No location set for the world " + NameOrNumber(worldType));
         return false;
     }
     LocationZones* target = nullptr;
@@ -27,7 +27,7 @@ bool LocationController::GenerateWorld(WorldType worldType,
         if (location->WorldType == worldType) target = location;
     if (!target) target = locationZones;
     if (!target) {
-        Log::Error("The scene holds no location for the world " + std::string(ToString(worldType)));
+        Log::Error("The scene holds no location for the world " + NameOrNumber(worldType));
         return false;
     }
     for (LocationZones* location : locations)

@@ -4,9 +4,66 @@
 #include <string>
 
 #include "engine/device/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/runtime/Node.h"
+#include "game/contracts/IMine.h"
+#include "game/world/Zone.h"
 
 namespace eh {
+
+namespace {
+
+constexpr float kNoMineFurther = 999.0f;
+constexpr float kNearEnough = 5.0f;
+
+bool StandsInOpenGround(const IMine& mine) {
+    return !mine.ZoneParent || !mine.ZoneParent->IsLocked;
+}
+
+}  // namespace
+
+IMine* MineObjects::GetMineObjectForSurvivor(const glm::vec3& fromPos, ResourceType resourceType,
+                                             NavAgent* agent) {
+    candidates_.clear();
+    for (const auto& [collider, mine] : map_.Entries()) {
+        if (!mine || !mine->ResourceTransform) continue;
+        if (mine->ResourceType != resourceType || mine->Destructed || !StandsInOpenGround(*mine)) continue;
+        if (MineBusy(mine)) continue;
+        if (agent && !IsCorrectPath(agent, mine->ResourceTransform->Position())) continue;
+        candidates_.push_back(mine);
+    }
+    float bestDistance = kNoMineFurther;
+    IMine* best = nullptr;
+    for (IMine* candidate : candidates_) {
+        const float distance = glm::distance(fromPos, candidate->ResourceTransform->Position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+        if (bestDistance < kNearEnough) break;
+    }
+    return best;
+}
+
+bool MineObjects::MineBusy(IMine* mine) const {
+    if (!survivors || !survivors->targetOf) return false;
+    for (const Survivor* survivor : survivors->survivors)
+        if (survivors->targetOf(survivor) == mine) return true;
+    return false;
+}
+
+bool MineObjects::IsCorrectPath(NavAgent* agent, const glm::vec3& toPos) const {
+    if (!agent || !agent->IsAgentEnabled()) return true;
+    const glm::vec3 towardAgent = agent->AgentPosition() - toPos;
+    const float length = glm::length(towardAgent);
+    const glm::vec3 unit = length > 1e-6f ? towardAgent / length : glm::vec3(0.0f);
+    return agent->HasCompletePath(toPos - unit);
+}
+
+void MineObjects::RestoreAllMinings() {
+    for (const auto& [collider, mine] : map_.Entries())
+        if (mine && mine->Destructed) mine->Restore();
+}
 
 void SurvivorsInLocation::AddSurvivor(Survivor* survivor) {
     if (std::find(survivors.begin(), survivors.end(), survivor) == survivors.end())

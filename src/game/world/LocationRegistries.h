@@ -62,9 +62,17 @@ public:
     }
     const std::vector<std::pair<Collider*, IMine*>>& Objects() const { return map_.Entries(); }
 
+    // The mine a survivor at fromPos should work next: among the mines of that resource, in
+    // registration order, that stand, lie in an unlocked zone (or none), are no survivor's target
+    // and, with an agent, can be walked to, the nearest; the search stops at the first one closer
+    // than 5 units. None when there is no such mine.
     IMine* GetMineObjectForSurvivor(const glm::vec3& fromPos, ResourceType resourceType, NavAgent* agent);
+    // Whether a survivor of the location has the mine as its current target.
     bool MineBusy(IMine* mine) const;
+    // Whether a complete path leads the agent to the point one unit beyond toPos, seen from the
+    // agent. With no agent, or a disabled one, every path counts as complete.
     bool IsCorrectPath(NavAgent* agent, const glm::vec3& toPos) const;
+    // Restores every registered mine that is destroyed.
     void RestoreAllMinings();
 
     // Survivors' current targets, kept by the survivors registry.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace eh {
 namespace {
@@ -18,6 +19,7 @@ struct Cell {
 };
 
 struct Item {
+    static constexpr std::string_view JsonKeyField = "Type";
     Kind Type = Kind::None;
     int Count = 0;
     float Weight = 0;
@@ -219,6 +221,120 @@ TEST(JsonRecordTest, ReadsFromAParsedValue) {
     EXPECT_EQ(w.Name, "Basic");
     EXPECT_EQ(ToJson(w).dump(),
               R"({"Name":"Basic","Zones":[{"Level":1,"Open":false,"Items":[],"Place":[0,0]}]})");
+}
+
+struct Holder {
+    std::shared_ptr<Item> Shared = std::make_shared<Item>();
+    template <class F>
+    void Fields(F& f) {
+        f("Shared", Shared);
+    }
+};
+
+TEST(JsonRecordTest, SharedValuesAreWrittenAsTheirValueAndReadIntoANewOne) {
+    Holder holder;
+    const auto outside = holder.Shared;  // someone else holds the same value
+    outside->Count = 3;
+    EXPECT_EQ(WriteJson(holder), R"({"Shared":{"Type":4,"Count":3,"Weight":0.0}})");
+    EXPECT_EQ(WriteJson(holder), WriteJsonText(ToJson(holder)));
+
+    for (const bool lenient : {false, true}) {
+        Holder read = holder;
+        const std::string text = R"({"Shared":{"Type":1,"Count":9}})";
+        ASSERT_TRUE(lenient ? ReadJsonLeniently(text, read).ok : ReadJson(text, read).ok);
+        EXPECT_EQ(read.Shared->Count, 9);
+        EXPECT_NE(read.Shared, outside);
+        EXPECT_EQ(outside->Count, 3) << "the shared value was written into";
+    }
+    Holder empty;
+    empty.Shared.reset();
+    EXPECT_EQ(WriteJson(empty), R"({"Shared":{"Type":4,"Count":0,"Weight":0.0}})");
+}
+
+struct LenientCase {
+    const char* name;
+    void (*breakDocument)(OrderedJson& document);
+    void (*expectedChange)(Document& document);
+    std::vector<std::string> fellBack;
+};
+
+TEST(JsonRecordTest, LenientReadingKeepsTheValueOfEachBadFieldAndReadsEverythingElse) {
+    const LenientCase cases[] = {
+        {"a wrong type in a nested record",
+         [](OrderedJson& d) { d["Worlds"][0]["Zones"][0]["Level"] = "3"; },
+         [](Document& d) { d.Worlds[0].Zones[0].Level = 0; },
+         {"Worlds[0].Zones[0].Level: expected a number, found string"}},
+        {"a number beyond its field",
+         [](OrderedJson& d) { d["zVersion"] = 3000000000LL; },
+         [](Document& d) { d.zVersion = 1; },
+         {"zVersion: expected a number in the range of its field, found number 3000000000"}},
+        {"a value type that fails half-way is not half-read",
+         [](OrderedJson& d) { d["Worlds"][0]["Zones"][0]["Place"] = OrderedJson::array({5}); },
+         [](Document& d) { d.Worlds[0].Zones[0].Place = {}; },
+         {"Worlds[0].Zones[0].Place: expected [x, y]"}},
+        {"a list entry that is no record is left out",
+         [](OrderedJson& d) { d["Worlds"][0]["Zones"][0]["Items"][1] = 7; },
+         [](Document& d) { d.Worlds[0].Zones[0].Items.pop_back(); },
+         {"Worlds[0].Zones[0].Items[1]: expected an object, found number 7; the entry was left out"}},
+        {"a record whose key cannot be read is left out",
+         [](OrderedJson& d) { d["Worlds"][0]["Zones"][0]["Items"][0]["Type"] = "Wood"; },
+         [](Document& d) { d.Worlds[0].Zones[0].Items.erase(d.Worlds[0].Zones[0].Items.begin()); },
+         {"Worlds[0].Zones[0].Items[0].Type: expected a number, found string; the entry was left out"}},
+        {"a bad plain list entry is left out",
+         [](OrderedJson& d) { d["Numbers"][0] = "x"; },
+         [](Document& d) { d.Numbers = {2147483647}; },
+         {"Numbers[0]: expected a number, found string; the entry was left out"}},
+        {"a list that is no array keeps its value",
+         [](OrderedJson& d) { d["Tags"] = "north"; },
+         [](Document& d) { d.Tags.clear(); },
+         {"Tags: expected an array, found string"}},
+        {"every fault is listed, in document order",
+         [](OrderedJson& d) {
+             d["Worlds"][1]["Name"] = 5;
+             d["Worlds"][0]["Zones"][0]["Open"] = "yes";
+             d["Favourite"] = "Stone";
+         },
+         [](Document& d) {
+             d.Worlds[1].Name.clear();
+             d.Worlds[0].Zones[0].Open = false;
+             d.Favourite = Kind::None;
+         },
+         {"Worlds[0].Zones[0].Open: expected true or false, found string",
+          "Worlds[1].Name: expected a string, found number 5", "Favourite: expected a number, found string"}},
+    };
+    for (const LenientCase& c : cases) {
+        OrderedJson broken = ToJson(SampleDocument());
+        c.breakDocument(broken);
+        Document expected = SampleDocument();
+        c.expectedChange(expected);
+
+        Document read;
+        const JsonReadResult result = ReadJsonLeniently(WriteJsonText(broken), read);
+
+        EXPECT_TRUE(result.ok) << c.name << ": " << result.error;
+        EXPECT_EQ(result.fellBack, c.fellBack) << c.name;
+        EXPECT_EQ(WriteJson(read), WriteJson(expected)) << c.name;
+    }
+}
+
+TEST(JsonRecordTest, LenientReadingOfAGoodDocumentEqualsTheStrictOne) {
+    Document lenient, strict;
+    const std::string text = WriteJson(SampleDocument());
+    const JsonReadResult result = ReadJsonLeniently(text, lenient);
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.fellBack.empty());
+    ASSERT_TRUE(ReadJson(text, strict).ok);
+    EXPECT_EQ(lenient, strict);
+}
+
+TEST(JsonRecordTest, LenientReadingStillRefusesWhatIsNoDocument) {
+    for (const char* text : {"[1,2]", "7", "\"text\"", "{", ""}) {
+        Document d = SampleDocument();
+        const JsonReadResult result = ReadJsonLeniently(text, d);
+        EXPECT_FALSE(result.ok) << text;
+        EXPECT_FALSE(result.error.empty()) << text;
+        EXPECT_EQ(d, SampleDocument()) << text;
+    }
 }
 
 }  // namespace

@@ -62,6 +62,21 @@ TYPED_TEST(KeyValueStoreTest, SetValuesAreVisibleAtOnceWithTheirType) {
     EXPECT_EQ(store.GetString("isFirst"), "now text");
 }
 
+TYPED_TEST(KeyValueStoreTest, TellsIntegersFromTextsAndListsKeysByPrefix) {
+    KeyValueStore& store = this->Store();
+    store.SetInt("doc", 0);
+    store.SetString("doc.kept.2", "b");
+    store.SetString("doc.kept.1", "a");
+    store.SetString("doc-other", "c");
+    store.SetString("isFirst", "1");
+    EXPECT_TRUE(store.HoldsInt("doc"));
+    EXPECT_FALSE(store.HoldsInt("isFirst"));
+    EXPECT_FALSE(store.HoldsInt("missing"));
+    EXPECT_EQ(store.KeysWithPrefix("doc.kept."), (std::vector<std::string>{"doc.kept.1", "doc.kept.2"}));
+    EXPECT_EQ(store.KeysWithPrefix("doc").size(), 4u);
+    EXPECT_TRUE(store.KeysWithPrefix("zzz").empty());
+}
+
 TYPED_TEST(KeyValueStoreTest, SavedValuesSurviveReopeningAndUnsavedChangesDoNot) {
     KeyValueStore& store = this->Store();
     store.SetInt("isFirst", 1);

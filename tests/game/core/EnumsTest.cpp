@@ -100,6 +100,9 @@ TEST(EnumNames, UnknownNamesAndNumbersAreReportedNotInvented) {
     EXPECT_TRUE(ToString(unknown).empty());
     EXPECT_FALSE(IsDefined(unknown));
     EXPECT_TRUE(IsDefined(ResourceType::None));
+    EXPECT_EQ(NameOrNumber(unknown), "99");  // log lines and reports tell unknown numbers apart
+    EXPECT_EQ(NameOrNumber(FromInt<BuildType>(-3)), "-3");
+    EXPECT_EQ(NameOrNumber(ResourceType::None), "None");
 }
 
 TEST(EnumNames, TypeNamesAndMisspeltValueNames) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/storage/JsonRecord.h"
 #include "game/save/PlayerInventory.h"
 
@@ -18,6 +21,19 @@ TEST(PlayerInventory, CountFallsOnRemovalWhileTotalKeepsEverythingAdded) {
     EXPECT_EQ(backpack.GetResourceCount(ResourceType::Wood), 0);
     EXPECT_TRUE(backpack.DropResource(ResourceType::Wood, 1));  // true also when already empty
     EXPECT_EQ(backpack.GetResourceTotalCount(ResourceType::Wood), 7);
+}
+
+TEST(PlayerInventory, CountsStopAtTheIntLimitInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PlayerInventory backpack;
+    backpack.AddResource(ResourceType::Rock, kMax - 1);
+    backpack.AddResource(ResourceType::Rock, 5);
+    EXPECT_EQ(backpack.GetResourceCount(ResourceType::Rock), kMax);
+    EXPECT_EQ(backpack.GetResourceTotalCount(ResourceType::Rock), kMax);
+    EXPECT_TRUE(backpack.DropResource(ResourceType::Rock, 10));
+    backpack.AddResource(ResourceType::Rock, kMax);
+    EXPECT_EQ(backpack.GetResourceCount(ResourceType::Rock), kMax);
+    EXPECT_NE(WriteJson(backpack).find(std::to_string(kMax)), std::string::npos);
 }
 
 TEST(PlayerInventory, RemovingANeverAddedKindFailsAndChangesNothing) {

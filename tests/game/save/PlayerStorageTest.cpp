@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SaveStoreFixture.h"
 #include "engine/device/Log.h"
 #include "engine/storage/JsonRecord.h"
@@ -116,6 +118,232 @@ TEST_F(PlayerStorageLoad, WrongTypeInsideTheDocumentIsNamedInTheLog) {
         named = named || (line.find("could not be read") != std::string::npos &&
                           line.find("ZoneIndex") != std::string::npos);
     EXPECT_TRUE(named);
+}
+
+// Every store fault that ends in a new game keeps the stored document first, exactly as it was,
+// and says where.
+TEST_F(PlayerStorageLoad, EveryFaultThatStartsANewGameKeepsTheDocumentFirst) {
+    PlayerData saved;
+    saved.playerCoins = 42;
+    const std::string progress = WriteJson(saved);
+    struct Case {
+        const char* name;
+        std::function<void(MemoryKeyValueStore&)> store;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"no isFirst", [&](MemoryKeyValueStore& s) { s.SetString("_playerSave_template", progress); },
+         progress},
+        {"isFirst 2",
+         [&](MemoryKeyValueStore& s) {
+             s.SetString("_playerSave_template", progress);
+             s.SetInt("isFirst", 2);
+         },
+         progress},
+        {"isFirst as text",
+         [&](MemoryKeyValueStore& s) {
+             s.SetString("_playerSave_template", progress);
+             s.SetString("isFirst", "1");
+         },
+         progress},
+        {"a document stored as an integer",
+         [](MemoryKeyValueStore& s) {
+             s.SetInt("_playerSave_template", 12345);
+             s.SetInt("isFirst", 1);
+         },
+         "12345"},
+        {"an empty document",
+         [](MemoryKeyValueStore& s) {
+             s.SetString("_playerSave_template", "");
+             s.SetInt("isFirst", 1);
+         },
+         ""},
+        {"malformed text",
+         [](MemoryKeyValueStore& s) {
+             s.SetString("_playerSave_template", "{\"playerCoins\":");
+             s.SetInt("isFirst", 1);
+         },
+         "{\"playerCoins\":"},
+    };
+    const std::string stamp = UtcClock::FormatForFileName(kStartFileTime);
+    const std::string backupKey = "_playerSave_template.unreadable." + stamp;
+    const auto file = dataDir / ("_playerSave_template.unreadable-" + stamp + ".json");
+    for (const Case& c : cases) {
+        kv = MemoryKeyValueStore();
+        storage.concretePlayerData.reset();
+        std::filesystem::remove(file);
+        c.store(kv);
+        kv.Save();
+        LogCapture log;
+
+        storage.LoadPlayer();
+
+        EXPECT_EQ(Record().playerCoins, 0) << c.name;
+        EXPECT_EQ(Record().CurrencyHealth, 20) << c.name;
+        EXPECT_EQ(kv.GetInt("isFirst"), 1) << c.name;
+        EXPECT_TRUE(kv.Reopened().HasKey(backupKey)) << c.name;
+        EXPECT_EQ(kv.Reopened().GetString(backupKey), c.kept) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(file)) << c.name;
+        EXPECT_EQ(ReadTextFile(file), c.kept) << c.name;
+        bool named = false;
+        for (const auto& line : log.Lines())
+            named = named || (line.find("a new game was started") != std::string::npos &&
+                              line.find(backupKey) != std::string::npos);
+        EXPECT_TRUE(named) << c.name;
+    }
+}
+
+TEST_F(PlayerStorageLoad, KeptCopiesOutliveLaterRecoveriesAndNewGames) {
+    StoreDocument("{broken one");
+    storage.LoadPlayer();
+    const std::string firstKey =
+        "_playerSave_template.unreadable." + UtcClock::FormatForFileName(kStartFileTime);
+
+    // A second recovery in the same second, one later on, and a plain first start on top.
+    for (const char* broken : {"{broken two", "{broken three"}) {
+        storage.concretePlayerData.reset();
+        StoreDocument(broken);
+        storage.LoadPlayer();
+    }
+    UtcClock::Advance(60.0);
+    storage.SavePlayer();
+    storage.concretePlayerData.reset();
+    kv.DeleteKey("isFirst");
+    kv.Save();
+    storage.LoadPlayer();
+
+    const MemoryKeyValueStore reopened = kv.Reopened();
+    EXPECT_EQ(reopened.GetString(firstKey), "{broken one");
+    EXPECT_EQ(reopened.GetString(firstKey + "-2"), "{broken two");
+    EXPECT_EQ(reopened.GetString(firstKey + "-3"), "{broken three");
+    EXPECT_EQ(reopened.KeysWithPrefix(storage.KeptCopyPrefix()).size(), 4u);  // the new game's own copy too
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 4);
+}
+
+TEST_F(PlayerStorageLoad, AFieldThatCannotBeReadFallsBackAndEverythingElseLoads) {
+    PlayerData saved;
+    saved.playerCoins = 42;
+    saved.playerLevel = 6;
+    saved.GetCurrencyWorld().WorldBuilds.UpdateBuildLevel(BuildType::Fireplace, 2);
+    saved.GetCurrencyWorld().WorldZones.ChangeZoneData(3, false, {});
+    OrderedJson document = ToJson(saved);
+    document["playerLevel"] = "seven";
+    document["PlayerWorlds"][1]["WorldZones"]["playerZones"].push_back(
+        {{"ZoneIndex", "x"}, {"Locked", false}});
+    document["PlayerWorlds"][1]["WorldBuilds"]["playerBuilds"][0]["BuildLevel"] = 2.5;
+    const std::string text = WriteJsonText(document);
+    StoreDocument(text);
+    LogCapture log;
+
+    storage.LoadPlayer();
+
+    EXPECT_EQ(Record().playerCoins, 42);
+    EXPECT_EQ(Record().playerLevel, 1);  // its new-record default
+    const PlayerWorld& basic = Record().GetCurrencyWorld(WorldType::Basic);
+    EXPECT_FALSE(basic.WorldZones.playerZones.at(0).Locked);
+    EXPECT_EQ(basic.WorldZones.playerZones.size(), 1u);  // the zone without a readable index is left out
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(BuildType::Fireplace), 0);
+    for (const char* path : {"could not be read at playerLevel: expected a number, found string",
+                             "could not be read at PlayerWorlds[1].WorldZones.playerZones[1].ZoneIndex: "
+                             "expected a number, found "
+                             "string; the entry was left out",
+                             "could not be read at PlayerWorlds[1].WorldBuilds.playerBuilds[0].BuildLevel: "
+                             "expected a whole number"})
+        EXPECT_TRUE(log.Contains(path)) << path;
+    const std::string backupKey =
+        "_playerSave_template.unreadable." + UtcClock::FormatForFileName(kStartFileTime);
+    EXPECT_EQ(kv.Reopened().GetString(backupKey), text);
+    EXPECT_TRUE(log.Contains("everything else was loaded"));
+    EXPECT_FALSE(log.Contains("首次进入游戏"));
+}
+
+TEST_F(PlayerStorageLoad, RecordsWithoutTheirTypeOrTwiceForOneWorldHideNothing) {
+    struct Case {
+        const char* name;
+        const char* worlds;
+    };
+    // Basic's progress sits in the second record in both.
+    const Case cases[] = {
+        {"a first record without WorldType",
+         R"([{"WorldBuilds":{"playerBuilds":[{"BuildType":0,"BuildLevel":1}]}},)"
+         R"({"WorldType":1,"WorldBuilds":{"playerBuilds":[{"BuildType":4,"BuildLevel":2}]},)"
+         R"("WorldZones":{"playerZones":[{"ZoneIndex":3,"Locked":false}]}}])"},
+        {"two records of Basic",
+         R"([{"WorldType":0},{"WorldType":1,"WorldZones":{"playerZones":[{"ZoneIndex":3,"Locked":true}]}},)"
+         R"({"WorldType":1,"WorldBuilds":{"playerBuilds":[{"BuildType":4,"BuildLevel":2}]},)"
+         R"("WorldZones":{"playerZones":[{"ZoneIndex":3,"Locked":false}]}}])"},
+    };
+    for (const Case& c : cases) {
+        storage.concretePlayerData.reset();
+        StoreDocument(std::string(R"({"playerCoins":5,"PlayerWorlds":)") + c.worlds + "}");
+
+        storage.LoadPlayer();
+
+        EXPECT_EQ(Record().playerCoins, 5) << c.name;
+        ASSERT_EQ(Record().PlayerWorlds.size(), 2u) << c.name;
+        const PlayerWorld& basic = Record().GetCurrencyWorld(WorldType::Basic);
+        EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(BuildType::Fireplace), 2) << c.name;
+        ASSERT_EQ(basic.WorldZones.playerZones.size(), 1u) << c.name;
+        EXPECT_FALSE(basic.WorldZones.playerZones[0].Locked) << c.name;
+    }
+    // The record without a type is the Tutorial's.
+    EXPECT_EQ(Record().GetCurrencyWorld(WorldType::Tutorial).WorldBuilds.playerBuilds.size(), 0u);
+}
+
+TEST_F(PlayerStorageLoad, OutOfRangeValuesAreMendedAndUnknownNumbersKept) {
+    storage.limits.lastBuildLevels = {{BuildType::Fireplace, 3}, {BuildType::MainBuild, 4}};
+    storage.limits.worlds = {{WorldType::Basic, {{3, {InventoryItem(ResourceType::Wood, 60)}}}}};
+    StoreDocument(
+        R"({"playerCoins":-5,"playerInventory":{"inventoryItems":[{"ResourceType":0,"Count":-7,"Total":3},)"
+        R"({"ResourceType":99,"Count":5,"Total":5}]},"PlayerWorlds":[{"WorldType":0},{"WorldType":1,)"
+        R"("WorldBuilds":{"playerBuilds":[{"BuildType":4,"BuildLevel":99},{"BuildType":5,"BuildLevel":-2},)"
+        R"({"BuildType":77,"BuildLevel":3}]},"WorldZones":{"playerZones":[{"ZoneIndex":3,"Locked":true,)"
+        R"("CollectedResources":[{"ResourceType":0,"CollectedCount":100000}]},{"ZoneIndex":999,"Locked":false}]}}]})");
+    LogCapture log;
+
+    storage.LoadPlayer();
+
+    EXPECT_EQ(Record().playerCoins, 0);
+    EXPECT_EQ(Record().playerInventory.GetResourceCount(ResourceType::Wood), 0);
+    EXPECT_EQ(Record().playerInventory.GetResourceCount(static_cast<ResourceType>(99)), 5);
+    const PlayerWorld& basic = Record().GetCurrencyWorld(WorldType::Basic);
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(BuildType::Fireplace), 3);
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(BuildType::MainBuild), 0);
+    EXPECT_EQ(basic.WorldBuilds.GetBuildLevel(static_cast<BuildType>(77)), 3);
+    ASSERT_EQ(basic.WorldZones.playerZones.size(), 1u);
+    EXPECT_EQ(basic.WorldZones.playerZones[0].CollectedResources.at(0).CollectedCount, 60);
+    for (const char* line :
+         {"mended at playerCoins: -5 is below 0; now 0",
+          "mended at PlayerWorlds[WorldType 1 (Basic)].WorldBuilds.playerBuilds[BuildType 4 (Fireplace)]."
+          "BuildLevel: 99 is beyond the last level 3 of its cost table; now 3",
+          "mended at PlayerWorlds[WorldType 1 (Basic)].WorldZones.playerZones[ZoneIndex 999]: the world has "
+          "no "
+          "zone 999; the record was left out"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+
+    storage.SavePlayer();
+    const std::string saved = kv.GetString("_playerSave_template");
+    EXPECT_NE(saved.find(R"({"ResourceType":99,"Count":5,"Total":5})"), std::string::npos);
+    EXPECT_NE(saved.find(R"({"BuildType":77,"BuildLevel":3,)"), std::string::npos);
+}
+
+TEST_F(PlayerStorageLoad, TheLogCarriesTheDocumentsSizeNotItsText) {
+    PlayerData saved;
+    saved.playerCoins = 987654;
+    const std::string text = WriteJson(saved);
+    StoreDocument(text);
+    LogCapture log;
+
+    storage.LoadPlayer();
+
+    EXPECT_EQ(Record().playerCoins, 987654);
+    EXPECT_FALSE(log.Contains("987654"));
+    EXPECT_TRUE(log.Contains("Saved game: " + std::to_string(text.size()) + " bytes"));
 }
 
 TEST_F(PlayerStorageLoad, KeyThatCannotBeAFileNameStillKeepsTheCopy) {

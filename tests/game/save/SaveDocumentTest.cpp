@@ -67,8 +67,9 @@ TEST(SaveDocument, AFilledRecordReadsBackToTheSameDocument) {
         .RepairResources.inventoryItems.emplace_back(ResourceType::Rock, 3);
     world.WorldTraps.UpdateTrapData(TrapType::Trap_02, 1, 50, false);
     world.WorldArtifact.GetBoxArtifactData(4);
-    world.WorldQuests.SaveQuestData(QuestType::QuestCage, true, true,
-                                    {InventoryResourceBuild(ResourceType::Key, 1)});
+    auto cagePrice = std::make_shared<BuildUpgradeResources>();
+    cagePrice->inventoryItems.emplace_back(ResourceType::Key, 1);
+    world.WorldQuests.SaveQuestData(QuestType::QuestCage, true, true, cagePrice);
     world.WorldStands.UpdateData(1, false, {InventoryResourceBuild(ResourceType::FireArtifact, 3)});
     world.WorldRewardResources.UpdateRewardInfo(9, true);
     world.SurvivourStorages.SetCollectedResourceMainStorage(StorageType::RockStorage, ResourceType::Rock, 12);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/storage/JsonRecord.h"
 #include "game/save/PlayerWorld.h"
 
@@ -118,6 +121,12 @@ TEST(WorldGates, StoresFencesAndHandsOutDetachedRecordsForUnknownGates) {
     EXPECT_TRUE(gates.playerGates.empty());
     EXPECT_EQ(WriteJson(gates), R"({"playerGates":[]})");
 
+    // Each call for a gate without a record hands out a new one: nothing written before shows.
+    EXPECT_EQ(gates.GetGatesData(BuildType::MainGates).GatesLevel, 0);
+    EXPECT_NE(&gates.GetGatesData(BuildType::MainGates), &unsaved);
+    EXPECT_EQ(unsaved.GatesLevel, 5);  // earlier records stay valid
+    EXPECT_EQ(gates.GetGatesData(BuildType::SecondGates).GateType, BuildType::SecondGates);
+
     gates.UpdateGatesDate(BuildType::MainGates,
                           {{FenceType::First, 30, false}, {FenceType::Second, 25, true}});
     gates.UpdateGatesDate(BuildType::MainGates, {{FenceType::First, 12, false}});
@@ -187,9 +196,17 @@ TEST(WorldQuestsAndStands, StoreStateAndPrices) {
     EXPECT_FALSE(quests.IsCompleted(QuestType::QuestBoss));
     InventoryResourceBuild key(ResourceType::Key, 1);
     key.CollectedCountInProcess = 1;
-    quests.SaveQuestData(QuestType::QuestBoss, true, true, {key});
+    auto questPrice = std::make_shared<BuildUpgradeResources>();
+    questPrice->inventoryItems = {key};
+    quests.SaveQuestData(QuestType::QuestBoss, true, true, questPrice);
     EXPECT_TRUE(quests.IsCompleted(QuestType::QuestBoss));
-    EXPECT_EQ(quests.GetQuestData(QuestType::QuestBoss).ResourcesCollection.inventoryItems.at(0), key);
+    EXPECT_TRUE(quests.GetQuestData(QuestType::QuestBoss).TakeKey);
+    EXPECT_EQ(quests.GetQuestData(QuestType::QuestBoss).ResourcesCollection->inventoryItems.at(0), key);
+    // The record took the quest's entries over: what the quest is paid later is in the next save.
+    questPrice->inventoryItems[0].CollectedCount = 1;
+    EXPECT_NE(WriteJson(quests).find(R"("ResourceType":13,"Count":1,"Total":1,"CollectedCount":1,)"),
+              std::string::npos)
+        << WriteJson(quests);
 
     WorldStands stands;
     InventoryResourceBuild artifact(ResourceType::FireArtifact, 3);
