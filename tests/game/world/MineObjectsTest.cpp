@@ -41,6 +41,15 @@ public:
             if (glm::distance(point, to) < 0.01f) return false;
         return true;
     }
+    // Movement is not what the mine search asks about.
+    void SetAgentEnabled(bool on) override { enabled = on; }
+    bool SetDestination(const glm::vec3&) override { return true; }
+    float Speed() const override { return 0.0f; }
+    void SetSpeed(float) override {}
+    bool IsStopped() const override { return true; }
+    void SetStopped(bool) override {}
+    glm::vec3 Velocity() const override { return glm::vec3(0.0f); }
+    bool IsOnNavMesh() const override { return true; }
 };
 
 // A survivor as the registry sees it: something with a current target.
