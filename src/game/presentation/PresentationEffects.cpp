@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Scene.h"
 #include "game/core/SharedAssets.h"
+#include "game/presentation/BuildEffectsView.h"
 #include "game/presentation/HitPointController.h"
 #include "game/presentation/ParticleController.h"
 #include "game/presentation/ParticleTemplates.h"
@@ -23,7 +24,8 @@ void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& /
     auto templates =
         std::make_shared<const ParticleTemplates>(ParticleTemplates::LoadFile(EffectsFile(contentDir)));
     Node* particles = scene.CreateNode("ParticleController", parent);
-    particles->AddComponent<ParticleController>(std::move(templates));
+    particles->AddComponent<ParticleController>(templates);
+    scene.CreateNode("BuildEffects", parent)->AddComponent<BuildEffectsView>(std::move(templates));
 
     Node* hitPoints = scene.CreateNode("HitPointController", parent);
     hitPoints->AddComponent<HitPointController>();
