@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/runtime/Scene.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/SharedAssets.h"
 #include "game/presentation/BuildEffectsView.h"
 #include "game/presentation/HitPointController.h"
@@ -19,7 +20,7 @@ std::string EffectsFile(const std::string& contentDir) {
 
 }  // namespace
 
-void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& /*assets*/,
+void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& assets,
                                const std::string& contentDir) {
     auto templates =
         std::make_shared<const ParticleTemplates>(ParticleTemplates::LoadFile(EffectsFile(contentDir)));
@@ -28,7 +29,7 @@ void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& /
     scene.CreateNode("BuildEffects", parent)->AddComponent<BuildEffectsView>(std::move(templates));
 
     Node* hitPoints = scene.CreateNode("HitPointController", parent);
-    hitPoints->AddComponent<HitPointController>();
+    AddWired<HitPointController>(*hitPoints, assets);
 }
 
 }  // namespace eh
