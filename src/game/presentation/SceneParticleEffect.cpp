@@ -53,6 +53,8 @@ void SceneParticleEffect::Play() {
 }
 
 void SceneParticleEffect::Update() {
+    // Most of the time nothing plays: a building waits for its next level.
+    if (playLeft_ <= 0.0f && !particleSystem.IsAlive()) return;
     particleSystem.Simulate(Time::deltaTime);
     if (playLeft_ > 0.0f) {
         playLeft_ -= Time::deltaTime;
