@@ -5,6 +5,7 @@
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
 #include "game/buildings/Build.h"
+#include "game/buildings/BuildBody.h"
 #include "game/buildings/BuildZone.h"
 #include "game/buildings/DropPointMachine.h"
 #include "game/buildings/MainBuild.h"
@@ -15,6 +16,7 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/buildings/WorkbenchBuild.h"
+#include "game/buildings/WorkbenchResourceMover.h"
 #include "game/buildings/WorkbenchTypes.h"
 #include "game/contracts/RewardContainer.h"
 #include "game/contracts/StatusBarTrigger.h"
@@ -128,6 +130,51 @@ void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
                                       glm::vec4(0.35f, 0.75f, 0.95f, 1.0f));
 }
 
+// Where pieces go in and products come out: the two ends of the conveyor of the saw and the brick
+// press, the mouth and the door of the furnace.
+struct MachinePoints {
+    glm::vec3 load, crafted;
+    glm::vec3 moveStart, moveCrafted, moveEnd;  // the piece travelling along the conveyor
+};
+
+MachinePoints DefaultMachinePoints(WorkbenchType type) {
+    if (type == WorkbenchType::MetalMachine) return {{0.0f, 1.75f, 0.35f}, {0.0f, 0.55f, 1.2f}, {}, {}, {}};
+    return {{-1.45f, 0.95f, 0.55f},
+            {1.55f, 0.95f, 0.55f},
+            {-1.45f, 0.86f, 0.55f},
+            {0.0f, 0.86f, 0.55f},
+            {1.45f, 0.86f, 0.55f}};
+}
+
+MachinePoints ReadMachinePoints(const DataNode& settings, WorkbenchType type) {
+    MachinePoints points = DefaultMachinePoints(type);
+    points.load = settings.Vec3("loadPoint", points.load);
+    points.crafted = settings.Vec3("craftedPoint", points.crafted);
+    if (auto mover = settings.Find("mover")) {
+        mover->OnlyKeys({"start", "crafted", "end"});
+        points.moveStart = mover->Vec3("start", points.moveStart);
+        points.moveCrafted = mover->Vec3("crafted", points.moveCrafted);
+        points.moveEnd = mover->Vec3("end", points.moveEnd);
+    }
+    return points;
+}
+
+// The piece that runs along the conveyor, from the raw material to the product.
+WorkbenchResourceMover* MakeResourceMover(Workbench& workbench, const MachinePoints& points,
+                                          SceneBuilder& builder) {
+    Node* node = workbench.GetNode().CreateChild("ResourceMover");
+    node->SetActive(false);  // wakes with everything set
+    auto* mover = AddWired<WorkbenchResourceMover>(*node, builder.assets);
+    mover->resourceTypeInput = workbench.NeededMaterial();
+    mover->resourceTypeOutput = workbench.BuildResource;
+    mover->localMovePointStart = points.moveStart;
+    mover->localMovePointCrafted = points.moveCrafted;
+    mover->localMovePointEnd = points.moveEnd;
+    mover->movePivotTransform = node->CreateChild("Pivot");
+    node->SetActive(true);
+    return mover;
+}
+
 Workbench* MakeWorkbench(Node& parent, WorkbenchType type, WorkbenchBuild& host) {
     Node* node = parent.CreateChild("Workbench");
     switch (type) {
@@ -135,6 +182,7 @@ Workbench* MakeWorkbench(Node& parent, WorkbenchType type, WorkbenchBuild& host)
             auto* w = node->AddComponent<WorkbenchPlank>();
             w->workbenchBuild = &host;
             w->particleWork = node->CreateChild("Shavings");
+            w->particleWork->SetActive(false);
             return w;
         }
         case WorkbenchType::MetalMachine: {
@@ -149,6 +197,17 @@ Workbench* MakeWorkbench(Node& parent, WorkbenchType type, WorkbenchBuild& host)
         }
     }
     return node->AddComponent<Workbench>();
+}
+
+// The type's animated parts: the travelling piece of the saw and the press, the saw's shavings at
+// the blade.
+void GiveMachineParts(Workbench& workbench, const MachinePoints& points, SceneBuilder& builder) {
+    if (auto* plank = dynamic_cast<WorkbenchPlank*>(&workbench)) {
+        plank->workbenchResourceMover = MakeResourceMover(workbench, points, builder);
+        plank->particleWork->SetLocalPosition(points.moveCrafted);
+    } else if (auto* brick = dynamic_cast<WorkbenchBrick*>(&workbench)) {
+        brick->workbenchResourceMover = MakeResourceMover(workbench, points, builder);
+    }
 }
 
 // A workbench pile: room for the most the balance ever allows (input 60, output 50 at the top level),
@@ -187,7 +246,8 @@ DropPointMachine* MakeDropPointMachine(Node& parent, Workbench& workbench, Build
 
 void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt", "dropPoint"});
+                       "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt", "dropPoint",
+                       "loadPoint", "craftedPoint", "mover"});
     auto* build = MakeBuild<WorkbenchBuild>(node, settings, builder);
     const WorkbenchType type = settings["WorkbenchType"].Enum<WorkbenchType>();
     Workbench* workbench = MakeWorkbench(node, type, *build);
@@ -197,10 +257,13 @@ void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder)
     workbench->Build = build;
     Node* sign = workbench->GetNode().CreateChild("NeedsMaterial");
     workbench->NeedsMaterialViewer = AddWired<NeedsMaterialViewer>(*sign, builder.assets);
+    const MachinePoints points = ReadMachinePoints(settings, type);
+    workbench->RefreshReceipt();
     workbench->PointLoadResource = workbench->GetNode().CreateChild("LoadPoint");
-    workbench->PointLoadResource->SetLocalPosition({-1.2f, 0.8f, 0.0f});
+    workbench->PointLoadResource->SetLocalPosition(points.load);
     workbench->PointCraftedResource = workbench->GetNode().CreateChild("CraftedPoint");
-    workbench->PointCraftedResource->SetLocalPosition({2.45f, 0.2f, 0.0f});
+    workbench->PointCraftedResource->SetLocalPosition(points.crafted);
+    GiveMachineParts(*workbench, points, builder);
     workbench->ResourceStorage = MakeWorkbenchPile(workbench->GetNode(), "InputPile", {-2.9f, 0.1f, -0.3f},
                                                    {0.55f, 0.36f, 0.2f, 1.0f});
     workbench->CraftedResourceStorage = MakeWorkbenchPile(workbench->GetNode(), "OutputStack",
@@ -213,9 +276,24 @@ void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder)
     build->pointerTransform->SetLocalPosition(build->statusBarPositionBuild + glm::vec3(0, 0.02f, 0));
 }
 
+// "BuildBody": the root of a building's body template; names the parts a building animates.
+// Settings: "RotateObject" and "MeshRendererPlatfrom" (ids of nodes in the template),
+// "PlatfromMoveMaterialIndex", "platformStep" (spacing of the platform's slats).
+void BuildBuildBody(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"RotateObject", "MeshRendererPlatfrom", "PlatfromMoveMaterialIndex", "platformStep"});
+    auto* body = node.AddComponent<BuildBody>();
+    body->PlatfromMoveMaterialIndex = settings.Int("PlatfromMoveMaterialIndex", 0);
+    body->platformStep = settings.Float("platformStep", body->platformStep);
+    if (auto id = settings.Find("RotateObject"))
+        builder.Resolve(id->String(), *id, [body](Node& part) { body->RotateObject = &part; });
+    if (auto id = settings.Find("MeshRendererPlatfrom"))
+        builder.Resolve(id->String(), *id, [body](Node& part) { body->MeshRendererPlatfrom = &part; });
+}
+
 }  // namespace
 
 void RegisterBuildingKinds() {
+    SceneBuilder::RegisterKind("BuildBody", BuildBuildBody);
     SceneBuilder::RegisterKind("Build", BuildPlain);
     SceneBuilder::RegisterKind("MainBuild", BuildMain);
     SceneBuilder::RegisterKind("MainStorageBuild", BuildStorage);

@@ -1,4 +1,8 @@
 #include "game/buildings/Workbench.h"
+
+#include <algorithm>
+#include <memory>
+
 #include "game/core/DependencyContainer.h"
 
 #include "engine/runtime/Node.h"
@@ -33,6 +37,8 @@ void Workbench::OnDisable() {
 void Workbench::ClearStacks() {
     if (ResourceStorage) ResourceStorage->Clear();
     if (CraftedResourceStorage) CraftedResourceStorage->Clear();
+    productsInFlight_ = 0;
+    ++pileGeneration_;
 }
 
 int Workbench::BuildLevel() const {
@@ -45,6 +51,12 @@ int Workbench::GetResourceCrafted() const {
 
 const Receipt* Workbench::GetReceipt() const {
     return resourcesStorageSO ? resourcesStorageSO->GetReceipt(BuildResource) : nullptr;
+}
+
+void Workbench::RefreshReceipt() {
+    const eh::Receipt* receipt = GetReceipt();
+    if (receipt && !receipt->NeedMaterials.empty())
+        needForOneResource = std::max(1, receipt->NeedMaterials.front().Count);
 }
 
 eh::ResourceType Workbench::NeededMaterial() const {
@@ -64,6 +76,7 @@ void Workbench::LoadData() {
 }
 
 void Workbench::RefreshNeedsMaterialPanel() {
+    RefreshReceipt();
     if (!NeedsMaterialViewer) return;
     NeedsMaterialViewer->Config(resourceLoaded, MaxCapacity);
     const Resource* product =
@@ -74,7 +87,7 @@ void Workbench::RefreshNeedsMaterialPanel() {
 void Workbench::RefreshData() {
     RefreshNeedsMaterialPanel();
     if (PlayerWorld* world = Build ? Build->World() : nullptr)
-        world->WorldWorkbenches.UpdateWorkbenchData(WorkbenchType, resourceLoaded, GetResourceCrafted());
+        world->WorldWorkbenches.UpdateWorkbenchData(WorkbenchType, resourceLoaded, ProductsHeld());
 }
 
 void Workbench::DropAllData() {
@@ -106,7 +119,7 @@ void Workbench::StartWork() {
 }
 
 bool Workbench::CanCraft() const {
-    return GetResourceCrafted() < MaxCapacityStorage;
+    return ProductsHeld() < MaxCapacityStorage;
 }
 
 float Workbench::CraftingTime() const {
@@ -119,7 +132,9 @@ float Workbench::CraftingTime() const {
 }
 
 Routine Workbench::CraftingRoutine() {
-    while (resourceLoaded >= needForOneResource && resourceLoaded > 0) {
+    RefreshReceipt();
+    // An odd piece short of a product waits on the pile for the next one.
+    while (resourceLoaded > 0 && resourceLoaded >= needForOneResource) {
         if (!CanCraft()) {
             if (NeedsMaterialViewer) NeedsMaterialViewer->ShowDelayToCraft(false);
             co_await RealSeconds(0.1f);
@@ -128,26 +143,45 @@ Routine Workbench::CraftingRoutine() {
         if (NeedsMaterialViewer) NeedsMaterialViewer->ShowDelayToCraft(true);
         const float t = CraftingTime();
         if (NeedsMaterialViewer) NeedsMaterialViewer->SetDelayToCrafting(t, t);
-        Node* from = ResourceStorage ? ResourceStorage->GetFreePointForAdd() : nullptr;
-        ResourceFlight::Fly(NeededMaterial(), from ? from->Position() : GetNode().Position(),
-                            PointLoadResource, [this, t] { StartCrafting(t); });
+        FlyInputToMachine(t);
         co_await RealSeconds(t + 0.5f);
         CraftResource();
     }
     if (NeedsMaterialViewer) NeedsMaterialViewer->ShowDelayToCraft(false);
 }
 
+// Every piece one product uses flies into the machine; the first to arrive starts the animation.
+void Workbench::FlyInputToMachine(float craftingTime) {
+    Node* from = ResourceStorage ? ResourceStorage->GetFreePointForAdd() : nullptr;
+    const glm::vec3 start = from ? from->Position() : GetNode().Position();
+    auto started = std::make_shared<bool>(false);
+    for (int piece = 0; piece < needForOneResource; ++piece)
+        ResourceFlight::Fly(NeededMaterial(), start, PointLoadResource, [this, craftingTime, started] {
+            if (*started) return;
+            *started = true;
+            StartCrafting(craftingTime);
+        });
+}
+
 void Workbench::CraftResource() {
     EndCrafting(true);
     if (ResourceStorage) ResourceStorage->RemoveResource(needForOneResource);
+    resourceLoaded = std::max(0, resourceLoaded - needForOneResource);
+    FlyProductToStack();
+    RefreshData();
+}
+
+void Workbench::FlyProductToStack() {
     Node* slot = CraftedResourceStorage ? CraftedResourceStorage->GetFreePointForAdd() : nullptr;
     const glm::vec3 from = PointCraftedResource ? PointCraftedResource->Position() : GetNode().Position();
-    ResourceFlight::Fly(BuildResource, from, slot, [this] {
+    ++productsInFlight_;
+    const int generation = pileGeneration_;
+    ResourceFlight::Fly(BuildResource, from, slot, [this, generation] {
+        if (generation != pileGeneration_) return;
+        productsInFlight_ = std::max(0, productsInFlight_ - 1);
         if (CraftedResourceStorage) CraftedResourceStorage->AddResourceToStorage(1);
         RefreshData();
     });
-    resourceLoaded = std::max(0, resourceLoaded - needForOneResource);
-    RefreshData();
 }
 
 // ---------------------------------------------------------------- output

@@ -29,6 +29,7 @@ public:
     eh::ResourceType BuildResource = eh::ResourceType::Balk;
     int MaxCapacity = 10;
     int MaxCapacityStorage = 50;
+    // Input pieces used per product; the recipe's count of its first material when there is a recipe.
     int needForOneResource = 1;
     eh::Build* Build = nullptr;
     class NeedsMaterialViewer* NeedsMaterialViewer = nullptr;
@@ -45,7 +46,11 @@ public:
 
     int GetResourceLoaded() const { return resourceLoaded; }
     int GetResourceCrafted() const;
+    // Products made and on their way to the output stack; they count against its capacity.
+    int ProductsInFlight() const { return productsInFlight_; }
     const Receipt* GetReceipt() const;
+    // Reads the recipe of the product and how many pieces one product uses.
+    void RefreshReceipt();
     eh::ResourceType NeededMaterial() const;
 
     void AddResource(int count);
@@ -76,7 +81,14 @@ protected:
 private:
     Routine CraftingRoutine();
     void ClearStacks();
+    void FlyInputToMachine(float craftingTime);
+    void FlyProductToStack();
+    // Products held: on the stack and in flight to it.
+    int ProductsHeld() const { return GetResourceCrafted() + productsInFlight_; }
     RoutineHandle crafting_;
+    int productsInFlight_ = 0;
+    // Flights launched before the piles were last cleared or reloaded land nowhere.
+    int pileGeneration_ = 0;
 };
 
 }  // namespace eh

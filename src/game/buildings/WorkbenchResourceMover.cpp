@@ -1,15 +1,37 @@
 #include "game/buildings/WorkbenchResourceMover.h"
 
+#include <string>
+
+#include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "game/config/ResourcesStorage.h"
 
 namespace eh {
 
 void WorkbenchResourceMover::Awake() {
     if (!movePivotTransform) return;
-    // The catalogue's mover visuals are attached under the pivot by the scene kind.
+    if (!inputVisual) inputVisual = CreateVisual(resourceTypeInput);
+    if (!outputVisual) outputVisual = CreateVisual(resourceTypeOutput);
     ShowInput(true);
     movePivotTransform->SetActive(false);
+}
+
+Node* WorkbenchResourceMover::CreateVisual(eh::ResourceType type) {
+    const Resource* resource = resourcesStorageSO ? resourcesStorageSO->Resources.GetResource(type) : nullptr;
+    Scene& scene = GetScene();
+    Node* visual = nullptr;
+    if (resource && !resource->ResourceMover.empty() && scene.HasTemplate(resource->ResourceMover))
+        visual = scene.Instantiate(resource->ResourceMover, movePivotTransform);
+    if (!visual) {
+        visual = movePivotTransform->CreateChild(std::string(ToString(type)));
+        const glm::vec4 colour = resource ? resource->Color : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+        visual->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.34f, 0.2f, 0.24f), colour);
+    }
+    visual->SetLocalPosition(glm::vec3(0.0f));
+    visual->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    return visual;
 }
 
 void WorkbenchResourceMover::ShowInput(bool input) {

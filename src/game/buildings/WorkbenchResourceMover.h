@@ -23,6 +23,7 @@ public:
     glm::vec3 localMovePointEnd{0.0f};
     float craftDelay = 0.2f;
     Node* movePivotTransform = nullptr;
+    // Made under the pivot at creation.
     Node* inputVisual = nullptr;
     Node* outputVisual = nullptr;
     ActionListner OnStartCraftingAction;
@@ -32,6 +33,8 @@ public:
 
 private:
     void ShowInput(bool input);
+    // The catalogue's mover template of the resource, or a piece in its colour.
+    Node* CreateVisual(eh::ResourceType type);
 };
 
 }  // namespace eh

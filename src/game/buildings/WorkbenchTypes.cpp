@@ -16,10 +16,15 @@ BuildBody* CurrentBody(WorkbenchBuild* build) {
 
 void RunPlatform(BuildBody* body, float duration) {
     if (!body || !body->MeshRendererPlatfrom || !Tweens::Instance()) return;
-    Tweens::Kill(&body->platformOffsetY);
+    // The platform is the tween's target, so that the tween goes with the body it writes into.
+    Tweens::Kill(body->MeshRendererPlatfrom);
     body->platformOffsetX = 0.0f;
     body->platformOffsetY = 0.0f;
-    Tweens::To(body->platformOffsetY, -2.0f, std::max(0.0f, duration - 0.3f)).SetEase(Ease::Flash);
+    body->ScrollPlatform();
+    Tweens::To(body->platformOffsetY, -2.0f, std::max(0.0f, duration - 0.3f))
+        .SetTarget(body->MeshRendererPlatfrom)
+        .SetEase(Ease::Flash)
+        .OnUpdate([body] { body->ScrollPlatform(); });
 }
 
 // ---------------------------------------------------------------- plank

@@ -14,7 +14,7 @@ class ItemResource : public Component {
 public:
     ResourcesStorage* resourcesStorageSO = nullptr;
     bool IsBusy = false;
-    float countFontSize = 36.0f;
+    float countFontSize = 52.0f;  // the needed amount is drawn at half this size
     std::string countText;
     std::string resourceImage;  // icon name from the catalogue
     eh::ResourceType ResourceType = eh::ResourceType::None;

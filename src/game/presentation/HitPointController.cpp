@@ -46,6 +46,7 @@ HitPointObject* HitPointController::PlayHitPoint(const glm::vec3& position, cons
 HitPointObject* HitPointController::Show(const glm::vec3& position, const glm::vec4& color) {
     HitPointObject* hitPoint = GetFree();
     if (!hitPoint) return nullptr;
+    hitPoint->catalogue = resourcesStorageSO;
     hitPoint->SetColor(color);
     hitPoint->GetNode().SetActive(true);
     hitPoint->GetNode().SetPosition(position);

@@ -17,9 +17,11 @@ namespace eh {
 
 class HitPointObject;
 class Node;
+class ResourcesStorage;
 
 class HitPointController : public Component, public HitPointControllerEvents {
 public:
+    ResourcesStorage* resourcesStorageSO = nullptr;  // the icons' looks
     int poolSize = 10;
     // Makes one hidden, free object under the given node.
     std::function<HitPointObject*(Node& parent)> hitPointTemplate;

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ResourceIcons.h"
+#include "game/ui/UiWidgets.h"
 
 namespace eh {
 
@@ -15,6 +17,9 @@ namespace {
 
 constexpr glm::vec2 kCanvasSize{360.0f, 96.0f};
 constexpr float kIconSize = 60.0f;
+constexpr float kIconGap = 10.0f;
+// Where a text that has an icon starts, from the canvas's left edge: just left of its middle.
+constexpr float kTextBesideIcon = kCanvasSize.x * 0.5f - 20.0f;
 constexpr float kPopEnd = 0.12f;     // fraction of the display time spent swelling
 constexpr float kSettleEnd = 0.25f;  // ... and settling back to full size
 constexpr float kFadeStart = 0.6f;
@@ -53,6 +58,11 @@ void HitPointObject::Play(const std::string& value, const std::string& iconName)
     text = value;
     icon = iconName;
     showIcon = !iconName.empty();
+    if (showIcon) {
+        const ResourceIconLook look = LookOfIcon(catalogue, iconName);
+        iconColor = look.color;
+        if (iconGlyph) SetText(*iconGlyph, look.glyph);
+    }
     if (canvasContainer) canvasContainer->SetLocalEulerAngles(glm::vec3(45.0f, 180.0f, 0.0f));
     isBusy = true;
     age_ = 0.0f;
@@ -87,14 +97,16 @@ void HitPointObject::ApplyToWidgets() {
     if (textMesh) {
         textMesh->text = text;
         textMesh->color = shown;
-        // With an icon the text moves over to make room for it on the left.
+        // With an icon the two read as one line from the middle: the tile, then the text.
+        textMesh->alignment = showIcon ? TextAlign::Left : TextAlign::Center;
         if (auto* rect = textMesh->GetNode().GetComponent<RectTransform>())
-            rect->anchoredPosition.x = showIcon ? kIconSize * 0.5f : 0.0f;
+            rect->anchoredPosition.x = showIcon ? kTextBesideIcon : 0.0f;
     }
     if (iconHit) {
         iconHit->GetNode().SetActive(showIcon);
-        iconHit->color = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+        iconHit->color = glm::vec4(glm::vec3(iconColor), iconColor.a * alpha);
     }
+    if (iconGlyph) iconGlyph->color.a = alpha;
 }
 
 HitPointObject* HitPointObject::Create(Node& parent) {
@@ -115,12 +127,12 @@ HitPointObject* HitPointObject::Create(Node& parent) {
     hitPoint->textMesh->fontSize = 64.0f;
     hitPoint->textMesh->richText = false;
 
-    Node* iconNode = canvasNode->CreateChild("Icon");
-    iconNode->AddComponent<RectTransform>()->Place(glm::vec2(0.0f, 0.5f), glm::vec2(kIconSize, 0.0f),
-                                                   glm::vec2(kIconSize));
-    hitPoint->iconHit = iconNode->AddComponent<Image>();
-    hitPoint->iconHit->shape = ImageShape::Circle;
-    iconNode->SetActive(false);
+    // The same tile the panels and the backpack show for the resource.
+    ResourceIconWidget icon = ResourceIconWidget::Make(*canvasNode, "Icon", kIconSize);
+    icon.node->GetComponent<RectTransform>()->anchoredPosition.x = kTextBesideIcon - kIconGap - kIconSize;
+    hitPoint->iconHit = icon.tile;
+    hitPoint->iconGlyph = icon.glyph;
+    icon.node->SetActive(false);
 
     root->SetActive(false);
     return hitPoint;

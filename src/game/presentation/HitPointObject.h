@@ -14,6 +14,7 @@ namespace eh {
 
 class Image;
 class Node;
+class ResourcesStorage;
 class Text;
 
 class HitPointObject : public Component {
@@ -21,12 +22,15 @@ public:
     bool isBusy = false;
     Node* canvasContainer = nullptr;  // the world canvas, a child of this node
     Text* textMesh = nullptr;
-    Image* iconHit = nullptr;
+    Image* iconHit = nullptr;                     // the icon's tile, in the resource's colour
+    Text* iconGlyph = nullptr;                    // the resource's character on the tile
+    const ResourcesStorage* catalogue = nullptr;  // where icon names find their look
 
     // What is shown this frame.
     std::string text;
     std::string icon;  // icon name; empty: none
     bool showIcon = false;
+    glm::vec4 iconColor{1.0f};
     glm::vec4 color{1.0f};
     glm::vec3 worldPosition{0.0f};
     float alpha = 1.0f;

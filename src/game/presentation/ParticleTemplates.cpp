@@ -121,10 +121,26 @@ ParticleEmitter ReadEmitter(const DataNode& emitter) {
     return out;
 }
 
+void ReadEmitters(const DataNode& effect, ParticleTemplate& out);
+
 ParticleTemplate ReadTemplate(const DataNode& effect) {
     effect.OnlyKeys({"ParticleType", "duration", "emitters"});
     ParticleTemplate out;
     out.particleType = effect["ParticleType"].Enum<ParticleType>();
+    ReadEmitters(effect, out);
+    return out;
+}
+
+ParticleTemplate ReadSceneEffect(const DataNode& effect) {
+    effect.OnlyKeys({"name", "duration", "emitters"});
+    ParticleTemplate out;
+    out.name = effect["name"].String();
+    if (out.name.empty()) effect["name"].Fail("a scene effect needs a name");
+    ReadEmitters(effect, out);
+    return out;
+}
+
+void ReadEmitters(const DataNode& effect, ParticleTemplate& out) {
     const DataNode emitters = effect["emitters"];
     if (!emitters.IsArray() || emitters.Size() == 0) emitters.Fail("an effect needs at least one emitter");
     for (const DataNode& emitter : emitters.Items())
@@ -134,7 +150,6 @@ ParticleTemplate ReadTemplate(const DataNode& effect) {
         natural = std::max(natural, emitter.EmissionEnd() + emitter.lifetime.max);
     out.duration = effect.Float("duration", natural);
     if (out.duration <= 0.0f) effect["duration"].Fail("a duration must be above 0");
-    return out;
 }
 
 }  // namespace
@@ -174,8 +189,14 @@ const ParticleTemplate* ParticleTemplates::Get(ParticleType particleType) const 
     return nullptr;
 }
 
+const ParticleTemplate* ParticleTemplates::GetSceneEffect(std::string_view name) const {
+    for (const ParticleTemplate& entry : sceneEffects)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
 ParticleTemplates ParticleTemplates::FromData(const DataNode& root) {
-    root.OnlyKeys({"particlePoolSize", "effects"});
+    root.OnlyKeys({"particlePoolSize", "effects", "sceneEffects"});
     ParticleTemplates out;
     out.particlePoolSize = root.Int("particlePoolSize", out.particlePoolSize);
     if (out.particlePoolSize < 0) root["particlePoolSize"].Fail("cannot be negative");
@@ -189,6 +210,14 @@ ParticleTemplates ParticleTemplates::FromData(const DataNode& root) {
     // Every effect the game asks for must look like something.
     for (ParticleType type : AllValues<ParticleType>())
         if (!out.Get(type)) effects.Fail("no effect for ParticleType " + std::string(ToString(type)));
+    const DataNode sceneEffects = root["sceneEffects"];
+    for (const DataNode& effect : sceneEffects.Items()) {
+        ParticleTemplate entry = ReadSceneEffect(effect);
+        if (out.GetSceneEffect(entry.name)) effect["name"].Fail("a second scene effect '" + entry.name + "'");
+        out.sceneEffects.push_back(std::move(entry));
+    }
+    for (std::string_view name : {SceneEffects::BuildLevelUp, SceneEffects::WorkbenchShavings})
+        if (!out.GetSceneEffect(name)) sceneEffects.Fail("no scene effect '" + std::string(name) + "'");
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -61,22 +62,33 @@ struct ParticleTemplate {
     ParticleType particleType = ParticleType::DamageTree;
     float duration = 1.0f;  // how long a played effect stays busy
     std::vector<ParticleEmitter> emitters;
+    std::string name;  // scene effects only
 
     int MaxParticles() const;
     bool UsesAdditive() const;
     bool UsesAlpha() const;
 };
 
+// The effects that belong to scene objects rather than to the pools: they play on a node of their
+// own when it is switched on.
+struct SceneEffects {
+    static constexpr std::string_view BuildLevelUp = "BuildLevelUp";            // once, at a level-up
+    static constexpr std::string_view WorkbenchShavings = "WorkbenchShavings";  // while the saw cuts
+};
+
 class ParticleTemplates {
 public:
     int particlePoolSize = 10;
     std::vector<ParticleTemplate> templates;
+    std::vector<ParticleTemplate> sceneEffects;
 
     // The first template of that type, or nullptr.
     const ParticleTemplate* Get(ParticleType particleType) const;
+    const ParticleTemplate* GetSceneEffect(std::string_view name) const;
 
-    // Reads { "particlePoolSize": n, "effects": [ { "ParticleType": ..., "emitters": [...] } ] };
-    // throws DataError naming the file and path of a fault.
+    // Reads { "particlePoolSize": n, "effects": [ { "ParticleType": ..., "emitters": [...] } ],
+    // "sceneEffects": [ { "name": ..., "emitters": [...] } ] }; every ParticleType and every name of
+    // SceneEffects needs its entry. Throws DataError naming the file and path of a fault.
     static ParticleTemplates FromData(const DataNode& root);
     static ParticleTemplates LoadFile(const std::string& path);
 };

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/runtime/Scene.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/SharedAssets.h"
+#include "game/presentation/BuildEffectsView.h"
 #include "game/presentation/HitPointController.h"
 #include "game/presentation/ParticleController.h"
 #include "game/presentation/ParticleTemplates.h"
@@ -18,15 +20,16 @@ std::string EffectsFile(const std::string& contentDir) {
 
 }  // namespace
 
-void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& /*assets*/,
+void CreatePresentationEffects(Scene& scene, Node* parent, const SharedAssets& assets,
                                const std::string& contentDir) {
     auto templates =
         std::make_shared<const ParticleTemplates>(ParticleTemplates::LoadFile(EffectsFile(contentDir)));
     Node* particles = scene.CreateNode("ParticleController", parent);
-    particles->AddComponent<ParticleController>(std::move(templates));
+    particles->AddComponent<ParticleController>(templates);
+    scene.CreateNode("BuildEffects", parent)->AddComponent<BuildEffectsView>(std::move(templates));
 
     Node* hitPoints = scene.CreateNode("HitPointController", parent);
-    hitPoints->AddComponent<HitPointController>();
+    AddWired<HitPointController>(*hitPoints, assets);
 }
 
 }  // namespace eh

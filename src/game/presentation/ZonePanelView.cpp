@@ -17,7 +17,7 @@ namespace eh {
 namespace {
 
 constexpr float kWidth = 300.0f;
-constexpr float kLineHeight = 56.0f;
+constexpr float kLineHeight = 64.0f;
 constexpr float kPadding = 12.0f;
 
 }  // namespace

@@ -45,25 +45,50 @@ const char* ResourceDisplayName(ResourceType type) {
     return "?";
 }
 
-namespace {
-
-// The first UTF-8 character of a text.
-std::string FirstCharacter(const char* text) {
-    const unsigned char lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    return std::string(text, length);
+const char* ResourceGlyph(ResourceType type) {
+    // One character a resource's tile is told apart by, not always the first of its name: wood and
+    // balks both begin with 木, metal and coins with 金.
+    switch (type) {
+        case ResourceType::Wood:
+            return "木";
+        case ResourceType::Rock:
+            return "石";
+        case ResourceType::Balk:
+            return "板";
+        case ResourceType::Metal:
+            return "铁";
+        case ResourceType::Ore:
+            return "矿";
+        case ResourceType::Brick:
+            return "砖";
+        case ResourceType::SpiderVenom:
+            return "毒";
+        case ResourceType::Trash:
+            return "废";
+        case ResourceType::Mushroom:
+            return "菇";
+        case ResourceType::Crystal:
+            return "晶";
+        case ResourceType::Cocoon:
+            return "茧";
+        case ResourceType::Coin:
+            return "金";
+        case ResourceType::Key:
+            return "钥";
+        case ResourceType::FireArtifact:
+            return "火";
+        case ResourceType::None:
+            break;
+    }
+    return "?";
 }
+
+namespace {
 
 ResourceIconLook LookOfResource(const Resource* resource, ResourceType type) {
     ResourceIconLook look;
     if (resource) look.color = resource->Color;
-    look.glyph = type == ResourceType::None ? "?" : FirstCharacter(ResourceDisplayName(type));
+    look.glyph = ResourceGlyph(type);
     return look;
 }
 

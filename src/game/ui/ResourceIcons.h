@@ -12,8 +12,8 @@ class ResourcesStorage;
 class Text;
 class Image;
 
-// The game draws resource icons as a tile in the resource's colour with the first character of its
-// name on it; this is everything such a tile needs.
+// The game draws resource icons as a tile in the resource's colour with a character of its name on
+// it; this is everything such a tile needs.
 struct ResourceIconLook {
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
     std::string glyph;  // one character, UTF-8
@@ -21,6 +21,8 @@ struct ResourceIconLook {
 
 // The name the player reads for a resource.
 const char* ResourceDisplayName(ResourceType type);
+// The character on a resource's icon tile; no two resources share one.
+const char* ResourceGlyph(ResourceType type);
 
 ResourceIconLook LookOf(const ResourcesStorage* catalogue, ResourceType type);
 // By the catalogue's icon name (what status bars keep); unknown names get a neutral tile.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "game/buildings/CampFixture.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/Workbench.h"
+#include "game/config/GameData.h"
+#include "game/core/ResourcePoolControllerEvents.h"
 #include "game/resources/ResourceStack.h"
 #include "game/save/PlayerInventory.h"
 
@@ -32,9 +37,41 @@ protected:
         workbench->collectByTouch = false;
         hero->SetPosition({-20, 0, 0});
     }
+    // A second workbench of that type on the same host, reading its recipe from `catalogue`.
+    Workbench* MakeWorkbench(WorkbenchType type, ResourceType product, ResourcesStorage& catalogue) {
+        assets.resourcesStorage = &catalogue;
+        Node* node = scene.CreateNode(std::string(ToString(type)));
+        auto* made = AddWired<Workbench>(*node, assets);
+        made->WorkbenchType = type;
+        made->BuildResource = product;
+        made->Build = host;
+        made->MaxCapacity = 20;
+        made->ResourceStorage = &node->AddComponent<CountedResourceStackHolder>()->stack;
+        made->CraftedResourceStorage =
+            &node->CreateChild("Out")->AddComponent<CountedResourceStackHolder>()->stack;
+        made->collectByTouch = false;
+        made->RefreshData();
+        return made;
+    }
+
     Build* host = nullptr;
     Workbench* workbench = nullptr;
     CountedResourceStack input, output;
+};
+
+// Resources that take a while to fly, as the resource pool's do in play.
+class SlowFlights {
+public:
+    explicit SlowFlights(float seconds) {
+        ResourcePoolControllerEvents::PlayResourceMoveDirectionAction.Add(
+            this,
+            [seconds](glm::vec3, Node*, ResourceType, ResourcePoolControllerEvents::Callback arrive, bool) {
+                Tweens::DelayedCall(seconds, [arrive] {
+                    if (arrive) arrive();
+                });
+            });
+    }
+    ~SlowFlights() { ResourcePoolControllerEvents::PlayResourceMoveDirectionAction.Remove(this); }
 };
 
 TEST_F(WorkbenchTest, TenPiecesMakeTenProductsInTwentyFiveSeconds) {
@@ -63,6 +100,59 @@ TEST_F(WorkbenchTest, AFullOutputPausesCraftingUntilTheHeroTakesProducts) {
     EXPECT_TRUE(workbench->NeedsMaterialViewer->craftingDelayShown) << "resumes within 0.1 s";
     Run(2.5f, 0.02f);
     EXPECT_EQ(workbench->GetResourceCrafted(), 1);
+}
+
+TEST_F(WorkbenchTest, ProductsOnTheirWayCountAgainstTheOutputStack) {
+    const SlowFlights flights(1.0f);
+    workbench->MaxCapacityStorage = 3;
+    workbench->AddResource(10);
+    Run(2.6f, 0.02f);
+    EXPECT_EQ(workbench->GetResourceCrafted(), 0) << "the first product is still flying";
+    EXPECT_EQ(World().WorldWorkbenches.GetCraftedResourceForWorkbench(WorkbenchType::BalkMachine), 1)
+        << "a product in flight is saved, not lost when the game quits";
+    int most = 0;
+    for (int step = 0; step < 150; ++step) {
+        Run(0.2f, 0.02f);
+        most = std::max(most, workbench->GetResourceCrafted());
+    }
+    EXPECT_EQ(most, 3) << "the stack never holds more than its capacity";
+    EXPECT_EQ(workbench->GetResourceLoaded(), 7);
+    EXPECT_EQ(World().WorldWorkbenches.GetCraftedResourceForWorkbench(WorkbenchType::BalkMachine), 3);
+}
+
+TEST_F(WorkbenchTest, AuthoredRecipesUseTheirPiecesPerProduct) {
+    GameData authored;
+    LoadGameData(EH_DATA_DIR, authored);
+    struct Case {
+        WorkbenchType type;
+        ResourceType product;
+        ResourceType material;
+    };
+    const Case cases[] = {{WorkbenchType::BalkMachine, ResourceType::Balk, ResourceType::Wood},
+                          {WorkbenchType::MetalMachine, ResourceType::Metal, ResourceType::Ore},
+                          {WorkbenchType::BrickMachine, ResourceType::Brick, ResourceType::Rock}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        const Receipt* recipe = authored.resourcesStorage.GetReceipt(c.product);
+        ASSERT_NE(recipe, nullptr);
+        ASSERT_FALSE(recipe->NeedMaterials.empty());
+        EXPECT_EQ(recipe->NeedMaterials.front().ResourceType, c.material);
+        const int perProduct = recipe->NeedMaterials.front().Count;
+        Workbench* machine = MakeWorkbench(c.type, c.product, authored.resourcesStorage);
+        EXPECT_EQ(machine->NeededMaterial(), c.material);
+
+        machine->AddResource(2 * perProduct + 1);
+        Run(3 * 2.5f + 0.2f, 0.02f);
+        EXPECT_EQ(machine->GetResourceCrafted(), 2);
+        EXPECT_EQ(machine->GetResourceLoaded(), 1) << "a piece short of a product waits";
+        EXPECT_FALSE(machine->Crafting());
+
+        machine->AddResource(perProduct - 1);
+        Run(2.5f + 0.2f, 0.02f);
+        EXPECT_EQ(machine->GetResourceCrafted(), 3);
+        EXPECT_EQ(machine->GetResourceLoaded(), 0);
+        EXPECT_EQ(World().WorldWorkbenches.GetCraftedResourceForWorkbench(c.type), 3);
+    }
 }
 
 TEST_F(WorkbenchTest, InputIsCutToCapacityAndSavedAndCleared) {

@@ -7,9 +7,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/ResourcesStorage.h"
 #include "game/contracts/NeedBuild.h"
 #include "game/presentation/HitPointController.h"
 #include "game/presentation/HitPointObject.h"
+#include "game/ui/ResourceIcons.h"
 
 namespace eh {
 namespace {
@@ -112,6 +114,24 @@ TEST_F(HitPointTest, AnIconShowsOnlyWhenGivenAndTheTextMakesRoom) {
     controller->PlayHitPoint(glm::vec3(0.0f), -3, glm::vec4(1.0f), std::string());
     EXPECT_EQ(controller->HitPointObjects()[0], h) << "the first free object is taken";
     EXPECT_FALSE(h->iconHit->GetNode().ActiveSelf()) << "a reused object drops the old icon";
+}
+
+TEST_F(HitPointTest, AGatheredResourceShowsTheTileOfThatResource) {
+    ResourcesStorage catalogue;
+    catalogue.Resources.resources.push_back(
+        Resource{ResourceType::Ore, "icon_ore", "", glm::vec4(0.7f, 0.4f, 0.2f, 1.0f), {}});
+    controller->resourcesStorageSO = &catalogue;
+    controller->PlayHitPoint(glm::vec3(0.0f), 3, glm::vec4(1.0f), "icon_ore");
+    HitPointObject* h = controller->HitPointObjects()[0];
+    ASSERT_TRUE(h->iconHit->GetNode().ActiveSelf());
+    EXPECT_NE(h->iconHit->shape, ImageShape::Circle) << "a tile, not a disc";
+    EXPECT_EQ(glm::vec3(h->iconHit->color), glm::vec3(0.7f, 0.4f, 0.2f)) << "in the ore's colour";
+    ASSERT_NE(h->iconGlyph, nullptr);
+    EXPECT_EQ(h->iconGlyph->text, LookOf(&catalogue, ResourceType::Ore).glyph);
+    EXPECT_TRUE(h->iconGlyph->GetNode().ActiveInHierarchy());
+    Wait(1.2f);
+    EXPECT_LT(h->iconHit->color.a, 1.0f) << "the icon fades with the number";
+    EXPECT_NEAR(h->iconGlyph->color.a, h->iconHit->color.a, 1e-5f);
 }
 
 TEST_F(HitPointTest, LockedPlacesShowTheirWarningThroughTheControllerWhileItIsEnabled) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/storage/DataNode.h"
 #include "game/presentation/ParticleTemplates.h"
@@ -20,10 +21,20 @@ TEST(ParticleTemplatesTest, TheGameAuthorsALivelyEffectForEveryParticleType) {
         EXPECT_GT(t->duration, 0.0f) << ToString(type);
         EXPECT_LE(t->duration, 3.0f) << ToString(type) << ": a hit effect should not hold its slot for long";
     }
+    for (std::string_view name : {SceneEffects::BuildLevelUp, SceneEffects::WorkbenchShavings}) {
+        const ParticleTemplate* t = templates.GetSceneEffect(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_GT(t->MaxParticles(), 0) << name;
+    }
 }
 
-// The smallest file that loads, with one effect changed by `effect0` (a JSON object's members).
-std::string FileWith(const std::string& effect0) {
+const char* const kSceneEffects =
+    R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                        {"name": "WorkbenchShavings", "emitters": [{"count": 3, "lifetime": 0.5}]}])";
+
+// The smallest file that loads, with one effect changed by `effect0` (a JSON object's members) and
+// the scene effects `sceneEffects`.
+std::string FileWith(const std::string& effect0, const std::string& sceneEffects = kSceneEffects) {
     std::string text = R"({"effects": [)" + effect0;
     bool first = true;
     for (ParticleType type : AllValues<ParticleType>()) {
@@ -34,7 +45,7 @@ std::string FileWith(const std::string& effect0) {
         text += R"(, {"ParticleType": ")" + std::string(ToString(type)) +
                 R"(", "emitters": [{"count": 3, "lifetime": 0.5}]})";
     }
-    return text + "]}";
+    return text + "], " + sceneEffects + "}";
 }
 
 TEST(ParticleTemplatesTest, FaultsNameTheFileAndThePlace) {
@@ -46,6 +57,7 @@ TEST(ParticleTemplatesTest, FaultsNameTheFileAndThePlace) {
         std::string effect;
         std::string path;
         std::string problem;
+        std::string sceneEffects = kSceneEffects;
     };
     const Case cases[] = {
         {R"({"ParticleType": "Fireworks", "emitters": [{"count": 3, "lifetime": 0.5}]})",
@@ -61,11 +73,17 @@ TEST(ParticleTemplatesTest, FaultsNameTheFileAndThePlace) {
          "/effects/0/emitters/0/drag", "negative"},
         {R"({"ParticleType": "RockHit", "emitters": [{"count": 3, "lifetime": 0.5}]})", "/effects/",
          "RockHit"},  // RockHit twice, DamageTree missing
+        {valid, "/sceneEffects", "WorkbenchShavings",
+         R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]}])"},
+        {valid, "/sceneEffects/1/name", "second",
+         R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                             {"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]}])"},
     };
     for (const Case& c : cases) {
         try {
-            ParticleTemplates::FromData(DataNode::Parse(FileWith(c.effect), "particles.json"));
-            ADD_FAILURE() << "accepted " << c.effect;
+            ParticleTemplates::FromData(
+                DataNode::Parse(FileWith(c.effect, c.sceneEffects), "particles.json"));
+            ADD_FAILURE() << "accepted " << c.effect << c.sceneEffects;
         } catch (const DataError& e) {
             EXPECT_EQ(e.File(), "particles.json");
             EXPECT_NE(e.Path().find(c.path), std::string::npos) << e.what();

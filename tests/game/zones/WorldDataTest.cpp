@@ -44,15 +44,20 @@ TEST(WorldDataTest, TheBasicWorldsZonesAndBuildingsBuildAndAreSound) {
     EXPECT_EQ(root->GetComponentsInChildren<Build>(true).size(), 11u);
 }
 
+// Each body is built as the game's body factory builds it: on its own, its references resolved.
 TEST(WorldDataTest, EveryBodyTemplateOfTheCatalogueBuilds) {
     RegisterAllKinds();
     Scene scene;
-    SceneBuilder builder(scene, EH_DATA_DIR);
-    const BuildsStorage catalogue = BuildsStorage::FromData(builder.LoadData("config/builds.json"));
+    const BuildsStorage catalogue =
+        BuildsStorage::FromData(SceneBuilder(scene, EH_DATA_DIR).LoadData("config/builds.json"));
     for (const BuildPreset& preset : catalogue.buildPresets)
         for (const std::string& body : preset.buildBody) {
             if (body.empty()) continue;
-            EXPECT_NO_THROW(builder.BuildTemplate(body, nullptr)) << body;
+            SceneBuilder builder(scene, EH_DATA_DIR);
+            EXPECT_NO_THROW({
+                builder.BuildTemplate(body, nullptr);
+                builder.ResolveReferences();
+            }) << body;
         }
 }
 
