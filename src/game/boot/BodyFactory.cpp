@@ -28,8 +28,6 @@ Node* BodyFactory::CreateBody(const std::string& templateName, Node* parent) {
 
 void BodyFactory::CheckEveryBody(const DataNode& catalogue, Node& parent) const {
     Scene& scene = parent.GetScene();
-    SceneBuilder bodies(scene, contentDir_);
-    bodies.assets = assets_;
     for (const DataNode& preset : catalogue["buildPresets"].Items()) {
         const auto levels = preset.Find("buildBody");
         if (!levels) continue;
@@ -39,6 +37,9 @@ void BodyFactory::CheckEveryBody(const DataNode& catalogue, Node& parent) const 
             const std::string file = "templates/" + name + ".json";
             if (!std::filesystem::exists(contentDir_ + "/" + file))
                 level.Fail("no template '" + name + "': " + file + " does not exist");
+            // A builder of its own for each body, as CreateBody has: ids are unique within one body.
+            SceneBuilder bodies(scene, contentDir_);
+            bodies.assets = assets_;
             Node* body = bodies.BuildTemplate(name, &parent);
             bodies.ResolveReferences();
             scene.DestroyImmediate(body);
