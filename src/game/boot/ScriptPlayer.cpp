@@ -1,12 +1,16 @@
 #include "game/boot/ScriptPlayer.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "game/boot/NodeReach.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/hero/PlayerController.h"
@@ -16,6 +20,8 @@
 namespace eh {
 
 namespace {
+
+constexpr float kReachMargin = 0.15f;
 
 std::string StripComment(const std::string& line) {
     const auto hash = line.find('#');
@@ -47,12 +53,12 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         c.seconds = number("SECONDS");
-    } else if (word == "tap") {
-        c.kind = ScriptCommand::Kind::Tap;
+    } else if (word == "tap" || word == "walkto") {
+        c.kind = word == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::WalkTo;
         std::getline(in >> std::ws, c.name);
         while (!c.name.empty() && (c.name.back() == ' ' || c.name.back() == '\t' || c.name.back() == '\r'))
             c.name.pop_back();
-        if (c.name.empty()) Fail(source, line, "'tap' needs a NAME");
+        if (c.name.empty()) Fail(source, line, "'" + word + "' needs a NAME");
         return c;
     } else if (word == "save") {
         c.kind = ScriptCommand::Kind::Save;
@@ -120,33 +126,88 @@ void ScriptPlayer::Release() {
 void ScriptPlayer::Begin(ScriptCommand& command) {
     commandBegun_ = true;
     commandTime_ = Time::time;
+    closest_ = 1e9f;
+    closestTime_ = Time::time;
+    walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
     if (command.kind == ScriptCommand::Kind::Wait) Release();
+}
+
+Node* ScriptPlayer::FindTarget(const std::string& name) const {
+    const auto slash = name.find('/');
+    Node* node = GetScene().FindNode(name.substr(0, slash));
+    if (node && slash != std::string::npos) node = node->Find(name.substr(slash + 1));
+    return node;
+}
+
+std::string ScriptPlayer::HeroPlace() const {
+    const PlayerController* hero = dependencyContainerSO ? dependencyContainerSO->PlayerController : nullptr;
+    if (!hero) return "no hero";
+    const glm::vec3 p = hero->GetNode().Position();
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", p.x, p.z);
+    return std::string("the hero stood at ") + text;
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& what) {
+    Log::Error("script line " + std::to_string(command.line) + ": " + what);
+    ++errors_;
+}
+
+// One frame of a walk toward `to`: done once closer than `reach`; given up when it has stopped
+// getting closer or has taken too long.
+bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float distance, float reach,
+                            const std::string& target) {
+    if (distance < reach) {
+        Release();
+        return true;
+    }
+    if (distance < closest_ - 0.02f) {
+        closest_ = distance;
+        closestTime_ = Time::time;
+    }
+    const bool stuck = Time::time - closestTime_ > stuckSeconds;
+    if (stuck || Time::time - commandTime_ > walkTimeout) {
+        char text[160];
+        std::snprintf(text, sizeof text, ": %s, %.2f from %s (reached within %.2f)",
+                      stuck ? "stuck" : "too slow", distance, target.c_str(), reach);
+        Fail(c, std::string(c.kind == ScriptCommand::Kind::WalkTo ? "walkto " + c.name : "walk") +
+                    " did not arrive" + text + "; " + HeroPlace());
+        Release();
+        return true;
+    }
+    const PlayerController* hero = dependencyContainerSO->PlayerController;
+    glm::vec3 direction = to - hero->GetNode().Position();
+    direction.y = 0.0f;
+    Steer(direction);
+    return false;
 }
 
 bool ScriptPlayer::Step(ScriptCommand& c) {
     const double elapsed = Time::time - commandTime_;
     switch (c.kind) {
-        case ScriptCommand::Kind::Walk: {
+        case ScriptCommand::Kind::Walk:
+        case ScriptCommand::Kind::WalkTo: {
             PlayerController* hero = dependencyContainerSO->PlayerController;
             if (!hero) {
-                Log::Error("script line " + std::to_string(c.line) + ": walk without a hero");
-                ++errors_;
+                Fail(c, "walk without a hero");
                 return true;
             }
-            glm::vec3 to = glm::vec3(c.vector.x, 0.0f, c.vector.y) - hero->GetNode().Position();
-            to.y = 0.0f;
-            if (glm::length(to) <= arriveDistance) {
-                Release();
+            const glm::vec3 at = hero->GetNode().Position();
+            if (c.kind == ScriptCommand::Kind::Walk) {
+                const glm::vec3 to(c.vector.x, 0.0f, c.vector.y);
+                char target[64];
+                std::snprintf(target, sizeof target, "(%.2f, %.2f)", to.x, to.z);
+                const float distance = glm::length(glm::vec2(to.x - at.x, to.z - at.z));
+                return StepWalk(c, to, distance, arriveDistance + 1e-4f, target);
+            }
+            if (!walkTarget_) {
+                Fail(c, "walkto: nothing is named '" + c.name + "'");
                 return true;
             }
-            if (elapsed > walkTimeout) {
-                Log::Error("script line " + std::to_string(c.line) + ": walk did not arrive");
-                ++errors_;
-                Release();
-                return true;
-            }
-            Steer(to);
-            return false;
+            const NodeReach reach = ReachOf(*walkTarget_, *hero);
+            // Stop a little inside the reach, so that standing there holds.
+            const float inside = std::max(reach.distance - kReachMargin, reach.distance * 0.5f);
+            return StepWalk(c, reach.point, reach.DistanceFrom(at), inside, reach.what);
         }
         case ScriptCommand::Kind::Move:
             if (elapsed + 1e-6 >= c.seconds) {
@@ -158,11 +219,8 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
         case ScriptCommand::Kind::Wait:
             return elapsed + 1e-6 >= c.seconds;
         case ScriptCommand::Kind::Tap:
-            if (!tapHandler || !tapHandler(c.name)) {
-                Log::Error("script line " + std::to_string(c.line) + ": nothing took the tap on '" + c.name +
-                           "'");
-                ++errors_;
-            }
+            if (!tapHandler || !tapHandler(c.name))
+                Fail(c, "nothing took the tap on '" + c.name + "'; " + HeroPlace());
             return true;
         case ScriptCommand::Kind::Save:
             if (playerStorageSO) playerStorageSO->SavePlayer();

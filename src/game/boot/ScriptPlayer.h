@@ -13,26 +13,30 @@ namespace eh {
 
 class DependencyContainer;
 class PlayerStorage;
+class Node;
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind { Walk, Move, Wait, Tap, Save, Quit };
+    enum class Kind { Walk, WalkTo, Move, Wait, Tap, Save, Quit };
     Kind kind = Kind::Wait;
     glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
     float seconds = 0.0f;
-    std::string name;  // tap
+    std::string name;  // walkto, tap
     int line = 0;
 };
 
 // Plays a text script through the joystick, one command a line:
 //   walk X Z            steer toward the world point (X, Z) until the hero is within 0.5 units
+//   walkto NAME         steer toward the named node (a zone, building, workbench drop point, mine,
+//                       pick-up; "Parent/Child" for a node inside another) until within its reach
 //   move DX DZ SECONDS  hold the stick toward the world direction (DX, DZ) for that long
 //   wait SECONDS        let go of the stick and wait (game time)
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
 //   save                save the player record now
 //   quit                end the script
 // Blank lines and text after '#' are ignored. Commands run one after another; the first starts when
-// a game is in play.
+// a game is in play. A walk that stops getting closer for `stuckSeconds`, or has not arrived after
+// `walkTimeout`, fails with an error line that says where the hero stood.
 class ScriptPlayer : public Component {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -44,6 +48,7 @@ public:
     float arriveDistance = 0.5f;
     // A walk that has not arrived after this long is given up with an error line.
     float walkTimeout = 120.0f;
+    float stuckSeconds = 3.0f;
 
     // Parses the script; a bad line throws std::runtime_error naming the file and line.
     void Load(const std::string& path);
@@ -63,6 +68,11 @@ private:
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);
+    bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
+                  const std::string& target);
+    void Fail(const ScriptCommand& command, const std::string& what);
+    Node* FindTarget(const std::string& name) const;
+    std::string HeroPlace() const;
 
     std::vector<ScriptCommand> commands_;
     std::size_t current_ = 0;
@@ -72,6 +82,9 @@ private:
     int errors_ = 0;
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
+    Node* walkTarget_ = nullptr;
+    float closest_ = 0.0f;
+    double closestTime_ = 0.0;
     int startFrame_ = 0;
 };
 
