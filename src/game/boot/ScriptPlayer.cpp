@@ -15,7 +15,9 @@
 #include "game/core/Joystick.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
+#include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
 
 namespace eh {
 
@@ -60,6 +62,13 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
             c.name.pop_back();
         if (c.name.empty()) Fail(source, line, "'" + word + "' needs a NAME");
         return c;
+    } else if (word == "gather") {
+        c.kind = ScriptCommand::Kind::Gather;
+        std::string resource;
+        if (!(in >> resource) || !TryParse(resource, c.resource) || c.resource == ResourceType::None)
+            Fail(source, line, "'gather' needs a RESOURCE (Wood, Rock, Ore, ...)");
+        c.count = static_cast<int>(number("COUNT"));
+        if (c.count <= 0) Fail(source, line, "COUNT must be positive");
     } else if (word == "save") {
         c.kind = ScriptCommand::Kind::Save;
     } else if (word == "quit") {
@@ -129,6 +138,8 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     closest_ = 1e9f;
     closestTime_ = Time::time;
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
+    if (command.kind == ScriptCommand::Kind::Gather)
+        gatherer_.Begin(command.resource, command.count, Time::time);
     if (command.kind == ScriptCommand::Kind::Wait) Release();
 }
 
@@ -151,6 +162,35 @@ std::string ScriptPlayer::HeroPlace() const {
 void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& what) {
     Log::Error("script line " + std::to_string(command.line) + ": " + what);
     ++errors_;
+}
+
+bool ScriptPlayer::StepGather(const ScriptCommand& c) {
+    PlayerController* hero = dependencyContainerSO->PlayerController;
+    LocationZones* world = dependencyContainerSO->CurrencyWorld;
+    PlayerInventory* backpack = InventoryOf(playerStorageSO);
+    if (!hero || !world || !backpack) {
+        Fail(c, "gather without a hero in a world");
+        return true;
+    }
+    const auto steer = [this](const glm::vec3& direction) {
+        if (glm::dot(direction, direction) < 1e-12f)
+            Release();
+        else
+            Steer(direction);
+    };
+    switch (gatherer_.Step(Time::time, *hero, *world, *backpack, steer)) {
+        case ScriptGatherer::State::Done:
+            return true;
+        case ScriptGatherer::State::Failed:
+            Fail(c, "gather " + std::string(ToString(c.resource)) + " " + std::to_string(c.count) + ": " +
+                        gatherer_.Problem() + "; " + HeroPlace());
+            return true;
+        case ScriptGatherer::State::WaitingForRegrowth:
+            pacing_.AddRegrowthWaiting(Time::deltaTime);
+            return false;
+        default:
+            return false;
+    }
 }
 
 // One frame of a walk toward `to`: done once closer than `reach`; given up when it has stopped
@@ -216,8 +256,12 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             }
             Steer(glm::vec3(c.vector.x, 0.0f, c.vector.y));
             return false;
+        case ScriptCommand::Kind::Gather:
+            return StepGather(c);
         case ScriptCommand::Kind::Wait:
-            return elapsed + 1e-6 >= c.seconds;
+            if (elapsed + 1e-6 < c.seconds) return false;
+            pacing_.AddWaiting(c.seconds);
+            return true;
         case ScriptCommand::Kind::Tap:
             if (!tapHandler || !tapHandler(c.name))
                 Fail(c, "nothing took the tap on '" + c.name + "'; " + HeroPlace());
@@ -234,11 +278,14 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
 
 void ScriptPlayer::Update() {
     if (finished_ || !InGame()) return;
+    PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
     if (!started_) {
         started_ = true;
         startTime_ = Time::time;
         startFrame_ = Time::frameCount;
+        if (record) pacing_.Begin(Time::time, *record);
     }
+    if (record) pacing_.Update(Time::time, *record);
     while (current_ < commands_.size()) {
         ScriptCommand& c = commands_[current_];
         if (!commandBegun_) Begin(c);
@@ -267,6 +314,7 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
         for (const auto& item : playerStorageSO->concretePlayerData->playerInventory.inventoryItems)
             backpack[std::string(ToString(item.ResourceType))] = item.Count;
     report["backpack"] = backpack;
+    if (started_) report["pacing"] = pacing_.Report(Time::time);
     for (const auto& extend : reportExtensions)
         extend(report);
     return report;

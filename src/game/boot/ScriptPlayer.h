@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/boot/PacingLog.h"
+#include "game/boot/ScriptGatherer.h"
+#include "game/core/Enums.h"
 
 namespace eh {
 
@@ -17,11 +20,13 @@ class Node;
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind { Walk, WalkTo, Move, Wait, Tap, Save, Quit };
+    enum class Kind { Walk, WalkTo, Gather, Move, Wait, Tap, Save, Quit };
     Kind kind = Kind::Wait;
     glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
     float seconds = 0.0f;
-    std::string name;  // walkto, tap
+    std::string name;                                    // walkto, tap
+    eh::ResourceType resource = eh::ResourceType::None;  // gather
+    int count = 0;                                       // gather
     int line = 0;
 };
 
@@ -29,6 +34,7 @@ struct ScriptCommand {
 //   walk X Z            steer toward the world point (X, Z) until the hero is within 0.5 units
 //   walkto NAME         steer toward the named node (a zone, building, workbench drop point, mine,
 //                       pick-up; "Parent/Child" for a node inside another) until within its reach
+//   gather RESOURCE N   mine the nearest grown mines of RESOURCE until the backpack holds N
 //   move DX DZ SECONDS  hold the stick toward the world direction (DX, DZ) for that long
 //   wait SECONDS        let go of the stick and wait (game time)
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
@@ -68,6 +74,7 @@ private:
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);
+    bool StepGather(const ScriptCommand& command);
     bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
                   const std::string& target);
     void Fail(const ScriptCommand& command, const std::string& what);
@@ -83,6 +90,8 @@ private:
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
     Node* walkTarget_ = nullptr;
+    ScriptGatherer gatherer_;
+    PacingLog pacing_;
     float closest_ = 0.0f;
     double closestTime_ = 0.0;
     int startFrame_ = 0;
