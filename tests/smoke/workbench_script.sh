@@ -10,11 +10,11 @@ trap 'rm -rf "$dir"' EXIT
 src="$2"
 { cat "$src/tests/smoke/scripts/first_loop.txt"; cat <<'SCRIPT'
 # the south zone, paid with wood, and what its workbench costs
-gather Wood 15
+gather Wood 20
 walkto Zone04_Tree
 wait 5
-gather Wood 30
-gather Rock 4
+gather Wood 40
+gather Rock 10
 # the wood workbench: onto its marker, stand still, tap the panel
 walkto WorkbenchWood
 wait 1.5

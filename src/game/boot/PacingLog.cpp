@@ -60,6 +60,12 @@ void PacingLog::NoteBackpack(PlayerData& record) {
     }
 }
 
+void PacingLog::AddGathering(ResourceType type, int units, double seconds) {
+    auto& [gathered, spent] = gathering_[type];
+    gathered += units;
+    spent += seconds;
+}
+
 nlohmann::ordered_json PacingLog::Report(double now) const {
     const double minutes = std::max(now - start_, 1e-6) / 60.0;
     nlohmann::ordered_json report;
@@ -85,7 +91,20 @@ nlohmann::ordered_json PacingLog::Report(double now) const {
     }
     report["obtained"] = obtained;
     report["perMinute"] = perMinute;
-    report["waitingForRegrowth"] = Rounded(regrowthWaiting_);
+    nlohmann::ordered_json whileGathering = nlohmann::ordered_json::object();
+    for (const auto& [type, entry] : gathering_)
+        if (entry.second > 0.0)
+            whileGathering[std::string(ToString(type))] = Rounded(entry.first / entry.second);
+    report["perSecondWhileGathering"] = whileGathering;
+    double regrowth = 0.0;
+    nlohmann::ordered_json regrowthOf = nlohmann::ordered_json::object();
+    for (const auto& [type, seconds] : regrowthWaiting_) {
+        regrowth += seconds;
+        regrowthOf[std::string(ToString(type))] = Rounded(seconds);
+    }
+    report["waitingForRegrowth"] = Rounded(regrowth);
+    report["waitingForRegrowthOf"] = regrowthOf;
+    report["waitingForWorkbenches"] = Rounded(productWaiting_);
     report["waitCommands"] = Rounded(waiting_);
     return report;
 }

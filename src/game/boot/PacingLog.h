@@ -19,7 +19,10 @@ public:
     void Begin(double now, PlayerData& record);
     void Update(double now, PlayerData& record);
     void AddWaiting(double seconds) { waiting_ += seconds; }
-    void AddRegrowthWaiting(double seconds) { regrowthWaiting_ += seconds; }
+    void AddRegrowthWaiting(eh::ResourceType type, double seconds) { regrowthWaiting_[type] += seconds; }
+    void AddProductWaiting(double seconds) { productWaiting_ += seconds; }
+    // Units gathered of a resource while mining it for that long.
+    void AddGathering(eh::ResourceType type, int units, double seconds);
 
     nlohmann::ordered_json Report(double now) const;
 
@@ -34,7 +37,9 @@ private:
     std::map<ResourceType, int> carried_;
     std::map<ResourceType, int> obtained_;
     double waiting_ = 0.0;
-    double regrowthWaiting_ = 0.0;
+    std::map<ResourceType, double> regrowthWaiting_;
+    double productWaiting_ = 0.0;
+    std::map<ResourceType, std::pair<int, double>> gathering_;
 };
 
 }  // namespace eh

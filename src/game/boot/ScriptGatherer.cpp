@@ -21,6 +21,8 @@ constexpr double kFruitlessStand = 6.0;
 // How near the chosen place the hero has to come, and how far from paying ground it is chosen.
 constexpr float kPlaceTolerance = 0.3f;
 constexpr float kSafety = 0.2f;
+// Mines wait for the hero to be this far before they grow back (with a little to spare).
+constexpr float kRegrowthClearance = 1.6f;
 }  // namespace
 
 void ScriptGatherer::Begin(ResourceType resource, int count, double now) {
@@ -34,19 +36,48 @@ void ScriptGatherer::Begin(ResourceType resource, int count, double now) {
     problem_.clear();
 }
 
+// Where to wait for the regrowth: a mine grows back only once nobody stands at it, so a hero next
+// to a spent one steps to the middle of its tile, where no zone takes payment.
+glm::vec3 ScriptGatherer::AwayFromSpentMines(const glm::vec3& at, LocationZones& world) const {
+    bool nearSpent = false;
+    for (const Mine* mine : world.GetNode().GetComponentsInChildren<Mine>())
+        if (mine->ResourceType == resource_ && mine->Destructed &&
+            glm::distance(at, mine->GetNode().Position()) < kRegrowthClearance)
+            nearSpent = true;
+    const Zone* tile = world.GetNearZone(at);
+    if (!nearSpent || !tile) return glm::vec3(0.0f);
+    glm::vec3 toCentre = tile->GetNode().Position() - at;
+    toCentre.y = 0.0f;
+    return glm::length(toCentre) > 0.3f ? toCentre : glm::vec3(0.0f);
+}
+
+bool ScriptGatherer::Yielded(LocationZones& world) const {
+    for (const Mine* mine : world.GetNode().GetComponentsInChildren<Mine>(true))
+        if (mine->ResourceType == resource_) return true;
+    return false;
+}
+
 bool ScriptGatherer::Grown(const Mine* mine) const {
     return mine && !mine->Destructed && mine->ResourceType == resource_ &&
            mine->GetNode().ActiveInHierarchy() &&
            std::find(passedOver_.begin(), passedOver_.end(), mine) == passedOver_.end();
 }
 
+// Nearest by the way there over the open zones.
 Mine* ScriptGatherer::NearestGrownMine(const glm::vec3& from, LocationZones& world) const {
     Mine* best = nullptr;
     float bestDistance = 0.0f;
     for (Mine* mine : world.GetNode().GetComponentsInChildren<Mine>()) {
         if (!Grown(mine)) continue;
-        const glm::vec3 at = mine->GetNode().Position();
-        const float d = glm::length(glm::vec2(at.x - from.x, at.z - from.z));
+        ZoneRoute route;
+        route.Plan(world, from, mine->GetNode().Position());
+        float d = 0.0f;
+        glm::vec3 last = from;
+        for (const glm::vec3& w : route.Waypoints()) {
+            d += glm::distance(last, w);
+            last = w;
+        }
+        d += glm::distance(last, mine->GetNode().Position());
         if (!best || d < bestDistance) {
             best = mine;
             bestDistance = d;
@@ -104,14 +135,18 @@ ScriptGatherer::State ScriptGatherer::Step(double now, PlayerController& hero, L
     const glm::vec3 at = hero.GetNode().Position();
     if (!Grown(mine_)) {
         mine_ = NearestGrownMine(at, world);
-        if (mine_) standingPlace_ = StandingPlace(*mine_, hero, world);
+        if (mine_) {
+            standingPlace_ = StandingPlace(*mine_, hero, world);
+            route_.Plan(world, at, standingPlace_);
+        }
         closest_ = 1e9f;
         closestAt_ = now;
         standing_ = false;
     }
     if (!mine_) {
-        steer(glm::vec3(0.0f));
-        return State::WaitingForRegrowth;
+        // A mine grows back only once nobody stands at it.
+        steer(AwayFromSpentMines(at, world));
+        return Yielded(world) ? State::WaitingForRegrowth : State::WaitingForProducts;
     }
     const NodeReach reach = ReachOf(mine_->GetNode(), hero);
     const float toPlace = glm::length(glm::vec2(standingPlace_.x - at.x, standingPlace_.z - at.z));
@@ -129,15 +164,18 @@ ScriptGatherer::State ScriptGatherer::Step(double now, PlayerController& hero, L
         return State::Mining;
     }
     standing_ = false;
-    if (toPlace < closest_ - 0.02f) {
-        closest_ = toPlace;
+    const glm::vec3 aim = route_.Aim(at, standingPlace_);
+    const float toAim = glm::length(glm::vec2(aim.x - at.x, aim.z - at.z));
+    if (toAim < closest_ - 0.02f || glm::distance(aim, lastAim_) > 1e-3f) {
+        closest_ = toAim;
         closestAt_ = now;
+        lastAim_ = aim;
     } else if (now - closestAt_ > stuckSeconds) {
         passedOver_.push_back(mine_);
         mine_ = nullptr;
         return State::Walking;
     }
-    glm::vec3 direction = standingPlace_ - at;
+    glm::vec3 direction = aim - at;
     direction.y = 0.0f;
     steer(direction);
     return State::Walking;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/boot/ZoneRoute.h"
 #include "game/core/Enums.h"
 
 namespace eh {
@@ -16,14 +17,16 @@ class Node;
 class PlayerController;
 class PlayerInventory;
 
-// The script's `gather RESOURCE COUNT`: walks to the nearest grown mine of the resource in the
+// The script's `gather RESOURCE COUNT`: walks (over the open zones) to the nearest grown mine of the
+// resource in the
 // current world, stands at it while the hero mines, and goes on to the next until the backpack
-// holds COUNT; with nothing grown it stands and waits for the regrowth. It mines from a side where
-// no zone takes payment, as a player who knows the camp would. A mine it cannot walk up to is passed
+// holds COUNT; with nothing grown it stands and waits for the regrowth, and for a resource no mine
+// yields (a workbench's product) it stands where it is and waits for what comes in. It mines from a side
+// where no zone takes payment, as a player who knows the camp would. A mine it cannot walk up to is passed
 // over.
 class ScriptGatherer {
 public:
-    enum class State { Walking, Mining, WaitingForRegrowth, Done, Failed };
+    enum class State { Walking, Mining, WaitingForRegrowth, WaitingForProducts, Done, Failed };
 
     float stuckSeconds = 3.0f;
     // Given up when the backpack has not grown for this long.
@@ -40,6 +43,9 @@ private:
     Mine* NearestGrownMine(const glm::vec3& from, LocationZones& world) const;
     glm::vec3 StandingPlace(const Mine& mine, const PlayerController& hero, const LocationZones& world) const;
     bool Grown(const Mine* mine) const;
+    glm::vec3 AwayFromSpentMines(const glm::vec3& at, LocationZones& world) const;
+    // Whether any mine of the world yields the resource.
+    bool Yielded(LocationZones& world) const;
 
     eh::ResourceType resource_ = eh::ResourceType::Wood;
     int count_ = 0;
@@ -47,6 +53,8 @@ private:
     double lastGain_ = 0.0;
     Mine* mine_ = nullptr;
     glm::vec3 standingPlace_{0.0f};
+    ZoneRoute route_;
+    glm::vec3 lastAim_{0.0f};
     float closest_ = 1e9f;
     double closestAt_ = 0.0;
     double standingSince_ = 0.0;

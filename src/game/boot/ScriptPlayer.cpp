@@ -137,9 +137,12 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     commandTime_ = Time::time;
     closest_ = 1e9f;
     closestTime_ = Time::time;
+    routePlanned_ = false;
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
     if (command.kind == ScriptCommand::Kind::Gather)
         gatherer_.Begin(command.resource, command.count, Time::time);
+    const PlayerInventory* backpack = InventoryOf(playerStorageSO);
+    gatherFrom_ = backpack ? backpack->GetResourceCount(command.resource) : 0;
     if (command.kind == ScriptCommand::Kind::Wait) Release();
 }
 
@@ -178,7 +181,13 @@ bool ScriptPlayer::StepGather(const ScriptCommand& c) {
         else
             Steer(direction);
     };
-    switch (gatherer_.Step(Time::time, *hero, *world, *backpack, steer)) {
+    const ScriptGatherer::State state = gatherer_.Step(Time::time, *hero, *world, *backpack, steer);
+    if (state == ScriptGatherer::State::WaitingForProducts) gatherFrom_ = -1;  // nothing mined here
+    const bool over = state == ScriptGatherer::State::Done || state == ScriptGatherer::State::Failed;
+    if (over && gatherFrom_ >= 0)
+        pacing_.AddGathering(c.resource, std::max(0, backpack->GetResourceCount(c.resource) - gatherFrom_),
+                             Time::time - commandTime_);
+    switch (state) {
         case ScriptGatherer::State::Done:
             return true;
         case ScriptGatherer::State::Failed:
@@ -186,7 +195,10 @@ bool ScriptPlayer::StepGather(const ScriptCommand& c) {
                         gatherer_.Problem() + "; " + HeroPlace());
             return true;
         case ScriptGatherer::State::WaitingForRegrowth:
-            pacing_.AddRegrowthWaiting(Time::deltaTime);
+            pacing_.AddRegrowthWaiting(c.resource, Time::deltaTime);
+            return false;
+        case ScriptGatherer::State::WaitingForProducts:
+            pacing_.AddProductWaiting(Time::deltaTime);
             return false;
         default:
             return false;
@@ -194,16 +206,20 @@ bool ScriptPlayer::StepGather(const ScriptCommand& c) {
 }
 
 // One frame of a walk toward `to`: done once closer than `reach`; given up when it has stopped
-// getting closer or has taken too long.
+// getting closer to where it heads or has taken too long.
 bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float distance, float reach,
                             const std::string& target) {
     if (distance < reach) {
         Release();
         return true;
     }
-    if (distance < closest_ - 0.02f) {
-        closest_ = distance;
+    const glm::vec3 at = dependencyContainerSO->PlayerController->GetNode().Position();
+    const glm::vec3 aim = AimFor(c, at, to);
+    const float toAim = glm::length(glm::vec2(aim.x - at.x, aim.z - at.z));
+    if (toAim < closest_ - 0.02f || glm::distance(aim, lastAim_) > 1e-3f) {
+        closest_ = toAim;
         closestTime_ = Time::time;
+        lastAim_ = aim;
     }
     const bool stuck = Time::time - closestTime_ > stuckSeconds;
     if (stuck || Time::time - commandTime_ > walkTimeout) {
@@ -215,11 +231,20 @@ bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float d
         Release();
         return true;
     }
-    const PlayerController* hero = dependencyContainerSO->PlayerController;
-    glm::vec3 direction = to - hero->GetNode().Position();
+    glm::vec3 direction = aim - at;
     direction.y = 0.0f;
     Steer(direction);
     return false;
+}
+
+// Named things are walked to over the open zones; a walk to a point goes straight.
+glm::vec3 ScriptPlayer::AimFor(const ScriptCommand& c, const glm::vec3& at, const glm::vec3& to) {
+    if (c.kind != ScriptCommand::Kind::WalkTo || !dependencyContainerSO->CurrencyWorld) return to;
+    if (!routePlanned_) {
+        route_.Plan(*dependencyContainerSO->CurrencyWorld, at, to);
+        routePlanned_ = true;
+    }
+    return route_.Aim(at, to);
 }
 
 bool ScriptPlayer::Step(ScriptCommand& c) {

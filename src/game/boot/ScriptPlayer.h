@@ -10,6 +10,7 @@
 #include "engine/runtime/Component.h"
 #include "game/boot/PacingLog.h"
 #include "game/boot/ScriptGatherer.h"
+#include "game/boot/ZoneRoute.h"
 #include "game/core/Enums.h"
 
 namespace eh {
@@ -77,6 +78,7 @@ private:
     bool StepGather(const ScriptCommand& command);
     bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
                   const std::string& target);
+    glm::vec3 AimFor(const ScriptCommand& command, const glm::vec3& at, const glm::vec3& to);
     void Fail(const ScriptCommand& command, const std::string& what);
     Node* FindTarget(const std::string& name) const;
     std::string HeroPlace() const;
@@ -90,7 +92,11 @@ private:
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
     Node* walkTarget_ = nullptr;
+    ZoneRoute route_;
+    bool routePlanned_ = false;
+    glm::vec3 lastAim_{0.0f};
     ScriptGatherer gatherer_;
+    int gatherFrom_ = 0;  // what the backpack held when the gather began; -1 for a product
     PacingLog pacing_;
     float closest_ = 0.0f;
     double closestTime_ = 0.0;
