@@ -56,6 +56,8 @@ public:
     // A walk that has not arrived after this long is given up with an error line.
     float walkTimeout = 120.0f;
     float stuckSeconds = 3.0f;
+    // A gather gives up when the backpack has not grown for this long.
+    float gatherPatience = 90.0f;
 
     // Parses the script; a bad line throws std::runtime_error naming the file and line.
     void Load(const std::string& path);

@@ -32,6 +32,8 @@ TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"walk 1\n", "s.txt:1: 'walk' needs Z"},
         {"run 1 2\n", "s.txt:1: unknown command 'run'"},
         {"wait -1\n", "s.txt:1: SECONDS must not be negative"},
+        {"gather Gold 3\n", "s.txt:1: 'gather' needs a RESOURCE (Wood, Rock, Ore, ...)"},
+        {"gather Wood 0\n", "s.txt:1: COUNT must be positive"},
     };
     for (const auto& c : bad) {
         try {
@@ -47,12 +49,13 @@ TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
 class ScriptPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.StartPlay()); }
-    ScriptPlayer& Play(const std::string& text, float limit = 60.0f) {
+    ScriptPlayer& Play(const std::string& text, float limit = 60.0f, float patience = 90.0f) {
         Node* node = game.app->GetScene().CreateNode("ScriptPlayer");
         script = node->AddComponent<ScriptPlayer>();
         script->dependencyContainerSO = &game.app->Registry();
         script->playerStorageSO = &game.app->Storage();
         script->tapHandler = [this](const std::string& name) { return game.app->tapHandler(name); };
+        script->gatherPatience = patience;
         script->LoadText(text);
         for (float t = 0.0f; t < limit && !script->Finished(); t += PlayedGame::kFrame)
             game.Tick();
@@ -79,6 +82,34 @@ TEST_F(ScriptPlayerTest, WalkToABuildingStopsOnItsMarkerSoThatATapBuildsIt) {
         Play("walkto Zone01_Tree\nwait 3\nwalkto Fireplace\nwait 1\ntap FireplaceBuildArea\n");
     EXPECT_EQ(played.Errors(), 0);
     EXPECT_EQ(game.Record().GetCurrencyWorld().WorldBuilds.GetBuildLevel(BuildType::Fireplace), 1);
+}
+
+TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
+    game.Backpack().AddResource(ResourceType::Wood, 60);
+    // From the south zone the east zone's southern neighbour is paid from the east zone.
+    const ScriptPlayer& played = Play(
+        "walkto Zone04_Tree\nwait 3\nwalkto Zone02_Tree\nwait 3\nwalkto WorkbenchWood\nwalkto Zone07_Tree\n");
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_TRUE(ReachOf("Zone07_Tree").Contains(HeroAt()));
+}
+
+TEST_F(ScriptPlayerTest, GatherMinesUntilTheBackpackHoldsEnoughAndReportsThePace) {
+    const ScriptPlayer& played = Play("gather Wood 6\nwait 0.5\n");
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_GE(game.Backpack().GetResourceCount(ResourceType::Wood), 6);
+    const auto pacing = played.Report()["pacing"];
+    EXPECT_GE(pacing["obtained"]["Wood"].get<int>(), 6);
+    EXPECT_GT(pacing["perSecondWhileGathering"]["Wood"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(pacing["waitCommands"].get<double>(), 0.5);
+    EXPECT_TRUE(game.Record().GetCurrencyWorld().WorldZones.GetUnLockedZones().empty())
+        << "mining paid for no zone";
+}
+
+TEST_F(ScriptPlayerTest, GatherGivesUpWhenNothingOfThatKindGrowsNearby) {
+    LogCapture log;
+    const ScriptPlayer& played = Play("gather Ore 3\n", 60.0f, 4.0f);
+    EXPECT_EQ(played.Errors(), 1);
+    EXPECT_TRUE(log.Contains("script line 1: gather Ore 3: got 0 of 3 in the last 4 s; the hero stood at ("));
 }
 
 TEST_F(ScriptPlayerTest, AWalkThatCannotArriveSaysWhereTheHeroStood) {
