@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/CharacterMover.h"
@@ -104,11 +106,16 @@ private:
         changed_ = false;
     }
 
+    // Opening a zone only takes walls away, and buildings do not stand in the hero's way: what was
+    // reached once stays reachable.
     std::optional<glm::vec3> Reach(const Node& node, const std::string& when) {
-        EnsureGroundKnown();
         const NodeReach reach = ReachOf(node, game_.Hero());
+        const auto key =
+            std::make_pair(&node, glm::ivec2(glm::round(glm::vec2(reach.point.x, reach.point.z) * 10.0f)));
+        if (const auto known = reached_.find(key); known != reached_.end()) return known->second;
+        EnsureGroundKnown();
         const HeroReachProbe::Approach approach = probe_.ClosestApproach(reach);
-        if (approach.distance < reach.distance) return approach.standing;
+        if (approach.distance < reach.distance) return reached_[key] = approach.standing;
         Problem("the " + reach.what + " at " + Where(reach.point) + " cannot be reached " + when +
                 ": the hero gets no closer than " + Number(approach.distance) + ", its reach is " +
                 Number(reach.distance));
@@ -298,7 +305,6 @@ private:
         game_.app->tapHandler(build.GetNode().name + "BuildArea");
         game_.Run(0.5f);
         game_.Backpack().Clear();
-        changed_ = true;
         if (build.BuildLevel == before)
             Problem(build.GetNode().name + " was not built from its marker, standing at " + Where(standing));
         return build.BuildLevel > before;
@@ -321,7 +327,14 @@ private:
     LocationZones& location_;
     HeroReachProbe probe_;
     std::set<ResourceType> obtainable_;
-    bool changed_ = true;  // a zone opened or a building grew since the last look at the ground
+    bool changed_ = true;  // a zone opened since the last look at the ground
+    struct Before {
+        bool operator()(const std::pair<const Node*, glm::ivec2>& a,
+                        const std::pair<const Node*, glm::ivec2>& b) const {
+            return std::tie(a.first, a.second.x, a.second.y) < std::tie(b.first, b.second.x, b.second.y);
+        }
+    };
+    std::map<std::pair<const Node*, glm::ivec2>, glm::vec3, Before> reached_;
 };
 
 std::string Lines(const std::vector<std::string>& lines) {
