@@ -139,12 +139,16 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     closestTime_ = Time::time;
     routePlanned_ = false;
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
-    if (command.kind == ScriptCommand::Kind::Gather) gatherer_.patience = gatherPatience;
+    if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
+    if (command.kind == ScriptCommand::Kind::Wait) Release();
+}
+
+void ScriptPlayer::BeginGather(const ScriptCommand& command) {
+    gatherer_.patience = gatherPatience;
     gatherer_.stuckSeconds = stuckSeconds;
     gatherer_.Begin(command.resource, command.count, Time::time);
     const PlayerInventory* backpack = InventoryOf(playerStorageSO);
     gatherFrom_ = backpack ? backpack->GetResourceCount(command.resource) : 0;
-    if (command.kind == ScriptCommand::Kind::Wait) Release();
 }
 
 Node* ScriptPlayer::FindTarget(const std::string& name) const {

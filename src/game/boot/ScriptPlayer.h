@@ -33,8 +33,9 @@ struct ScriptCommand {
 
 // Plays a text script through the joystick, one command a line:
 //   walk X Z            steer toward the world point (X, Z) until the hero is within 0.5 units
-//   walkto NAME         steer toward the named node (a zone, building, workbench drop point, mine,
-//                       pick-up; "Parent/Child" for a node inside another) until within its reach
+//   walkto NAME         walk over the open zones to the named node (a zone, building, workbench drop
+//                       point, mine, pick-up; "Parent/Child" for a node inside another) until within
+//                       its reach
 //   gather RESOURCE N   mine the nearest grown mines of RESOURCE until the backpack holds N
 //   move DX DZ SECONDS  hold the stick toward the world direction (DX, DZ) for that long
 //   wait SECONDS        let go of the stick and wait (game time)
@@ -77,6 +78,7 @@ private:
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);
+    void BeginGather(const ScriptCommand& command);
     bool StepGather(const ScriptCommand& command);
     bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
                   const std::string& target);
