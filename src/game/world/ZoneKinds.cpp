@@ -65,7 +65,8 @@ glm::vec3 EdgeOf(Anchor side) {
 void AddPresetsAndWalls(Zone& zone, Node& node) {
     for (Anchor side : {Anchor::Left, Anchor::Right, Anchor::Top, Anchor::Bottom}) {
         const glm::vec3 edge = EdgeOf(side);
-        zone.dropPointPresets.push_back(DropPointPreset{side, edge * kDropPointDepth, {}, {}, {0.0f, 1.2f, 0.0f}});
+        zone.dropPointPresets.push_back(
+            DropPointPreset{side, edge * kDropPointDepth, {}, {}, {0.0f, 1.2f, 0.0f}});
         Node* wall = node.CreateChild("Wall" + std::string(ToString(side)));
         wall->SetLocalPosition(edge * (kTile * 0.5f) + glm::vec3(0.0f, 1.0f, 0.0f));
         const bool alongX = side == Anchor::Top || side == Anchor::Bottom;
