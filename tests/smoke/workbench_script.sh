@@ -9,68 +9,27 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 src="$2"
 { cat "$src/tests/smoke/scripts/first_loop.txt"; cat <<'SCRIPT'
-# the trees again as they grow back
-walk -0.8 4.4
-wait 4
-walk 1.4 4.5
-wait 4
-walk 1.8 1.5
-wait 4
-walk -1.7 1.4
-wait 4
-walk -1.8 -1.6
+# the south zone, paid with wood, and what its workbench costs
+gather Wood 20
+walkto Zone04_Tree
 wait 5
-# the south zone's drop point until it is paid and has risen
-walk 0 -2.3
-wait 8
-# its trees, then the camp's trees as they grow back
-walk -1.5 -3.4
-wait 4
-walk 2.1 -3.6
-wait 4
-walk -1.8 -1.6
-wait 4
-walk -1.7 1.4
-wait 4
-walk 1.8 1.5
-wait 4
-walk 1.4 4.5
-wait 4
-walk -0.8 4.4
-wait 4
-walk 1.4 4.5
-wait 4
-walk -1.7 1.4
-wait 4
-walk -1.5 -3.4
-wait 4
-walk 2.1 -3.6
-wait 4
-walk 1.8 1.5
-wait 4
+gather Wood 40
+gather Rock 10
 # the wood workbench: onto its marker, stand still, tap the panel
-walk 0 -4.4
+walkto WorkbenchWood
 wait 1.5
 tap WorkbenchWoodBuildArea
 wait 2
-# the camp's trees for the workbench's input
-walk -1.8 -1.6
-wait 4
-walk -1.7 1.4
-wait 4
-walk 1.4 4.5
-wait 4
-walk -0.8 4.4
-wait 4
-# feed it: stand on the drop point
-walk -2.3 -5.4
+# wood for its input, fed at its drop point
+gather Wood 20
+walkto WorkbenchWood/DropPointMachine
 wait 3
 # balks come off the machine every few seconds; take them from the output stack
 wait 10
-walk 2.45 -5.6
+walkto WorkbenchWood/Workbench
 wait 1
 # step back and let a few more be made
-walk 0.5 -3.6
+walkto Fireplace
 wait 9
 save
 quit

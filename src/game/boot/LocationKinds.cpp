@@ -8,6 +8,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/SceneBuilder.h"
 #include "game/resources/Mine.h"
+#include "game/resources/PickUpResource.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
 
@@ -30,8 +31,8 @@ Zone* ZoneWithIndex(const std::vector<Zone*>& zones, int index) {
     return nullptr;
 }
 
-// Mines and buildings are authored in lists of their own; each moves into the scenery of the zone it
-// stands in, so that it shows, loads and opens with that zone.
+// Mines, buildings and pick-ups are authored in lists of their own; each moves into the scenery of the zone
+// it stands in, so that it shows, loads and opens with that zone.
 void MoveIntoZones(Node& root, const std::vector<Zone*>& zones) {
     for (Mine* mine : root.GetComponentsInChildren<Mine>(true)) {
         Zone* zone = mine->zoneIndex >= 0 ? ZoneWithIndex(zones, mine->zoneIndex) : nullptr;
@@ -43,6 +44,17 @@ void MoveIntoZones(Node& root, const std::vector<Zone*>& zones) {
         Zone* zone = ZoneAt(zones, build->GetNode().Position());
         if (zone && zone->EnviromentContainer && !build->GetNode().IsChildOf(&zone->GetNode()))
             build->GetNode().SetParent(zone->EnviromentContainer, true);
+    }
+    // Loose pick-ups too, so that one in a locked zone lies there only once the zone is open; those
+    // on the slots of a building's stacks go with their building.
+    for (PickUpResource* pickUp : root.GetComponentsInChildren<PickUpResource>(true)) {
+        Node& node = pickUp->GetNode();
+        if (node.Parent() && node.Parent()->GetComponentInParent<Build>()) continue;
+        Zone* zone = ZoneAt(zones, node.Position());
+        if (!zone) continue;
+        pickUp->parentZoneVariant = zone->ZoneVariant;
+        if (zone->EnviromentContainer && !node.IsChildOf(&zone->GetNode()))
+            node.SetParent(zone->EnviromentContainer, true);
     }
 }
 

@@ -1,21 +1,29 @@
 #include "game/boot/ScriptPlayer.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "game/boot/NodeReach.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
+#include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
 
 namespace eh {
 
 namespace {
+
+constexpr float kReachMargin = 0.15f;
 
 std::string StripComment(const std::string& line) {
     const auto hash = line.find('#');
@@ -47,13 +55,20 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         c.seconds = number("SECONDS");
-    } else if (word == "tap") {
-        c.kind = ScriptCommand::Kind::Tap;
+    } else if (word == "tap" || word == "walkto") {
+        c.kind = word == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::WalkTo;
         std::getline(in >> std::ws, c.name);
         while (!c.name.empty() && (c.name.back() == ' ' || c.name.back() == '\t' || c.name.back() == '\r'))
             c.name.pop_back();
-        if (c.name.empty()) Fail(source, line, "'tap' needs a NAME");
+        if (c.name.empty()) Fail(source, line, "'" + word + "' needs a NAME");
         return c;
+    } else if (word == "gather") {
+        c.kind = ScriptCommand::Kind::Gather;
+        std::string resource;
+        if (!(in >> resource) || !TryParse(resource, c.resource) || c.resource == ResourceType::None)
+            Fail(source, line, "'gather' needs a RESOURCE (Wood, Rock, Ore, ...)");
+        c.count = static_cast<int>(number("COUNT"));
+        if (c.count <= 0) Fail(source, line, "COUNT must be positive");
     } else if (word == "save") {
         c.kind = ScriptCommand::Kind::Save;
     } else if (word == "quit") {
@@ -120,33 +135,149 @@ void ScriptPlayer::Release() {
 void ScriptPlayer::Begin(ScriptCommand& command) {
     commandBegun_ = true;
     commandTime_ = Time::time;
+    closest_ = 1e9f;
+    closestTime_ = Time::time;
+    routePlanned_ = false;
+    walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
+    if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
     if (command.kind == ScriptCommand::Kind::Wait) Release();
+}
+
+void ScriptPlayer::BeginGather(const ScriptCommand& command) {
+    gatherer_.patience = gatherPatience;
+    gatherer_.stuckSeconds = stuckSeconds;
+    gatherer_.Begin(command.resource, command.count, Time::time);
+    const PlayerInventory* backpack = InventoryOf(playerStorageSO);
+    gatherFrom_ = backpack ? backpack->GetResourceCount(command.resource) : 0;
+}
+
+Node* ScriptPlayer::FindTarget(const std::string& name) const {
+    const auto slash = name.find('/');
+    Node* node = GetScene().FindNode(name.substr(0, slash));
+    if (node && slash != std::string::npos) node = node->Find(name.substr(slash + 1));
+    return node;
+}
+
+std::string ScriptPlayer::HeroPlace() const {
+    const PlayerController* hero = dependencyContainerSO ? dependencyContainerSO->PlayerController : nullptr;
+    if (!hero) return "no hero";
+    const glm::vec3 p = hero->GetNode().Position();
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", p.x, p.z);
+    return std::string("the hero stood at ") + text;
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& what) {
+    Log::Error("script line " + std::to_string(command.line) + ": " + what);
+    ++errors_;
+}
+
+bool ScriptPlayer::StepGather(const ScriptCommand& c) {
+    PlayerController* hero = dependencyContainerSO->PlayerController;
+    LocationZones* world = dependencyContainerSO->CurrencyWorld;
+    PlayerInventory* backpack = InventoryOf(playerStorageSO);
+    if (!hero || !world || !backpack) {
+        Fail(c, "gather without a hero in a world");
+        return true;
+    }
+    const auto steer = [this](const glm::vec3& direction) {
+        if (glm::dot(direction, direction) < 1e-12f)
+            Release();
+        else
+            Steer(direction);
+    };
+    const ScriptGatherer::State state = gatherer_.Step(Time::time, *hero, *world, *backpack, steer);
+    if (state == ScriptGatherer::State::WaitingForProducts) gatherFrom_ = -1;  // nothing mined here
+    const bool over = state == ScriptGatherer::State::Done || state == ScriptGatherer::State::Failed;
+    if (over && gatherFrom_ >= 0)
+        pacing_.AddGathering(c.resource, std::max(0, backpack->GetResourceCount(c.resource) - gatherFrom_),
+                             Time::time - commandTime_);
+    switch (state) {
+        case ScriptGatherer::State::Done:
+            return true;
+        case ScriptGatherer::State::Failed:
+            Fail(c, "gather " + std::string(ToString(c.resource)) + " " + std::to_string(c.count) + ": " +
+                        gatherer_.Problem() + "; " + HeroPlace());
+            return true;
+        case ScriptGatherer::State::WaitingForRegrowth:
+            pacing_.AddRegrowthWaiting(c.resource, Time::deltaTime);
+            return false;
+        case ScriptGatherer::State::WaitingForProducts:
+            pacing_.AddProductWaiting(Time::deltaTime);
+            return false;
+        default:
+            return false;
+    }
+}
+
+// One frame of a walk toward `to`: done once closer than `reach`; given up when it has stopped
+// getting closer to where it heads or has taken too long.
+bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float distance, float reach,
+                            const std::string& target) {
+    if (distance < reach) {
+        Release();
+        return true;
+    }
+    const glm::vec3 at = dependencyContainerSO->PlayerController->GetNode().Position();
+    const glm::vec3 aim = AimFor(c, at, to);
+    const float toAim = glm::length(glm::vec2(aim.x - at.x, aim.z - at.z));
+    if (toAim < closest_ - 0.02f || glm::distance(aim, lastAim_) > 1e-3f) {
+        closest_ = toAim;
+        closestTime_ = Time::time;
+        lastAim_ = aim;
+    }
+    const bool stuck = Time::time - closestTime_ > stuckSeconds;
+    if (stuck || Time::time - commandTime_ > walkTimeout) {
+        char text[160];
+        std::snprintf(text, sizeof text, ": %s, %.2f from %s (reached within %.2f)",
+                      stuck ? "stuck" : "too slow", distance, target.c_str(), reach);
+        Fail(c, std::string(c.kind == ScriptCommand::Kind::WalkTo ? "walkto " + c.name : "walk") +
+                    " did not arrive" + text + "; " + HeroPlace());
+        Release();
+        return true;
+    }
+    glm::vec3 direction = aim - at;
+    direction.y = 0.0f;
+    Steer(direction);
+    return false;
+}
+
+// Named things are walked to over the open zones; a walk to a point goes straight.
+glm::vec3 ScriptPlayer::AimFor(const ScriptCommand& c, const glm::vec3& at, const glm::vec3& to) {
+    if (c.kind != ScriptCommand::Kind::WalkTo || !dependencyContainerSO->CurrencyWorld) return to;
+    if (!routePlanned_) {
+        route_.Plan(*dependencyContainerSO->CurrencyWorld, at, to);
+        routePlanned_ = true;
+    }
+    return route_.Aim(at, to);
 }
 
 bool ScriptPlayer::Step(ScriptCommand& c) {
     const double elapsed = Time::time - commandTime_;
     switch (c.kind) {
-        case ScriptCommand::Kind::Walk: {
+        case ScriptCommand::Kind::Walk:
+        case ScriptCommand::Kind::WalkTo: {
             PlayerController* hero = dependencyContainerSO->PlayerController;
             if (!hero) {
-                Log::Error("script line " + std::to_string(c.line) + ": walk without a hero");
-                ++errors_;
+                Fail(c, "walk without a hero");
                 return true;
             }
-            glm::vec3 to = glm::vec3(c.vector.x, 0.0f, c.vector.y) - hero->GetNode().Position();
-            to.y = 0.0f;
-            if (glm::length(to) <= arriveDistance) {
-                Release();
+            const glm::vec3 at = hero->GetNode().Position();
+            if (c.kind == ScriptCommand::Kind::Walk) {
+                const glm::vec3 to(c.vector.x, 0.0f, c.vector.y);
+                char target[64];
+                std::snprintf(target, sizeof target, "(%.2f, %.2f)", to.x, to.z);
+                const float distance = glm::length(glm::vec2(to.x - at.x, to.z - at.z));
+                return StepWalk(c, to, distance, arriveDistance + 1e-4f, target);
+            }
+            if (!walkTarget_) {
+                Fail(c, "walkto: nothing is named '" + c.name + "'");
                 return true;
             }
-            if (elapsed > walkTimeout) {
-                Log::Error("script line " + std::to_string(c.line) + ": walk did not arrive");
-                ++errors_;
-                Release();
-                return true;
-            }
-            Steer(to);
-            return false;
+            const NodeReach reach = ReachOf(*walkTarget_, *hero);
+            // Stop a little inside the reach, so that standing there holds.
+            const float inside = std::max(reach.distance - kReachMargin, reach.distance * 0.5f);
+            return StepWalk(c, reach.point, reach.DistanceFrom(at), inside, reach.what);
         }
         case ScriptCommand::Kind::Move:
             if (elapsed + 1e-6 >= c.seconds) {
@@ -155,14 +286,15 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             }
             Steer(glm::vec3(c.vector.x, 0.0f, c.vector.y));
             return false;
+        case ScriptCommand::Kind::Gather:
+            return StepGather(c);
         case ScriptCommand::Kind::Wait:
-            return elapsed + 1e-6 >= c.seconds;
+            if (elapsed + 1e-6 < c.seconds) return false;
+            pacing_.AddWaiting(c.seconds);
+            return true;
         case ScriptCommand::Kind::Tap:
-            if (!tapHandler || !tapHandler(c.name)) {
-                Log::Error("script line " + std::to_string(c.line) + ": nothing took the tap on '" + c.name +
-                           "'");
-                ++errors_;
-            }
+            if (!tapHandler || !tapHandler(c.name))
+                Fail(c, "nothing took the tap on '" + c.name + "'; " + HeroPlace());
             return true;
         case ScriptCommand::Kind::Save:
             if (playerStorageSO) playerStorageSO->SavePlayer();
@@ -176,11 +308,14 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
 
 void ScriptPlayer::Update() {
     if (finished_ || !InGame()) return;
+    PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
     if (!started_) {
         started_ = true;
         startTime_ = Time::time;
         startFrame_ = Time::frameCount;
+        if (record) pacing_.Begin(Time::time, *record);
     }
+    if (record) pacing_.Update(Time::time, *record);
     while (current_ < commands_.size()) {
         ScriptCommand& c = commands_[current_];
         if (!commandBegun_) Begin(c);
@@ -209,6 +344,7 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
         for (const auto& item : playerStorageSO->concretePlayerData->playerInventory.inventoryItems)
             backpack[NameOrNumber(item.ResourceType)] = item.Count;
     report["backpack"] = backpack;
+    if (started_) report["pacing"] = pacing_.Report(Time::time);
     for (const auto& extend : reportExtensions)
         extend(report);
     return report;

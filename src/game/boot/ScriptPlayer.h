@@ -8,31 +8,43 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/boot/PacingLog.h"
+#include "game/boot/ScriptGatherer.h"
+#include "game/boot/ZoneRoute.h"
+#include "game/core/Enums.h"
 
 namespace eh {
 
 class DependencyContainer;
 class PlayerStorage;
+class Node;
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind { Walk, Move, Wait, Tap, Save, Quit };
+    enum class Kind { Walk, WalkTo, Gather, Move, Wait, Tap, Save, Quit };
     Kind kind = Kind::Wait;
     glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
     float seconds = 0.0f;
-    std::string name;  // tap
+    std::string name;                                    // walkto, tap
+    eh::ResourceType resource = eh::ResourceType::None;  // gather
+    int count = 0;                                       // gather
     int line = 0;
 };
 
 // Plays a text script through the joystick, one command a line:
 //   walk X Z            steer toward the world point (X, Z) until the hero is within 0.5 units
+//   walkto NAME         walk over the open zones to the named node (a zone, building, workbench drop
+//                       point, mine, pick-up; "Parent/Child" for a node inside another) until within
+//                       its reach
+//   gather RESOURCE N   mine the nearest grown mines of RESOURCE until the backpack holds N
 //   move DX DZ SECONDS  hold the stick toward the world direction (DX, DZ) for that long
 //   wait SECONDS        let go of the stick and wait (game time)
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
 //   save                save the player record now
 //   quit                end the script
 // Blank lines and text after '#' are ignored. Commands run one after another; the first starts when
-// a game is in play.
+// a game is in play. A walk that stops getting closer for `stuckSeconds`, or has not arrived after
+// `walkTimeout`, fails with an error line that says where the hero stood.
 class ScriptPlayer : public Component {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -44,6 +56,9 @@ public:
     float arriveDistance = 0.5f;
     // A walk that has not arrived after this long is given up with an error line.
     float walkTimeout = 120.0f;
+    float stuckSeconds = 3.0f;
+    // A gather gives up when the backpack has not grown for this long.
+    float gatherPatience = 90.0f;
 
     // Parses the script; a bad line throws std::runtime_error naming the file and line.
     void Load(const std::string& path);
@@ -63,6 +78,14 @@ private:
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);
+    void BeginGather(const ScriptCommand& command);
+    bool StepGather(const ScriptCommand& command);
+    bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
+                  const std::string& target);
+    glm::vec3 AimFor(const ScriptCommand& command, const glm::vec3& at, const glm::vec3& to);
+    void Fail(const ScriptCommand& command, const std::string& what);
+    Node* FindTarget(const std::string& name) const;
+    std::string HeroPlace() const;
 
     std::vector<ScriptCommand> commands_;
     std::size_t current_ = 0;
@@ -72,6 +95,15 @@ private:
     int errors_ = 0;
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
+    Node* walkTarget_ = nullptr;
+    ZoneRoute route_;
+    bool routePlanned_ = false;
+    glm::vec3 lastAim_{0.0f};
+    ScriptGatherer gatherer_;
+    int gatherFrom_ = 0;  // what the backpack held when the gather began; -1 for a product
+    PacingLog pacing_;
+    float closest_ = 0.0f;
+    double closestTime_ = 0.0;
     int startFrame_ = 0;
 };
 

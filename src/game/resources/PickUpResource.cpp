@@ -3,8 +3,10 @@
 #include "engine/runtime/Node.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/FindedObjectUIEvents.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
 
 namespace eh {
 
@@ -19,9 +21,43 @@ void PickUpResource::PickUp(Node* pointPickUp) {
         GetNode().Position(), pointPickUp, ResourceType, [this] { Arrived(); }, true);
 }
 
+void PickUpResource::OnEnable() {
+    GameManagerEvents::PlayerLoadedAction.Add(this, [this] { Load(); });
+    Load();
+}
+
+void PickUpResource::OnDisable() {
+    GameManagerEvents::PlayerLoadedAction.Remove(this);
+}
+
+WorldRewardResources* PickUpResource::Records() const {
+    if (RewardID < 0 || !playerStorageSO || !playerStorageSO->concretePlayerData) return nullptr;
+    PlayerData& player = *playerStorageSO->concretePlayerData;
+    const LocationZones* location = GetNode().GetComponentInParent<LocationZones>();
+    const WorldType world = location ? location->WorldType : player.ConcreteWorld;
+    return &player.GetCurrencyWorld(world).WorldRewardResources;
+}
+
+bool PickUpResource::IsTaken() const {
+    const WorldRewardResources* records = Records();
+    if (!records) return false;
+    // Only looked up: a pick-up still lying there adds no record.
+    for (const WorldRewardResource& record : records->worldRewardResources)
+        if (record.ID == RewardID) return record.IsRewarded;
+    return false;
+}
+
+void PickUpResource::Load() {
+    if (IsTaken()) Destruct();
+}
+
 void PickUpResource::Arrived() {
     if (playerStorageSO && playerStorageSO->concretePlayerData)
         playerStorageSO->concretePlayerData->playerInventory.AddResource(ResourceType, 1);
+    if (WorldRewardResources* records = Records()) {
+        records->UpdateRewardInfo(RewardID, true);
+        playerStorageSO->SavePlayer();
+    }
     // The collected-resource analytics line belongs to the analytics code (needMetrics).
     FreeResourcePoint();
     if (ResourceType == ResourceType::Key) {

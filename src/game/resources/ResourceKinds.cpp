@@ -5,6 +5,9 @@
 // "zone" (index of the zone the mine belongs to), "MultiplayResource", "DestructReward", "radius"
 // (of the volume the hero meets), "restoreDelay" ([min, max] seconds, overrides the table).
 //
+// PickUpResource settings: "resource", "needMetrics", "radius", "RewardID" (key of the record that
+// keeps it taken, unique within its world).
+//
 // ResourceStorage settings: "rows" (along z), "columns" (along x), "lines" (layers along y),
 // "startPos", "stepOffset", "useTriggers", "slotTemplate" (template of one slot), "slotColour".
 #include <string>
@@ -180,12 +183,13 @@ void BuildPlainMine(Node& node, const DataNode& s, SceneBuilder& builder) {
 }
 
 void BuildPickUpResource(Node& node, const DataNode& s, SceneBuilder& builder) {
-    s.OnlyKeys({"resource", "needMetrics", "radius"});
+    s.OnlyKeys({"resource", "needMetrics", "radius", "RewardID"});
     node.tag = Tags::PickUp();
     node.layer = Layers::PickUp;
     auto* pickUp = AddWired<PickUpResource>(node, builder.assets);
     pickUp->ResourceType = s["resource"].Enum<ResourceType>();
     pickUp->needMetrics = s.Bool("needMetrics", true);
+    pickUp->RewardID = s.Int("RewardID", -1);
     pickUp->Trigger = Collider::AddSphere(node, s.PositiveFloat("radius", 0.5f), true);
     Node* body = Body(node);
     pickUp->BodyTransform = body;

@@ -92,22 +92,26 @@ void Zone::AsyncLoadZone(LocationZones& location) {
             ZoneIndex);
     const bool locked = record ? record->Locked : true;
     if (tutorialTarget) dependencyContainerSO->Tutorial().CompleteTarget(tutorialTarget, !locked);
-    if (record) {
-        for (auto& entry : BuildUpgradeResources.inventoryItems) {
-            for (const auto& paid : record->CollectedResources) {
-                if (paid.ResourceType != entry.ResourceType) continue;
-                entry.CollectedCount = paid.CollectedCount;
-                entry.CollectedCountInProcess = paid.CollectedCount;
-                break;
-            }
-        }
-    }
-    UpdatePanel();
     VisualOpenZone(!locked, nullptr);
+    // Closing clears the price, so what was paid into a locked zone is read back after it.
+    if (record && IsLocked) RestorePaidResources(*record);
+    UpdatePanel();
     dependencyContainerSO->Tutorial().InitNeedResources(tutorialTarget, BuildUpgradeResources);
     Init();
     if (DefaultUnlocked) VisualOpenZone(true, nullptr);
     ZoneLoadedAction.Raise(this);
+}
+
+void Zone::RestorePaidResources(const PlayerZone& record) {
+    for (auto& entry : BuildUpgradeResources.inventoryItems) {
+        for (const auto& paid : record.CollectedResources) {
+            if (paid.ResourceType != entry.ResourceType) continue;
+            const int kept = std::clamp(paid.CollectedCount, 0, entry.Count);
+            entry.CollectedCount = kept;
+            entry.CollectedCountInProcess = kept;
+            break;
+        }
+    }
 }
 
 const DropPointPreset* Zone::PresetFor(Anchor anchor) const {
@@ -256,7 +260,12 @@ void Zone::OnFlightArrived(std::size_t entry, int count) {
     if (!IsLocked || entry >= BuildUpgradeResources.inventoryItems.size()) return;
     BuildUpgradeResources.inventoryItems[entry].AddResource(count);
     UpdatePanel();
-    if (!PricePaid()) return;
+    // Every piece that arrives is kept in the record, so that a restart loses nothing paid.
+    if (!PricePaid()) {
+        SaveProgress(true);
+        return;
+    }
+    SaveOpening();
     ShowPanelBackground(false);
     StartRoutine(MultiUnlock());
     VisualOpenZone(true, nullptr);
@@ -324,10 +333,22 @@ void Zone::OpenAnimationDone(std::function<void()> callback) {
     if (callback) callback();
 }
 
-void Zone::SaveData() {
+// A zone paid in full is open for good, even if the game ends before its opening animation does:
+// its record and those of the zones opening with it say so before the save that follows.
+void Zone::SaveOpening() {
+    SaveProgress(false);
+    for (Zone* zone : MultiUnlockZones)
+        if (zone && zone != this) zone->SaveProgress(false);
+}
+
+void Zone::SaveProgress(bool locked) {
     if (!InGame() || !playerStorageSO || !playerStorageSO->concretePlayerData) return;
-    playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.ChangeZoneData(ZoneIndex,
-                                                                                               *this);
+    playerStorageSO->concretePlayerData->GetCurrencyWorld(WorldType).WorldZones.ChangeZoneData(
+        ZoneIndex, locked, BuildUpgradeResources);
+}
+
+void Zone::SaveData() {
+    SaveProgress(IsLocked);
 }
 
 void Zone::OpenZone(bool open) {

@@ -21,6 +21,7 @@ class StatusBar;
 class NeedBuild;
 class TutorialTarget;
 class Node;
+struct PlayerZone;
 
 // A tile of land that starts locked (hidden, walled off) and opens when its price is paid piece by
 // piece. Opening raises it with a short animation, loads its buildings, refreshes its neighbours and
@@ -85,6 +86,9 @@ public:
     // Recomputes data that depends on the other zones, once every zone is loaded.
     virtual void UpdateValidateData();
     void SaveData();
+    // Writes the price paid so far into the zone's record with that lock state.
+    void SaveProgress(bool locked);
+    void SaveOpening();
     void OpenZone(bool open);
     void ShowZone(bool show);
     void PrepareToCompletedDrop();
@@ -108,6 +112,7 @@ protected:
     void UpdatePanel();
     void RefreshWalls();
     bool PricePaid() const;
+    void RestorePaidResources(const PlayerZone& record);
     const DropPointPreset* PresetFor(Anchor anchor) const;
     Node* WallFor(Anchor anchor) const;
 

@@ -18,6 +18,10 @@ namespace {
 constexpr float kTile = 6.0f;
 // With the hero's contact sphere (0.6) a hero enters the drop volume 2.5 units from the drop point.
 constexpr float kDropVolumeRadius = 1.9f;
+// The drop point lies 1.2 behind the wall of the locked zone: the hero standing at the wall is well
+// within paying distance (2 units), and the paying ground reaches less than 0.8 into the open zone,
+// which leaves room there for the markers of buildings.
+constexpr float kDropPointDepth = 1.8f;
 
 glm::vec4 GroundColour(ZoneVariant variant) {
     switch (variant) {
@@ -61,7 +65,8 @@ glm::vec3 EdgeOf(Anchor side) {
 void AddPresetsAndWalls(Zone& zone, Node& node) {
     for (Anchor side : {Anchor::Left, Anchor::Right, Anchor::Top, Anchor::Bottom}) {
         const glm::vec3 edge = EdgeOf(side);
-        zone.dropPointPresets.push_back(DropPointPreset{side, edge * 2.2f, {}, {}, {0.0f, 1.2f, 0.0f}});
+        zone.dropPointPresets.push_back(
+            DropPointPreset{side, edge * kDropPointDepth, {}, {}, {0.0f, 1.2f, 0.0f}});
         Node* wall = node.CreateChild("Wall" + std::string(ToString(side)));
         wall->SetLocalPosition(edge * (kTile * 0.5f) + glm::vec3(0.0f, 1.0f, 0.0f));
         const bool alongX = side == Anchor::Top || side == Anchor::Bottom;

@@ -42,6 +42,21 @@ protected:
         location->zones.push_back(zone);
         return zone;
     }
+    // The same zone as a new start of the game builds and loads it from the record.
+    Zone* Restart(Zone* zone) {
+        Node* n = scene.CreateNode(zone->GetNode().name + "Again");
+        n->SetLocalPosition(zone->GetNode().Position());
+        auto* again = AddWired<Zone>(*n, assets);
+        again->ZoneIndex = zone->ZoneIndex;
+        again->dropAnchor = zone->dropAnchor;
+        for (const auto& item : zone->BuildUpgradeResources.inventoryItems)
+            again->BuildUpgradeResources.inventoryItems.emplace_back(item.ResourceType, item.Count);
+        registry.InGame = false;
+        again->AsyncLoadZone(*location);
+        registry.InGame = true;
+        return again;
+    }
+    PlayerZone& Record(Zone* zone) { return World().WorldZones.GetZoneData(zone->ZoneIndex); }
     void StandAt(Zone* zone) { hero->SetPosition(zone->DropPointPosition() + glm::vec3(0.5f, 0, 0)); }
     int Wood() { return Backpack().GetResourceCount(ResourceType::Wood); }
 
@@ -115,6 +130,50 @@ TEST_F(ZonePaymentTest, PayingOpensTheZoneAndItsGroupOneAfterAnother) {
     Run(0.1f);
     EXPECT_FALSE(second->IsLocked) << "0.1 s later";
     EXPECT_EQ(World().WorldZones.GetZoneData(first->ZoneIndex).Locked, false) << "saved in play";
+}
+
+TEST_F(ZonePaymentTest, WhatWasPaidIntoALockedZoneIsThereAfterARestart) {
+    AddZone(0, {});
+    Zone* zone = AddZone(6, {{ResourceType::Wood, 10}, {ResourceType::Rock, 6}});
+    zone->RefreshZone();
+    Backpack().AddResource(ResourceType::Wood, 4);
+    Backpack().AddResource(ResourceType::Rock, 2);
+    StandAt(zone);
+    zone->StartDrop();
+    Run(0.5f);
+    ASSERT_EQ(Wood(), 0);
+    const auto& paid = Record(zone).CollectedResources;
+    ASSERT_EQ(paid.size(), 2u) << "each arrival is written into the record";
+    EXPECT_EQ(paid[0].CollectedCount, 4);
+    EXPECT_EQ(paid[1].CollectedCount, 2);
+
+    Zone* again = Restart(zone);
+    EXPECT_TRUE(again->IsLocked);
+    EXPECT_EQ(again->BuildUpgradeResources.inventoryItems[0].CollectedCount, 4);
+    EXPECT_EQ(again->BuildUpgradeResources.inventoryItems[1].CollectedCount, 2);
+    EXPECT_EQ(again->BuildUpgradeResources.inventoryItems[1].CollectedCountInProcess, 2);
+    EXPECT_EQ(Record(zone).CollectedResources[0].CollectedCount, 4) << "loading keeps the record";
+}
+
+TEST_F(ZonePaymentTest, AZonePaidInFullIsSavedOpenBeforeItsAnimationEnds) {
+    AddZone(0, {});
+    Zone* zone = AddZone(6, {{ResourceType::Wood, 3}});
+    Zone* grouped = AddZone(12, {{ResourceType::Wood, 50}});
+    zone->MultiUnlockZones = {grouped};
+    for (Zone* z : {zone, grouped}) {
+        z->locationBody = z->GetNode().CreateChild("Body");
+        z->EnviromentContainer = z->GetNode().CreateChild("Enviroment");
+    }
+    zone->RefreshZone();
+    Backpack().AddResource(ResourceType::Wood, 3);
+    StandAt(zone);
+    zone->StartDrop();
+    Run(0.2f);
+    ASSERT_EQ(Wood(), 0);
+    EXPECT_TRUE(zone->IsLocked) << "still rising";
+    EXPECT_FALSE(Record(zone).Locked) << "but kept open already";
+    EXPECT_FALSE(Record(grouped).Locked) << "with the zones that open with it";
+    EXPECT_FALSE(Restart(zone)->IsLocked);
 }
 
 TEST_F(ZonePaymentTest, ARequiredBuildingHoldsPaymentsBack) {

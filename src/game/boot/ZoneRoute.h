@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eh {
+
+class LocationZones;
+
+// The way between two points of a location over its open zones, for scripted walking: open zones
+// that share an edge meet without a wall, so the hero gets from tile to tile by heading for the
+// centre of the next one. The goal's tile is the open tile holding the goal or, for a goal beyond
+// the open ground (a locked zone's drop point), the open tile nearest to it.
+class ZoneRoute {
+public:
+    void Plan(const LocationZones& location, const glm::vec3& from, const glm::vec3& goal);
+    // Where to head for now: the next tile centre not yet reached, or the goal.
+    glm::vec3 Aim(const glm::vec3& hero, const glm::vec3& goal);
+    bool OnLastLeg() const { return next_ >= waypoints_.size(); }
+    const std::vector<glm::vec3>& Waypoints() const { return waypoints_; }
+
+private:
+    std::vector<glm::vec3> waypoints_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace eh

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/device/Log.h"
+#include "game/boot/NodeReach.h"
+#include "game/boot/ScriptPlayer.h"
+#include "game/support/PlayedGame.h"
+
+namespace eh::test {
+namespace {
+
+TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
+    ScriptPlayer script;
+    script.LoadText(
+        "walk 1 2\nwalkto Zone01_Tree # the north zone\nwalkto WorkbenchWood/DropPointMachine\n"
+        "move 0 1 2\nwait 3\ntap FireplaceBuildArea\nsave\nquit\n");
+    const auto& commands = script.Commands();
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[1].kind, ScriptCommand::Kind::WalkTo);
+    EXPECT_EQ(commands[1].name, "Zone01_Tree");
+    EXPECT_EQ(commands[2].name, "WorkbenchWood/DropPointMachine");
+    EXPECT_EQ(commands[5].name, "FireplaceBuildArea");
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"walkto\n", "s.txt:1: 'walkto' needs a NAME"},
+        {"wait 1\ntap   \n", "s.txt:2: 'tap' needs a NAME"},
+        {"walk 1\n", "s.txt:1: 'walk' needs Z"},
+        {"run 1 2\n", "s.txt:1: unknown command 'run'"},
+        {"wait -1\n", "s.txt:1: SECONDS must not be negative"},
+        {"gather Gold 3\n", "s.txt:1: 'gather' needs a RESOURCE (Wood, Rock, Ore, ...)"},
+        {"gather Wood 0\n", "s.txt:1: COUNT must be positive"},
+    };
+    for (const auto& c : bad) {
+        try {
+            script.LoadText(c.text, "s.txt");
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
+// A script played on the whole game from a new start.
+class ScriptPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.StartPlay()); }
+    ScriptPlayer& Play(const std::string& text, float limit = 60.0f, float patience = 90.0f) {
+        Node* node = game.app->GetScene().CreateNode("ScriptPlayer");
+        script = node->AddComponent<ScriptPlayer>();
+        script->dependencyContainerSO = &game.app->Registry();
+        script->playerStorageSO = &game.app->Storage();
+        script->tapHandler = [this](const std::string& name) { return game.app->tapHandler(name); };
+        script->gatherPatience = patience;
+        script->LoadText(text);
+        for (float t = 0.0f; t < limit && !script->Finished(); t += PlayedGame::kFrame)
+            game.Tick();
+        return *script;
+    }
+    NodeReach ReachOf(const std::string& name) { return eh::ReachOf(*game.Find(name), game.Hero()); }
+    glm::vec3 HeroAt() { return game.Hero().GetNode().Position(); }
+
+    PlayedGame game;
+    ScriptPlayer* script = nullptr;
+};
+
+TEST_F(ScriptPlayerTest, WalkToAZoneStopsWhereItsPriceIsPaid) {
+    const ScriptPlayer& played = Play("wait 0.2\nwalkto Zone01_Tree\n");
+    EXPECT_TRUE(played.Finished());
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_TRUE(ReachOf("Zone01_Tree").Contains(HeroAt()));
+    EXPECT_LT(played.SimulatedSeconds(), 10.0);
+}
+
+TEST_F(ScriptPlayerTest, WalkToABuildingStopsOnItsMarkerSoThatATapBuildsIt) {
+    game.Backpack().AddResource(ResourceType::Wood, 50);
+    const ScriptPlayer& played =
+        Play("walkto Zone01_Tree\nwait 3\nwalkto Fireplace\nwait 1\ntap FireplaceBuildArea\n");
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_EQ(game.Record().GetCurrencyWorld().WorldBuilds.GetBuildLevel(BuildType::Fireplace), 1);
+}
+
+TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
+    game.Backpack().AddResource(ResourceType::Wood, 60);
+    // From the south zone the east zone's southern neighbour is paid from the east zone.
+    const ScriptPlayer& played = Play(
+        "walkto Zone04_Tree\nwait 3\nwalkto Zone02_Tree\nwait 3\nwalkto WorkbenchWood\nwalkto Zone07_Tree\n");
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_TRUE(ReachOf("Zone07_Tree").Contains(HeroAt()));
+}
+
+TEST_F(ScriptPlayerTest, GatherMinesUntilTheBackpackHoldsEnoughAndReportsThePace) {
+    const ScriptPlayer& played = Play("gather Wood 6\nwait 0.5\n");
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_GE(game.Backpack().GetResourceCount(ResourceType::Wood), 6);
+    const auto pacing = played.Report()["pacing"];
+    EXPECT_GE(pacing["obtained"]["Wood"].get<int>(), 6);
+    EXPECT_GT(pacing["perSecondWhileGathering"]["Wood"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(pacing["waitCommands"].get<double>(), 0.5);
+    EXPECT_TRUE(game.Record().GetCurrencyWorld().WorldZones.GetUnLockedZones().empty())
+        << "mining paid for no zone";
+}
+
+TEST_F(ScriptPlayerTest, GatherGivesUpWhenNothingOfThatKindGrowsNearby) {
+    LogCapture log;
+    const ScriptPlayer& played = Play("gather Ore 3\n", 60.0f, 4.0f);
+    EXPECT_EQ(played.Errors(), 1);
+    EXPECT_TRUE(log.Contains("script line 1: gather Ore 3: got 0 of 3 in the last 4 s; the hero stood at ("));
+}
+
+TEST_F(ScriptPlayerTest, AWalkThatCannotArriveSaysWhereTheHeroStood) {
+    LogCapture log;
+    // The north zone's price panel stands behind the wall of the locked zone.
+    const ScriptPlayer& played = Play("walk 0 3.8\nwalkto NoSuchThing\nwalkto Zone07_Tree\n");
+    EXPECT_TRUE(played.Finished());
+    EXPECT_EQ(played.Errors(), 3);
+    EXPECT_LT(played.SimulatedSeconds(), 15.0) << "given up once the hero stops getting closer";
+    EXPECT_TRUE(log.Contains("script line 1: walk did not arrive: stuck")) << log.Lines().back();
+    EXPECT_TRUE(log.Contains("script line 2: walkto: nothing is named 'NoSuchThing'"));
+    EXPECT_TRUE(log.Contains("script line 3: walkto Zone07_Tree did not arrive: stuck"));
+    EXPECT_EQ(log.Count("; the hero stood at ("), 2u);
+}
+
+}  // namespace
+}  // namespace eh::test

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A new game played from a script to the first bridge (tests/smoke/scripts/to_the_bridge.txt): the
+# camp's zones, the wood, metal and brick workbenches kept fed, the main building's second level and
+# the bridge to the second island, with nothing in the way. Prints the pacing of the run.
+set -euo pipefail
+bin="$1"
+src="$2"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/to_the_bridge.txt" \
+  --report "$dir/report.json" > "$dir/run.log" 2>&1 \
+  || { echo "the run to the bridge failed"; grep -v '^\[I\]' "$dir/run.log" | tail -20; exit 1; }
+python3 - "$dir/report.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["finished"] and r["errors"] == 0, r
+for building in ("Workbench_Wood", "Workbench_Metal", "Workbench_Brick"):
+    assert r["buildings"].get(building, 0) >= 1, (building, r["buildings"])
+assert 21 in r["unlockedZones"], ("no bridge", r["unlockedZones"])
+pacing = r["pacing"]
+print("bridge after %.0f s; built %s; per minute %s; waiting for regrowth %.0f s" % (
+    pacing["openedAt"]["21"], pacing["builtAt"], pacing["perMinute"], pacing["waitingForRegrowth"]))
+PY
