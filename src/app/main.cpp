@@ -8,6 +8,7 @@
 #include "app/WindowedRunner.h"
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
+#include "engine/ui/RichText.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
@@ -118,6 +119,8 @@ int RunWindowedGame(const AppOptions& options) {
 }
 
 int Run(int argc, char** argv) {
+    // The game's texts carry rich-text tags; the console and the log file show them as plain text.
+    Log::SetTextFilter(AppendPlainText);
     std::string error;
     auto options = ParseAppOptions(argc, argv, error);
     if (!options) {

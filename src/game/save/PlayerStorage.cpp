@@ -43,7 +43,7 @@ void PlayerStorage::LoadPlayer() {
         store->DeleteAll();
     }
     const std::string document = store->GetString(playerPrefsSaveString, "");
-    Log::Info(document);
+    Log::Info("save document: " + std::to_string(document.size()) + " bytes");
 
     std::unique_ptr<PlayerData> record;
     std::string readProblem;
