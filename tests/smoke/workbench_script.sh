@@ -9,20 +9,29 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 src="$2"
 { cat "$src/tests/smoke/scripts/first_loop.txt"; cat <<'SCRIPT'
-# the trees again as they grow back
+# the trees again as they grow back (the main building's panel opens by the north trees: close it)
 walk -0.8 4.4
 wait 4
+tap MainBuildCloseButton
 walk 1.4 4.5
 wait 4
+tap MainBuildCloseButton
 walk 1.8 1.5
 wait 4
 walk -1.7 1.4
 wait 4
 walk -1.8 -1.6
 wait 5
-# the south zone's drop point until it is paid and has risen
+walk -0.8 4.4
+wait 4
+tap MainBuildCloseButton
+walk 1.4 4.5
+wait 4
+tap MainBuildCloseButton
+# the south zone's drop point until it is paid and has risen (the fireplace's panel opens beside it)
 walk 0 -2.3
 wait 8
+tap FireplaceCloseButton
 # its trees, then the camp's trees as they grow back
 walk -1.5 -3.4
 wait 4
@@ -36,10 +45,13 @@ walk 1.8 1.5
 wait 4
 walk 1.4 4.5
 wait 4
+tap MainBuildCloseButton
 walk -0.8 4.4
 wait 4
+tap MainBuildCloseButton
 walk 1.4 4.5
 wait 4
+tap MainBuildCloseButton
 walk -1.7 1.4
 wait 4
 walk -1.5 -3.4
@@ -60,8 +72,10 @@ walk -1.7 1.4
 wait 4
 walk 1.4 4.5
 wait 4
+tap MainBuildCloseButton
 walk -0.8 4.4
 wait 4
+tap MainBuildCloseButton
 # feed it: stand on the drop point
 walk -2.3 -5.4
 wait 3
