@@ -13,6 +13,7 @@
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/UiOverlay.h"
 #include "game/buildings/StatusBarBuild.h"
+#include "game/config/GameData.h"
 #include "game/core/SharedAssets.h"
 #include "game/hero/JoystickInput.h"
 #include "game/presentation/LightingController.h"
@@ -56,6 +57,7 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     panels->SetActive(false);
     screen->worldPanels_ = panels->AddComponent<WorldPanelsView>();
     screen->worldPanels_->catalogue = assets.resourcesStorage;
+    if (assets.gameData) screen->worldPanels_->properties = &assets.gameData->playerProperties;
     panels->SetActive(true);
 
     GameScreen* raw = screen.get();

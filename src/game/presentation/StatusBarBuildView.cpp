@@ -10,6 +10,7 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/contracts/RewardContainer.h"
+#include "game/presentation/RewardIcons.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
@@ -30,11 +31,13 @@ Node* CanvasNodeOf(StatusBarBuild& bar) {
 
 }  // namespace
 
-StatusBarBuildView* StatusBarBuildView::Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue) {
+StatusBarBuildView* StatusBarBuildView::Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue,
+                                               const PlayerProperties* properties) {
     if (auto* existing = bar.GetNode().GetComponent<StatusBarBuildView>()) return existing;
     auto* view = bar.GetNode().AddComponent<StatusBarBuildView>();
     view->bar = &bar;
     view->catalogue = catalogue;
+    view->properties = properties;
     view->BuildPanel();
     view->BuildMarker();
     view->Refresh();
@@ -56,13 +59,7 @@ void StatusBarBuildView::BuildPanel() {
     level_ = AddLabel(*MakeWidget(canvasNode, "Level", {0.5f, 1.0f}, {0.0f, -60.0f}, {400.0f, 36.0f}), 28.0f,
                       kGold);
 
-    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
-    for (int i = 0; i < 2; ++i) {
-        if (!rewards[i]) continue;
-        Node& box = rewards[i]->GetNode();
-        PlaceWidget(box, {0.5f, 1.0f}, {i == 0 ? -105.0f : 105.0f, -100.0f}, {200.0f, 40.0f});
-        rewardLabels_.push_back(AddLabel(*MakeStretchedWidget(box, "Label"), 26.0f));
-    }
+    BuildRewardBoxes();
     if (bar->canvasContainer) bar->canvasContainer->AddComponent<RectTransform>()->Stretch();
     if (bar->resourceContainer && bar->resourceContainer != &canvasNode)
         if (!bar->resourceContainer->GetComponent<RectTransform>())
@@ -71,6 +68,33 @@ void StatusBarBuildView::BuildPanel() {
                         26.0f, Color(1.0f, 0.55f, 0.45f, 1.0f));
     BuildButtons(canvasNode);
     AddMissingLines();
+}
+
+// What the next level brings (the main building's walls and towers, a storage's capacity): an icon
+// and "prefix +value" side by side below the level.
+void StatusBarBuildView::BuildRewardBoxes() {
+    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
+    for (int i = 0; i < 2; ++i) {
+        if (!rewards[i]) continue;
+        Node& node = rewards[i]->GetNode();
+        PlaceWidget(node, {0.5f, 1.0f}, {i == 0 ? -105.0f : 105.0f, -100.0f}, {200.0f, 40.0f});
+        RewardBox box;
+        box.reward = rewards[i];
+        box.icon = ResourceIconWidget::Make(node, "Icon", 36.0f);
+        box.label = AddLabel(*MakeWidget(node, "Label", {1.0f, 0.5f}, {0.0f, 0.0f}, {158.0f, 40.0f}), 26.0f,
+                             Colors::White, TextAlign::Left);
+        rewardBoxes_.push_back(box);
+    }
+}
+
+void StatusBarBuildView::RefreshRewardBoxes() {
+    for (RewardBox& box : rewardBoxes_) {
+        // A box the scene gave no icon shows only its text.
+        const bool hasIcon = !box.reward->icon.empty();
+        if (box.icon.node->ActiveSelf() != hasIcon) box.icon.node->SetActive(hasIcon);
+        if (hasIcon) box.icon.Apply(LookOfRewardIcon(catalogue, properties, box.reward->icon));
+        SetText(*box.label, box.reward->labelText);
+    }
 }
 
 void StatusBarBuildView::BuildButtons(Node& canvasNode) {
@@ -183,10 +207,7 @@ void StatusBarBuildView::Refresh() {
     SetText(*name_, bar->buildNameText);
     SetText(*level_, bar->levelText);
     SetText(*toolTip_, bar->toolTipShown ? bar->toolTipText : std::string());
-    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
-    std::size_t label = 0;
-    for (const RewardContainer* reward : rewards)
-        if (reward && label < rewardLabels_.size()) SetText(*rewardLabels_[label++], reward->labelText);
+    RefreshRewardBoxes();
     RefreshLines();
     RefreshButtons();
     RefreshMarker();

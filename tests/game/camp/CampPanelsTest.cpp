@@ -10,10 +10,12 @@
 #include "engine/render/InputState.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Text.h"
 #include "game/boot/GameApp.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/contracts/ItemResource.h"
+#include "game/contracts/RewardContainer.h"
 #include "game/contracts/StatusBarTrigger.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
@@ -129,6 +131,31 @@ TEST_F(CampPanelsTest, EscapeClosesTheOpenPanelAndFreesTheStick) {
         Frame();
     }
     EXPECT_GT(glm::distance(Hero().Position(), at), 1.0f) << "the hero walks again";
+}
+
+// The glyph and text a reward box of the panel's view shows.
+std::string ShownGlyph(const RewardContainer& box) {
+    const Node* glyph = box.GetNode().Find("Icon")->Find("Glyph");
+    return glyph->GetComponent<Text>()->text;
+}
+
+TEST_F(CampPanelsTest, TheMainBuildingsRewardBoxesShowWallsAndTowers) {
+    const RewardContainer& walls = *panel->FirstRewardContainer;
+    const RewardContainer& towers = *panel->SecondRewardContainer;
+    EXPECT_TRUE(walls.GetNode().ActiveSelf());
+    EXPECT_EQ(walls.icon, "icon_walls");
+    EXPECT_EQ(walls.labelText.rfind("生命 <color=#", 0), 0u) << walls.labelText;
+    EXPECT_EQ(walls.labelText.find("+0<"), std::string::npos) << "the walls gain with the next level";
+    EXPECT_FALSE(towers.GetNode().ActiveSelf()) << "towers come with the first level";
+    Run(0.1f);
+    EXPECT_EQ(ShownGlyph(walls), "墙");
+
+    panel->parentBuild->LevelUp(1);
+    Run(1.0f);
+    EXPECT_TRUE(towers.GetNode().ActiveSelf());
+    EXPECT_EQ(towers.icon, "icon_tower");
+    EXPECT_EQ(towers.labelText.rfind("攻击 <color=#", 0), 0u) << towers.labelText;
+    EXPECT_EQ(ShownGlyph(towers), "塔");
 }
 
 }  // namespace
