@@ -18,12 +18,15 @@ namespace eh {
 namespace {
 
 constexpr glm::vec2 kPanelSize{440.0f, 380.0f};
-constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 0.9f};
+constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 0.97f};
 constexpr Color kCanBuild{0.30f, 0.72f, 0.30f, 1.0f};
 constexpr Color kCanNotBuild{0.42f, 0.42f, 0.44f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kLineHeight = 40.0f;
 constexpr float kLinesTop = -150.0f;
+// The panel's height on screen, in fractions of the screen's shorter side.
+constexpr float kMinScreenHeight = 0.34f;
+constexpr float kMaxScreenHeight = 0.55f;
 
 Node* CanvasNodeOf(StatusBarBuild& bar) {
     return bar.scaleContainer ? bar.scaleContainer : &bar.GetNode();
@@ -52,6 +55,10 @@ void StatusBarBuildView::BuildPanel() {
     panelCanvas_->pivot = {0.5f, -0.45f};  // stands above its ground marker
     panelCanvas_->worldUnitsPerUnit = kUnitsPerCanvasUnit;
     panelCanvas_->facing = CanvasFacing::Billboard;
+    // Readable on any screen and never under the HUD's boxes, which it moves away from.
+    panelCanvas_->keepClear = CanvasKeepClear::Move;
+    panelCanvas_->minScreenHeight = kMinScreenHeight;
+    panelCanvas_->maxScreenHeight = kMaxScreenHeight;
     background_ = AddPanelImage(canvasNode, kPanelColor, 28.0f);
 
     name_ =
@@ -204,6 +211,8 @@ void StatusBarBuildView::RefreshMarker() {
 
 void StatusBarBuildView::Refresh() {
     if (!bar) return;
+    // The open panel is the one the player deals with: over every other world panel.
+    panelCanvas_->sortOrder = bar->IsOpen() ? 1 : 0;
     SetText(*name_, bar->buildNameText);
     SetText(*level_, bar->levelText);
     SetText(*toolTip_, bar->toolTipShown ? bar->toolTipText : std::string());

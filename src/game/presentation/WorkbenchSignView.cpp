@@ -30,6 +30,7 @@ void WorkbenchSignView::Build() {
     canvas_->pivot = {0.5f, 0.0f};
     canvas_->worldUnitsPerUnit = 0.008f;
     canvas_->facing = CanvasFacing::Billboard;
+    canvas_->keepClear = CanvasKeepClear::Hide;  // not drawn under the HUD's boxes
     AddPanelImage(*node, Color(0.08f, 0.09f, 0.11f, 0.85f), 20.0f)->raycastTarget = false;
 
     Node* row = MakeWidget(*node, "Row", {0.5f, 1.0f}, {0.0f, -10.0f}, {230.0f, 64.0f});

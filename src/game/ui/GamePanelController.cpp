@@ -5,6 +5,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
+#include "engine/ui/KeepClearArea.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
@@ -33,6 +34,7 @@ GamePanelController* GamePanelController::Create(Node& parent, const SharedAsset
     panel->inventoryList = list;
 
     Node* coins = MakeWidget(*root, "Coins", {1.0f, 1.0f}, {-24.0f, -24.0f}, {320.0f, 90.0f});
+    coins->AddComponent<KeepClearArea>();
     AddPanelImage(*coins, Color(0.05f, 0.06f, 0.08f, 0.55f), 30.0f)->raycastTarget = false;
     ResourceIconWidget icon = ResourceIconWidget::Make(*coins, "Icon", 70.0f);
     icon.node->GetComponent<RectTransform>()->anchoredPosition.x = 10.0f;

@@ -6,11 +6,16 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/InputState.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasFrame.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiView.h"
 #include "game/boot/GameApp.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/StatusBarBuild.h"
@@ -131,6 +136,56 @@ TEST_F(CampPanelsTest, EscapeClosesTheOpenPanelAndFreesTheStick) {
         Frame();
     }
     EXPECT_GT(glm::distance(Hero().Position(), at), 1.0f) << "the hero walks again";
+}
+
+// A portrait phone's view from a camera above and beside the panel, so that the panel would stand
+// under the HUD's top-left boxes.
+UiView PortraitViewBeside(Scene& scene, glm::vec3 panel) {
+    Node* node = scene.CreateNode("TestCamera");
+    node->SetPosition(panel + glm::vec3(-3.5f, 10.0f, 6.0f));
+    node->LookAt(panel + glm::vec3(-3.5f, 0.0f, 2.5f));
+    auto* camera = node->AddComponent<Camera>();
+    camera->isMain = false;
+    camera->fieldOfView = 45.0f;
+    camera->fieldOfViewOnShorterSide = true;
+    return UiView::FromCamera(*camera, {720.0f, 1280.0f});
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+TEST_F(CampPanelsTest, TheOpenPanelStaysOnScreenAndClearOfTheHud) {
+    Backpack().AddResource(ResourceType::Rock, 5);  // a second box in the backpack column
+    StandOnTheMarker();
+    ASSERT_TRUE(panel->IsOpen());
+    Run(0.5f);  // the opening tween and the HUD's refresh
+    const UiView view = PortraitViewBeside(app->GetScene(), panel->GetNode().Position());
+    std::vector<UiRect> hud;
+    CollectKeepClearAreas(app->GetScene(), view, hud);
+    ASSERT_GE(hud.size(), 3u) << "the coins and two backpack boxes";
+    const Canvas* canvas = panel->scaleContainer->GetComponent<Canvas>();
+    CanvasFrame unfitted = MakeCanvasFrame(const_cast<Canvas&>(*canvas), view);
+    const UiRect before = PixelBounds(unfitted, view);
+    ASSERT_TRUE(std::any_of(hud.begin(), hud.end(), [&](const UiRect& box) { return Overlap(before, box); }))
+        << "this view puts the panel where the HUD is";
+
+    std::vector<CanvasFrame> frames;
+    CollectCanvasFrames(app->GetScene(), view, frames);
+    const auto frame =
+        std::find_if(frames.begin(), frames.end(), [&](const CanvasFrame& f) { return f.canvas == canvas; });
+    ASSERT_NE(frame, frames.end());
+    const UiRect shown = PixelBounds(*frame, view);
+    for (const UiRect& box : hud)
+        EXPECT_FALSE(Overlap(shown, box)) << "the panel is drawn under a HUD box";
+    EXPECT_GE(shown.min.x, 0.0f);
+    EXPECT_GE(shown.min.y, 0.0f);
+    EXPECT_LE(shown.Max().x, 720.0f);
+    EXPECT_LE(shown.Max().y, 1280.0f);
+    EXPECT_LE(shown.size.y, 0.56f * 720.0f) << "no panel covers half the screen";
+    const bool lastWorldCanvas =
+        std::none_of(frame + 1, frames.end(), [](const CanvasFrame& f) { return !f.IsScreen(); });
+    EXPECT_TRUE(lastWorldCanvas) << "the open panel is drawn over every other world panel";
 }
 
 // The glyph and text a reward box of the panel's view shows.
