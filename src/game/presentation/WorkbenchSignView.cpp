@@ -23,7 +23,7 @@ WorkbenchSignView* WorkbenchSignView::Attach(NeedsMaterialViewer& sign, const Re
 
 void WorkbenchSignView::Build() {
     Node* node = sign->GetNode().CreateChild("SignCanvas");
-    node->SetLocalPosition({0.0f, height, 0.0f});
+    node->SetPosition(sign->GetNode().Position() + glm::vec3(0.0f, height, towardCamera));
     canvas_ = node->AddComponent<Canvas>();
     canvas_->space = CanvasSpace::World;
     canvas_->size = {260.0f, 150.0f};

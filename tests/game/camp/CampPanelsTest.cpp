@@ -25,6 +25,8 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/core/PlayerControllerEvents.h"
+#include "game/presentation/GameScreen.h"
+#include "game/presentation/WorkbenchSignView.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/Zone.h"
@@ -49,11 +51,8 @@ protected:
             Frame();
         ASSERT_TRUE(app->InPlay());
         // The first zone paid and open, so that the tutorial raises the main building.
-        Backpack().AddResource(ResourceType::Wood, 60);
         spot = app->GetScene().CreateNode("Spot");
-        Teleport(FirstZone().dropTrigger->Position());
-        Run(8.0f);
-        ASSERT_FALSE(FirstZone().IsLocked);
+        OpenZone(1);
         Node* mainBuild = app->GetScene().FindNode("MainBuild");
         ASSERT_NE(mainBuild, nullptr);
         panel = mainBuild->GetComponent<Build>()->StatusBarBuild;
@@ -73,10 +72,17 @@ protected:
         for (float t = 0.0f; t < seconds - 1e-4f; t += 1.0f / 60.0f)
             Frame();
     }
-    Zone& FirstZone() {
+    Zone& ZoneNumber(int index) {
         for (Zone* zone : app->GetScene().Root().GetComponentsInChildren<Zone>())
-            if (zone->ZoneIndex == 1) return *zone;
-        throw std::runtime_error("no zone 1");
+            if (zone->ZoneIndex == index) return *zone;
+        throw std::runtime_error("no zone " + std::to_string(index));
+    }
+    // Pays a zone open with what it asks and waits for it to stand.
+    void OpenZone(int index) {
+        Backpack().AddResource(ResourceType::Wood, 60);
+        Teleport(ZoneNumber(index).dropTrigger->Position());
+        Run(8.0f);
+        ASSERT_FALSE(ZoneNumber(index).IsLocked);
     }
     Node& Hero() { return *app->Registry().Hero().HeroNode(); }
     PlayerInventory& Backpack() { return app->Storage().concretePlayerData->playerInventory; }
@@ -186,6 +192,35 @@ TEST_F(CampPanelsTest, TheOpenPanelStaysOnScreenAndClearOfTheHud) {
     const bool lastWorldCanvas =
         std::none_of(frame + 1, frames.end(), [](const CanvasFrame& f) { return !f.IsScreen(); });
     EXPECT_TRUE(lastWorldCanvas) << "the open panel is drawn over every other world panel";
+}
+
+TEST_F(CampPanelsTest, TheWorkbenchSignIsInFrameWhereTheHeroFeedsAndEmptiesIt) {
+    OpenZone(4);  // the wood workbench's zone
+    Node* workbench = app->GetScene().FindNode("WorkbenchWood");
+    ASSERT_NE(workbench, nullptr);
+    workbench->GetComponent<Build>()->LevelUp(1);
+    Run(2.0f);
+    const auto* signView = workbench->GetComponentInChildren<WorkbenchSignView>(true);
+    ASSERT_NE(signView, nullptr);
+    const Canvas* sign = signView->SignCanvas();
+    for (const char* place : {"DropPointMachine", "OutputStack"}) {
+        Node* spotNode = workbench->Find(place);
+        ASSERT_NE(spotNode, nullptr) << place;
+        Teleport(spotNode->Position());
+        Run(3.0f);  // the game camera settles behind the hero
+        const UiView view = app->Screen().CurrentView();
+        std::vector<CanvasFrame> frames;
+        CollectCanvasFrames(app->GetScene(), view, frames);
+        const auto frame = std::find_if(frames.begin(), frames.end(),
+                                        [&](const CanvasFrame& f) { return f.canvas == sign; });
+        ASSERT_TRUE(sign->IsActiveAndEnabled()) << place << ": the workbench shows no sign";
+        ASSERT_NE(frame, frames.end()) << place << ": the sign is hidden";
+        const UiRect shown = PixelBounds(*frame, view);
+        EXPECT_GE(shown.min.y, 0.0f) << place << ": the sign is cut off at the top";
+        EXPECT_LE(shown.Max().y, view.size.y) << place;
+        EXPECT_GE(shown.min.x, 0.0f) << place;
+        EXPECT_LE(shown.Max().x, view.size.x) << place;
+    }
 }
 
 // The glyph and text a reward box of the panel's view shows.
