@@ -29,4 +29,10 @@ check "console of the headless run" "$dir/headless.out"
 check "log file" "$dir/save/emberhold.log"
 grep -q "Loading time: [0-9.]*s\.$" "$dir/save/emberhold.log" || { echo "no plain loading time line"; exit 1; }
 grep -Eq "save document: [0-9]+ bytes" "$dir/headless.out" || { echo "no size of the save document"; exit 1; }
-echo "console and log: ok"
+# How to play, in --help and in the README.
+help=$("$bin" --help)
+for control in "WASD" "arrow keys" "drag with the mouse or a finger" "Q " "Escape"; do
+    echo "$help" | grep -q "$control" || { echo "--help does not say: $control"; exit 1; }
+    grep -q "$control" "$src/README.md" || { echo "README does not say: $control"; exit 1; }
+done
+echo "console, log and help: ok"

@@ -1,5 +1,6 @@
 #include "game/ui/GamePanelController.h"
 #include "game/core/AssetWiring.h"
+#include "game/core/SharedAssets.h"
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -12,6 +13,7 @@
 #include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
+#include "game/ui/HowToPlayHint.h"
 #include "game/ui/InventoryList.h"
 #include "game/ui/MoneyFormat.h"
 #include "game/ui/ResourceIcons.h"
@@ -41,6 +43,8 @@ GamePanelController* GamePanelController::Create(Node& parent, const SharedAsset
     icon.Apply(LookOf(assets.resourcesStorage, ResourceType::Coin));
     Node* coinText = MakeWidget(*coins, "CurrencySoft", {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 90.0f});
     panel->currencySoft = AddLabel(*coinText, 56.0f, Color(1.0f, 0.88f, 0.45f, 1.0f), TextAlign::Right);
+
+    HowToPlayHint::Create(*root, assets.playerStorage);
 
     panel->Init();
     root->SetActive(false);
