@@ -18,7 +18,7 @@ namespace eh {
 namespace {
 
 constexpr glm::vec2 kPanelSize{440.0f, 380.0f};
-constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 0.97f};
+constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 1.0f};  // opaque: nothing shows through it
 constexpr Color kCanBuild{0.30f, 0.72f, 0.30f, 1.0f};
 constexpr Color kCanNotBuild{0.42f, 0.42f, 0.44f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
