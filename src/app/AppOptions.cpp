@@ -35,14 +35,24 @@ const char* AppUsage() {
            "  --data-dir DIR            where the save database and the log live\n"
            "  --content DIR             the authored data folder (default: the build's data/)\n"
            "  --script FILE             drive the hero from a script (see README)\n"
-           "  --report FILE             write a JSON summary of the run at exit\n"
-           "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit\n"
+           "  --report FILE             write a JSON summary of the run at exit (every kind of run)\n"
+           "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit;\n"
+           "                            steps like a headless run (--dt), so a seed and a script play the "
+           "same\n"
            "  --font FILE               the font for the game's texts\n"
            "  --size WxH                the window size (default 1280x720)\n"
            "  --check-data              validate every authored data file and exit\n"
            "  --stress siege            run the night-siege stress of the engine (default 1200 frames)\n"
            "  --agents N                how many monsters the stress runs (default 100)\n"
-           "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n";
+           "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n"
+           "\n"
+           "how to play (in the window):\n"
+           "  WASD or the arrow keys, or drag with the mouse or a finger   walk\n"
+           "  walk up to trees, rocks and ore                              mine them\n"
+           "  stand still on a building's marker                           open its panel; click it to pay\n"
+           "  stand at a zone's price                                      pay it piece by piece\n"
+           "  Q                                                            near attack\n"
+           "  Escape                                                       close an open panel\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {

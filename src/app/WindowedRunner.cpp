@@ -1,5 +1,6 @@
 #include "app/WindowedRunner.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -16,10 +17,6 @@ namespace eh {
 
 namespace {
 
-float FixedFrameStep() {
-    return 1.0f / static_cast<float>(Time::targetFrameRate > 0 ? Time::targetFrameRate : 60);
-}
-
 void ConnectWindow(Window& window, Renderer& renderer, const WindowedOptions& options) {
     window.onFocusChanged = options.onFocusChanged;
     window.onPauseChanged = options.onPauseChanged;
@@ -31,34 +28,39 @@ void ConnectWindow(Window& window, Renderer& renderer, const WindowedOptions& op
     };
 }
 
-int RunLoop(Scene& scene, Window& window, Renderer& renderer, const WindowedOptions& options) {
+WindowedResult RunLoop(Scene& scene, Window& window, Renderer& renderer, const WindowedOptions& options) {
     const bool screenshotRun = !options.screenshotPath.empty();
+    const int screenshotFrame = ScreenshotFrames(options.screenshotAfterSeconds, options.screenshotStep);
     InputState input;
     InputState::SetCurrent(&input);
     FramePacer pacer;
-    double sceneSeconds = 0.0;
-    float delta = FixedFrameStep();
-    int exitCode = 0;
+    float delta = screenshotRun ? options.screenshotStep
+                                : 1.0f / static_cast<float>(std::max(Time::targetFrameRate, 1));
+    WindowedResult result;
     while (true) {
         window.PollEvents(input);
         if (window.QuitRequested()) break;
         scene.Tick(delta);
-        sceneSeconds += delta;
-        if (screenshotRun && sceneSeconds + 1e-6 >= options.screenshotAfterSeconds) {
-            exitCode = renderer.SaveScreenshot(options.screenshotPath) ? 0 : 1;
-            if (exitCode == 0) Log::Info("screenshot written to " + options.screenshotPath);
+        ++result.frames;
+        if (screenshotRun && result.frames >= screenshotFrame) {
+            result.exitCode = renderer.SaveScreenshot(options.screenshotPath) ? 0 : 1;
+            if (result.exitCode == 0) Log::Info("screenshot written to " + options.screenshotPath);
             break;
         }
         window.Swap();
-        delta = screenshotRun ? FixedFrameStep() : pacer.WaitForNextFrame(Time::targetFrameRate);
+        if (!screenshotRun) delta = pacer.WaitForNextFrame(Time::targetFrameRate);
     }
     InputState::SetCurrent(nullptr);
-    return exitCode;
+    return result;
 }
 
 }  // namespace
 
-int RunWindowed(Scene& scene, const WindowedOptions& options) {
+int ScreenshotFrames(double seconds, float step) {
+    return std::max(1, static_cast<int>(seconds / step + 0.5));
+}
+
+WindowedResult RunWindowed(Scene& scene, const WindowedOptions& options) {
     try {
         WindowOptions windowOptions;
         windowOptions.width = options.width;
@@ -84,7 +86,7 @@ int RunWindowed(Scene& scene, const WindowedOptions& options) {
         return RunLoop(scene, *window, renderer, options);
     } catch (const std::exception& e) {
         Log::Error(std::string("windowed run: ") + e.what());
-        return 1;
+        return WindowedResult{1, 0};
     }
 }
 

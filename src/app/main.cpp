@@ -9,6 +9,7 @@
 #include "bench/stress/SiegeStress.h"
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
+#include "engine/ui/RichText.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
@@ -39,13 +40,37 @@ bool WriteReport(const std::string& path, const nlohmann::ordered_json& report) 
     return std::fclose(out) == 0 && ok;
 }
 
-int RunHeadlessGame(const AppOptions& options) {
+GameAppOptions GameOptionsOf(const AppOptions& options, bool windowed) {
     GameAppOptions appOptions;
     appOptions.dataDir = options.dataDir;
     appOptions.contentDir = options.contentDir;
     appOptions.seed = options.seed;
-    GameApp app(appOptions);
+    appOptions.windowed = windowed;
+    return appOptions;
+}
 
+// Writes the report when one was asked for (a script's, or the frames and the progress) and turns
+// script errors into the exit code 3; `code` is the run's own exit code.
+int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* script, int frames, int code) {
+    if (!options.report.empty()) {
+        nlohmann::ordered_json report;
+        if (script) {
+            report = script->Report();
+        } else {
+            report["frames"] = frames;
+            AddProgressToReport(app.Storage(), report);
+        }
+        if (!WriteReport(options.report, report)) {
+            std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());
+            if (code == 0) code = 1;
+        }
+    }
+    if (script && script->Errors() > 0 && code == 0) code = 3;
+    return code;
+}
+
+int RunHeadlessGame(const AppOptions& options) {
+    GameApp app(GameOptionsOf(options, false));
     ScriptPlayer* script = nullptr;
     try {
         if (!options.script.empty()) script = AttachScript(app, options.script);
@@ -61,39 +86,21 @@ int RunHeadlessGame(const AppOptions& options) {
     const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt, finished);
     app.NotifyQuit();
 
-    int code = 0;
-    if (!options.report.empty()) {
-        nlohmann::ordered_json report;
-        if (script) {
-            report = script->Report();
-        } else {
-            report["frames"] = result.frames;
-            AddProgressToReport(app.Storage(), report);
-        }
-        if (!WriteReport(options.report, report)) {
-            std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());
-            code = 1;
-        }
-    }
-    if (script && script->Errors() > 0) code = 3;
+    const int code = FinishRun(options, app, script, result.frames, 0);
     std::printf("frames %d, %.0f fps\n", result.frames,
                 result.wallSeconds > 0 ? result.frames / result.wallSeconds : 0.0);
     return code;
 }
 
 int RunWindowedGame(const AppOptions& options) {
-    GameAppOptions appOptions;
-    appOptions.dataDir = options.dataDir;
-    appOptions.contentDir = options.contentDir;
-    appOptions.seed = options.seed;
-    appOptions.windowed = true;
-    GameApp app(appOptions);
+    GameApp app(GameOptionsOf(options, true));
     GameScreen& screen = app.Screen();
     WindowedOptions window;
     window.onRendererReady = [&screen](Renderer& renderer) { screen.AttachRenderer(renderer); };
     window.onRendererClosing = [&screen](Renderer&) { screen.DetachRenderer(); };
+    ScriptPlayer* script = nullptr;
     try {
-        if (!options.script.empty()) AttachScript(app, options.script);  // e.g. to screenshot a scene
+        if (!options.script.empty()) script = AttachScript(app, options.script);
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "emberhold: %s\n", e.what());
         return 2;
@@ -102,12 +109,14 @@ int RunWindowedGame(const AppOptions& options) {
     window.height = options.height;
     window.screenshotPath = options.screenshot;
     window.screenshotAfterSeconds = options.afterSeconds;
+    // The same step as a headless run, so that a seed and a script play the same game in both.
+    window.screenshotStep = options.dt;
     window.onFocusChanged = [&app](bool focused) { app.NotifyFocus(focused); };
     window.onPauseChanged = [&app](bool paused) { app.NotifyPause(paused); };
     window.onQuit = [&app] { app.NotifyQuit(); };
-    const int code = RunWindowed(app.GetScene(), window);
+    const WindowedResult result = RunWindowed(app.GetScene(), window);
     app.NotifyQuit();
-    return code;
+    return FinishRun(options, app, script, result.frames, result.exitCode);
 }
 
 int RunStress(const AppOptions& options) {
@@ -126,6 +135,8 @@ int RunStress(const AppOptions& options) {
 }
 
 int Run(int argc, char** argv) {
+    // The game's texts carry rich-text tags; the console and the log file show them as plain text.
+    Log::SetTextFilter(AppendPlainText);
     std::string error;
     auto options = ParseAppOptions(argc, argv, error);
     if (!options) {

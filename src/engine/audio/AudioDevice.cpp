@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <string>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/device/Log.h"
 
 namespace eh {
@@ -13,6 +17,29 @@ namespace eh {
 namespace {
 
 constexpr int kInitialChannels = 16;
+
+#if defined(__linux__)
+// ALSA prints its own lines to stderr while SDL probes for a device ("ALSA lib confmisc.c: cannot find
+// card '0'" and a dozen more on a machine without sound). SDL's own error says it in one line, so
+// the library's printer is replaced by a silent one before SDL loads it (the same library instance
+// SDL then opens). Without libasound there is nothing to quiet.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static const bool done = [] {
+        void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+        if (!library) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+        if (set) set(IgnoreAlsaError);
+        return true;  // kept loaded: SDL uses the same instance
+    }();
+    (void)done;
+}
+#else
+void QuietAlsa() {}
+#endif
 
 int MixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -32,13 +59,15 @@ AudioDevice& AudioDevice::SharedSilent() {
 std::unique_ptr<AudioDevice> AudioDevice::Open(int frequency) {
     std::unique_ptr<AudioDevice> device(new AudioDevice());
     device->frequency_ = frequency;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio off: ") + SDL_GetError());
         return device;
     }
     device->ownsSubsystem_ = true;
     if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio off: ") + Mix_GetError());
+        Log::Warning(std::string("Audio off, the game plays silently: no sound device could be opened (") +
+                     Mix_GetError() + ")");
         return device;
     }
     int actualFrequency = 0, channels = 0;

@@ -16,6 +16,7 @@ struct LogState {
     std::FILE* file = nullptr;
     bool echo = true;
     LogLevel minimumStderrLevel = LogLevel::Info;
+    Log::TextFilter filter = nullptr;
     int nextSinkId = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
 };
@@ -57,12 +58,19 @@ void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
-    const std::string line = FormatLine(level, message);
+void Log::Write(LogLevel level, std::string_view rawMessage) {
+    std::string plain;
+    bool filtered = false;
     std::vector<std::pair<int, Sink>> sinks;
     {
         LogState& state = State();
         std::lock_guard lock(state.mutex);
+        if (state.filter) {
+            state.filter(rawMessage, plain);
+            filtered = true;
+        }
+        const std::string_view message = filtered ? std::string_view(plain) : rawMessage;
+        const std::string line = FormatLine(level, message);
         if (state.echo && level >= state.minimumStderrLevel) std::fprintf(stderr, "%s\n", line.c_str());
         if (state.file) {
             const std::string stamp = UtcClock::FormatIso8601(UtcClock::NowFileTime());
@@ -72,8 +80,15 @@ void Log::Write(LogLevel level, std::string_view message) {
         sinks = state.sinks;
     }
     // Outside the lock, so that a sink may log in turn.
+    const std::string_view message = filtered ? std::string_view(plain) : rawMessage;
     for (const auto& [id, sink] : sinks)
         sink(level, message);
+}
+
+void Log::SetTextFilter(TextFilter filter) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.filter = filter;
 }
 
 void Log::OpenFile(const std::string& path) {

@@ -11,6 +11,9 @@ enum class LogLevel { Info, Warning, Error };
 
 // The platform log. Lines go to stderr and to the log file in the data directory; tests attach a
 // sink and read what was written.
+//
+// The log is plain text. Messages may carry the markup of the game's texts (rich-text tags); a text
+// filter set by the program turns them into what a plain console shows, for every output alike.
 class Log {
 public:
     static void Info(std::string_view message);
@@ -23,6 +26,10 @@ public:
     static void CloseFile();
     static void SetEchoToStderr(bool echo);
     static void SetMinimumStderrLevel(LogLevel level);
+
+    // Appends the plain form of `message` to `out`; none: messages are written as they are.
+    using TextFilter = void (*)(std::string_view message, std::string& out);
+    static void SetTextFilter(TextFilter filter);
 
     using Sink = std::function<void(LogLevel, std::string_view)>;
     static int AddSink(Sink sink);

@@ -7,9 +7,8 @@ namespace eh {
 
 namespace {
 
-struct Generator {
-    std::uint64_t state[4];
-};
+// Keeps the presentation stream's sequence apart from the game's for the same seed.
+constexpr std::uint64_t kPresentationSalt = 0x5DEECE66Dull;
 
 std::uint64_t currentSeed = 0;
 
@@ -20,23 +19,29 @@ constexpr std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr Generator Seeded(std::uint64_t seed) {
-    Generator g{};
-    for (auto& word : g.state)
-        word = SplitMix64(seed);
-    return g;
-}
-
-// Constant-initialised, so that it is ready even for other files' static initialisers.
-constinit Generator generator = Seeded(0);
-
 std::uint64_t RotateLeft(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 
+RandomStream& GameStream() {
+    static RandomStream stream(0);
+    return stream;
+}
+
+}  // namespace
+
+RandomStream::RandomStream(std::uint64_t seed) {
+    Seed(seed);
+}
+
+void RandomStream::Seed(std::uint64_t seed) {
+    for (auto& word : state_)
+        word = SplitMix64(seed);
+}
+
 // xoshiro256** by Blackman and Vigna.
-std::uint64_t Next(Generator& g) {
-    std::uint64_t* s = g.state;
+std::uint64_t RandomStream::NextBits() {
+    std::uint64_t* s = state_;
     const std::uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -48,16 +53,60 @@ std::uint64_t Next(Generator& g) {
     return result;
 }
 
-// Uniform in [-1, 1], both ends included.
-float SignedValue() {
-    return Random::Value() * 2.0f - 1.0f;
+float RandomStream::Value() {
+    // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 reaches 1.
+    constexpr float scale = 1.0f / 16777215.0f;
+    return static_cast<float>(NextBits() >> 40) * scale;
 }
 
-}  // namespace
+float RandomStream::SignedValue() {
+    return Value() * 2.0f - 1.0f;
+}
+
+float RandomStream::Range(float min, float max) {
+    const float value = min + (max - min) * Value();
+    const float low = std::fmin(min, max);
+    const float high = std::fmax(min, max);
+    return std::fmin(std::fmax(value, low), high);
+}
+
+int RandomStream::Range(int min, int max) {
+    if (max <= min) return min;
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    // Rejecting the top partial block keeps every result equally likely.
+    const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+    std::uint64_t bits = NextBits();
+    while (bits >= limit)
+        bits = NextBits();
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(bits % span));
+}
+
+glm::vec2 RandomStream::InsideUnitCircle() {
+    for (;;) {
+        const glm::vec2 p(SignedValue(), SignedValue());
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+glm::vec3 RandomStream::InsideUnitSphere() {
+    for (;;) {
+        const glm::vec3 p(SignedValue(), SignedValue(), SignedValue());
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+glm::vec3 RandomStream::OnUnitSphere() {
+    for (;;) {
+        const glm::vec3 p = InsideUnitSphere();
+        const float lengthSquared = glm::dot(p, p);
+        if (lengthSquared > 1e-6f) return p / std::sqrt(lengthSquared);
+    }
+}
 
 void Random::Seed(std::uint64_t seed) {
     currentSeed = seed;
-    generator = Seeded(seed);
+    GameStream().Seed(seed);
+    Presentation().Seed(seed ^ kPresentationSalt);
 }
 
 std::uint64_t Random::SeedFromClock() {
@@ -73,54 +122,31 @@ std::uint64_t Random::CurrentSeed() {
     return currentSeed;
 }
 
+RandomStream& Random::Presentation() {
+    static RandomStream stream(kPresentationSalt);
+    return stream;
+}
+
 std::uint64_t Random::NextBits() {
-    return Next(generator);
+    return GameStream().NextBits();
 }
-
 float Random::Value() {
-    // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 reaches 1.
-    constexpr float scale = 1.0f / 16777215.0f;
-    return static_cast<float>(NextBits() >> 40) * scale;
+    return GameStream().Value();
 }
-
 float Random::Range(float min, float max) {
-    const float value = min + (max - min) * Value();
-    const float low = std::fmin(min, max);
-    const float high = std::fmax(min, max);
-    return std::fmin(std::fmax(value, low), high);
+    return GameStream().Range(min, max);
 }
-
 int Random::Range(int min, int max) {
-    if (max <= min) return min;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    // Rejecting the top partial block keeps every result equally likely.
-    const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
-    std::uint64_t bits = NextBits();
-    while (bits >= limit)
-        bits = NextBits();
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(bits % span));
+    return GameStream().Range(min, max);
 }
-
 glm::vec2 Random::InsideUnitCircle() {
-    for (;;) {
-        const glm::vec2 p(SignedValue(), SignedValue());
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
+    return GameStream().InsideUnitCircle();
 }
-
 glm::vec3 Random::InsideUnitSphere() {
-    for (;;) {
-        const glm::vec3 p(SignedValue(), SignedValue(), SignedValue());
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
+    return GameStream().InsideUnitSphere();
 }
-
 glm::vec3 Random::OnUnitSphere() {
-    for (;;) {
-        const glm::vec3 p = InsideUnitSphere();
-        const float lengthSquared = glm::dot(p, p);
-        if (lengthSquared > 1e-6f) return p / std::sqrt(lengthSquared);
-    }
+    return GameStream().OnUnitSphere();
 }
 
 }  // namespace eh

@@ -45,7 +45,13 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
         const float h = orthographicSize;
         return glm::ortho(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
     }
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    return glm::perspective(glm::radians(VerticalFieldOfView(aspect)), aspect, nearClipPlane, farClipPlane);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (!fieldOfViewOnShorterSide || aspect >= 1.0f || aspect <= 0.0f) return fieldOfView;
+    const float halfAcross = std::tan(glm::radians(fieldOfView) * 0.5f);
+    return glm::degrees(2.0f * std::atan(halfAcross / aspect));
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, const glm::vec2& screenSize) const {

@@ -20,7 +20,11 @@ class Camera : public Component, public LiveList<Camera>::Entry {
 public:
     ~Camera() override;
 
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees (but see fieldOfViewOnShorterSide)
+    // The angle spans the screen's shorter side: vertical on a landscape screen, horizontal on a
+    // portrait one, so that a phone held upright sees as much across as one held sideways sees from
+    // top to bottom, and not a narrow slice of it.
+    bool fieldOfViewOnShorterSide = false;
     float nearClipPlane = 0.3f;
     float farClipPlane = 500.0f;
     bool orthographic = false;
@@ -32,6 +36,8 @@ public:
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
+    // The vertical angle used on a screen of that aspect (width / height), degrees.
+    float VerticalFieldOfView(float aspect) const;
 
     // Screen points are in pixels from the top-left corner; the returned z is the distance in front
     // of the camera (negative behind it).

@@ -129,6 +129,7 @@ FrameContext Renderer::MakeFrameContext(const Camera* camera, float deltaTime) c
 void Renderer::FitShadows(const Camera& camera, const FrameContext& frame, const LightingSettings& lighting) {
     Camera shadowRange;  // the same lens, cut off where shadows end
     shadowRange.fieldOfView = camera.fieldOfView;
+    shadowRange.fieldOfViewOnShorterSide = camera.fieldOfViewOnShorterSide;
     shadowRange.orthographic = camera.orthographic;
     shadowRange.orthographicSize = camera.orthographicSize;
     shadowRange.nearClipPlane = camera.nearClipPlane;

@@ -27,10 +27,23 @@ struct CanvasFrame {
     bool PixelToCanvas(const UiView& view, glm::vec2 pixel, glm::vec2& out) const;
 };
 
+// The canvas as placed for the view, without the fitting that CollectCanvasFrames does.
 CanvasFrame MakeCanvasFrame(Canvas& canvas, const UiView& view);
 
-// The scene's live canvases in drawing order: world canvases farthest first, then screen canvases by
-// sort order (ties keep a stable order). `out` is reused.
+// The screen pixels (top-left origin) a frame's rectangle covers; empty when a world canvas lies
+// behind the camera.
+UiRect PixelBounds(const CanvasFrame& frame, const UiView& view);
+
+// The pixels of the scene's live keep-clear areas (KeepClearArea on screen canvases). `out` is reused.
+void CollectKeepClearAreas(const Scene& scene, const UiView& view, std::vector<UiRect>& out);
+
+// The shift (pixels) that moves `bounds` inside the viewport and out of every area, the least one
+// found; when no shift clears them all, the one that keeps it inside the viewport.
+glm::vec2 KeepClearShift(const UiRect& bounds, glm::vec2 viewport, const std::vector<UiRect>& areas);
+
+// The scene's live canvases as drawn and hit: world canvases by sort order and then farthest first,
+// each held to its screen height and kept clear of the keep-clear areas as it asks (hidden ones left
+// out), then screen canvases by sort order (ties keep a stable order). `out` is reused.
 void CollectCanvasFrames(const Scene& scene, const UiView& view, std::vector<CanvasFrame>& out);
 
 }  // namespace eh

@@ -11,6 +11,8 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "game/boot/NodeReach.h"
+#include "game/buildings/Build.h"
+#include "game/buildings/StatusBarBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/hero/PlayerController.h"
@@ -118,9 +120,23 @@ double ScriptPlayer::SimulatedSeconds() const {
     return started_ ? Time::time - startTime_ : 0.0;
 }
 
+// A building's panel that opened while the hero stood still holds the stick; a player who wants to
+// walk on closes it with its close button, and so does the script.
+void ScriptPlayer::CloseBlockingPanels(Joystick& joystick) {
+    for (StatusBarBuild* panel : GetScene().Root().GetComponentsInChildren<StatusBarBuild>()) {
+        if (!joystick.IsBlockedBy(panel)) continue;
+        Log::Info(
+            "script: closes the open panel of " +
+            std::string(ToString(panel->parentBuild ? panel->parentBuild->BuildType : BuildType::None)) +
+            " to walk on");
+        panel->OnCloseClick();
+    }
+}
+
 void ScriptPlayer::Steer(const glm::vec3& worldDirection) {
     Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
     if (!joystick) return;
+    if (joystick->IsBlocked() && glm::length(worldDirection) > 1e-6f) CloseBlockingPanels(*joystick);
     // The hero walks along (-horizontal, -vertical).
     glm::vec2 stick(-worldDirection.x, -worldDirection.z);
     const float len = glm::length(stick);

@@ -15,6 +15,8 @@
 
 namespace eh {
 
+class Joystick;
+
 class DependencyContainer;
 class PlayerStorage;
 class Node;
@@ -75,6 +77,7 @@ public:
 private:
     bool InGame() const;
     bool Step(ScriptCommand& command);  // true when the command is done
+    void CloseBlockingPanels(Joystick& joystick);
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);

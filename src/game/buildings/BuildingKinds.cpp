@@ -89,9 +89,20 @@ void BuildPlain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     MakeBuild<Build>(node, settings, builder);
 }
 
+std::vector<std::string> IconList(const DataNode& settings, std::string_view key) {
+    std::vector<std::string> icons;
+    if (auto list = settings.Find(key))
+        for (const DataNode& icon : list->Items())
+            icons.push_back(icon.String());
+    return icons;
+}
+
 void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys(kBuildKeys);
-    MakeBuild<MainBuild>(node, settings, builder);
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "triggerRadius", "mainBuildRewardiconsWalls", "mainBuildRewardiconsGuns"});
+    auto* build = MakeBuild<MainBuild>(node, settings, builder);
+    build->mainBuildRewardiconsWalls = IconList(settings, "mainBuildRewardiconsWalls");
+    build->mainBuildRewardiconsGuns = IconList(settings, "mainBuildRewardiconsGuns");
 }
 
 ResourceStack* MakeStack(Node& parent, const std::string& name, glm::vec3 at) {
@@ -105,6 +116,9 @@ void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
                        "triggerRadius", "StorageType", "resources", "pickUp"});
     auto* build = MakeBuild<MainStorageBuild>(node, settings, builder);
+    // The storage's level raises its capacity; the panel's first box keeps this icon.
+    if (RewardContainer* capacity = build->StatusBarBuild->FirstRewardContainer)
+        capacity->icon = "icon_capacity";
     Node* place = node.CreateChild("Unloading");
     auto* unloading = AddWired<MainStorageUnloading>(*place, builder.assets);
     unloading->StorageType = settings.Enum<StorageType>("StorageType", StorageType::None);

@@ -16,7 +16,9 @@
 #include "game/config/GameStorage.h"
 #include "game/config/ResourcesStorage.h"
 #include "game/contracts/RewardContainer.h"
+#include "game/contracts/StatusBarTrigger.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/save/PlayerInventory.h"
 #include "game/world/LocationZones.h"
 
@@ -72,6 +74,36 @@ void StatusBarBuild::OnEnable() {
     if (dependencyContainerSO && dependencyContainerSO->InGame) OnBarExit();
 }
 
+void StatusBarBuild::OnDisable() {
+    // A panel that goes away open must not leave the joystick blocked.
+    if (backgroundImage) {
+        KillPanelTweens();
+        for (Node* node : {scaleContainer, adRewardButton})
+            if (node) node->SetLocalScale(glm::vec3(0.0f));
+        backgroundImage = false;
+    }
+    BlockJoystick(false);
+    StatusBar::OnDisable();
+}
+
+void StatusBarBuild::BlockJoystick(bool block) {
+    Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
+    if (!joystick) return;
+    if (block)
+        joystick->Block(this);
+    else
+        joystick->Unblock(this);
+}
+
+bool StatusBarBuild::AnotherPanelOpen() const {
+    const Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
+    return joystick && joystick->IsBlocked() && !joystick->IsBlockedBy(this);
+}
+
+bool StatusBarBuild::HeroAtPanel() const {
+    return !StatusBarTrigger || StatusBarTrigger->PlayerInRadius;
+}
+
 // ---------------------------------------------------------------- standing still opens the panel
 
 void StatusBarBuild::OnBarEnter() {
@@ -82,7 +114,8 @@ void StatusBarBuild::OnBarEnter() {
 void StatusBarBuild::OnBarUpdate() {
     const float dt = Time::deltaTime;
     if (upgradeTriggerPoint && !backgroundImage && !usesed) {
-        if (dependencyContainerSO->JoystickAtRest()) {
+        // While another panel is open this one waits as if the hero were moving.
+        if (dependencyContainerSO->JoystickAtRest() && !AnotherPanelOpen()) {
             SetMarker(delayToEnter > 0.0f ? std::clamp(enterTimer / delayToEnter, 0.0f, 1.0f) : 0.0f);
         } else {
             enterTimer = delayToEnter;
@@ -106,6 +139,8 @@ void StatusBarBuild::OnBarUpdate() {
 
 void StatusBarBuild::OnBarExit() {
     usesed = false;
+    // The joystick cannot walk the hero away from an open panel; whatever took the hero away closes it.
+    if (backgroundImage) CloseWindow();
 }
 
 bool StatusBarBuild::BodyContainerActive() const {
@@ -119,6 +154,8 @@ void StatusBarBuild::OnEnter() {
     KillPanelTweens();
     ScalePanel(1.0f);
     backgroundImage = true;
+    BlockJoystick(true);
+    if (parentBuild) parentBuild->UpdateStatusBar();  // what the hero carries now
 }
 
 // ---------------------------------------------------------------- paying, progress, closing
@@ -145,8 +182,8 @@ void StatusBarBuild::RemovePlayerResources() {
 }
 
 void StatusBarBuild::OnBuildClick() {
-    // A closed panel is scaled away and cannot be hit.
-    if (!backgroundImage || !CanUpgrade()) return;
+    // A closed panel is scaled away and cannot be hit; a panel pays only the hero standing at it.
+    if (!backgroundImage || !HeroAtPanel() || !CanUpgrade()) return;
     RemovePlayerResources();
     parentBuild->LevelUp(parentBuild->BuildLevel + 1);
     ShowProgressBar(true);
@@ -192,6 +229,7 @@ void StatusBarBuild::CloseWindow() {
     KillPanelTweens();
     ScalePanel(0.0f);
     backgroundImage = false;
+    BlockJoystick(false);
     markerTween_.Kill();
     if (!upgradeTriggerPoint) return;
     if (!Tweens::Instance()) {

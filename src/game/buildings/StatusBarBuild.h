@@ -17,6 +17,10 @@ class Node;
 // panel opens with the price of the next level, and a tap pays it whole. While open it may offer a
 // rewarded video for the resource the hero lacks most.
 //
+// While open, its background blocks the joystick, so the hero stays at the panel until it is paid or
+// closed, and no other panel opens meanwhile. Should the hero be taken away all the same (a teleport,
+// a new level), the panel closes.
+//
 // The panel keeps what it shows in plain fields; the world canvas draws them. Its hit areas are
 // nodes with click receivers: "BuildArea" (pay), "AdRewardButton" and "CloseButton".
 class StatusBarBuild : public StatusBar {
@@ -78,6 +82,7 @@ public:
     static inline bool refreshWhileHeroNear = true;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void OnCreate() override;
@@ -96,6 +101,9 @@ private:
     void RewardArrived();
     int PlayerCount(eh::ResourceType type) const;
     bool BodyContainerActive() const;
+    bool HeroAtPanel() const;
+    bool AnotherPanelOpen() const;
+    void BlockJoystick(bool block);
 
     TweenHandle markerTween_;
     float refreshTimer_ = 0.0f;

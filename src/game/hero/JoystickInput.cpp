@@ -19,6 +19,12 @@ glm::vec2 JoystickInput::KeyboardDirection() const {
 void JoystickInput::Update() {
     if (!joystick) return;
     const InputState& in = InputState::Current();
+    if (joystick->IsBlocked()) {
+        // Something lies over the stick (an open panel): neither a drag nor the keys steer.
+        dragging_ = driving_ = false;
+        if (view && view->Visible()) view->Hide();
+        return;
+    }
     if (in.PointerDown()) {
         dragOrigin_ = in.PointerPosition();
         dragging_ = false;

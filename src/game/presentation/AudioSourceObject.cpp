@@ -25,7 +25,7 @@ void AudioSourceObject::PlaySound(const SomeSound& sound, bool loop) {
     audioSource->loop = loop;
     SourceSoundType = sound.soundType;
     IsBusy = true;
-    const int pick = Random::Range(0, static_cast<int>(sound.audioClip.size()));
+    const int pick = Random::Presentation().Range(0, static_cast<int>(sound.audioClip.size()));
     audioSource->clip = sound.audioClip[static_cast<std::size_t>(pick)];
     audioSource->SetVolume(sound.soundVolume);
     if (audioSource->clip) audioSource->Play();

@@ -33,7 +33,7 @@ public:
 CineCameraController* CreateCameraRig(Scene& scene, Node* parent, const DataNode& data,
                                       DependencyContainer* registry) {
     Node* cameraNode = scene.CreateNode("MainCamera", parent);
-    cameraNode->AddComponent<Camera>();
+    cameraNode->AddComponent<Camera>()->fieldOfViewOnShorterSide = true;
     cameraNode->AddComponent<CameraBrain>();
 
     Node* rig = scene.CreateNode("CameraRig", parent);

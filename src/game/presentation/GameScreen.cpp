@@ -1,6 +1,8 @@
 #include "game/presentation/GameScreen.h"
 #include "game/core/AssetWiring.h"
 
+#include <vector>
+
 #include "engine/device/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InputState.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/UiOverlay.h"
+#include "game/buildings/StatusBarBuild.h"
+#include "game/config/GameData.h"
 #include "game/core/SharedAssets.h"
 #include "game/hero/JoystickInput.h"
 #include "game/presentation/LightingController.h"
@@ -53,10 +57,14 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     panels->SetActive(false);
     screen->worldPanels_ = panels->AddComponent<WorldPanelsView>();
     screen->worldPanels_->catalogue = assets.resourcesStorage;
+    if (assets.gameData) screen->worldPanels_->properties = &assets.gameData->playerProperties;
     panels->SetActive(true);
 
     GameScreen* raw = screen.get();
-    screen->inputSystem_ = scene.AddSystem(Scene::Phase::Input, [raw](float) { raw->PointerStep(); });
+    screen->inputSystem_ = scene.AddSystem(Scene::Phase::Input, [raw](float) {
+        raw->PointerStep();
+        raw->BackKeyStep();
+    });
     return screen;
 }
 
@@ -100,6 +108,14 @@ void GameScreen::PointerStep() {
         events_.PointerUp(view, input.PointerPosition());
         SuspendJoystick(false);
     }
+}
+
+void GameScreen::BackKeyStep() {
+    if (!InputState::Current().KeyPressed(Key::Escape)) return;
+    std::vector<StatusBarBuild*> panels;
+    scene_.Root().GetComponentsInChildren<StatusBarBuild>(panels, false);
+    for (StatusBarBuild* panel : panels)
+        if (panel->IsOpen()) panel->CloseWindow();
 }
 
 // A press that lands on a widget must not also steer the hero.

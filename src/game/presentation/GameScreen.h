@@ -25,8 +25,9 @@ class WorldPanelsView;
 struct SharedAssets;
 
 // The game as the player sees it: the screen canvas with the panel switcher, the loading panel and
-// the play HUD; the world panels' views; the time-of-day lighting; and the pointer's way into the
-// widgets (a press on a widget goes to the UI and not to the joystick).
+// the play HUD; the world panels' views; the time-of-day lighting; the pointer's way into the
+// widgets (a press on a widget goes to the UI and not to the joystick); and the back key (Escape),
+// which closes an open building panel.
 //
 // Everything but drawing works without a renderer, so headless runs have the same UI state. Destroy
 // it before the scene.
@@ -60,6 +61,7 @@ public:
 private:
     explicit GameScreen(Scene& scene);
     void PointerStep();
+    void BackKeyStep();
     void SuspendJoystick(bool suspend);
 
     Scene& scene_;

@@ -10,6 +10,7 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/contracts/RewardContainer.h"
+#include "game/presentation/RewardIcons.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
@@ -17,12 +18,15 @@ namespace eh {
 namespace {
 
 constexpr glm::vec2 kPanelSize{440.0f, 380.0f};
-constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 0.9f};
+constexpr Color kPanelColor{0.08f, 0.09f, 0.11f, 1.0f};  // opaque: nothing shows through it
 constexpr Color kCanBuild{0.30f, 0.72f, 0.30f, 1.0f};
 constexpr Color kCanNotBuild{0.42f, 0.42f, 0.44f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kLineHeight = 40.0f;
 constexpr float kLinesTop = -150.0f;
+// The panel's height on screen, in fractions of the screen's shorter side.
+constexpr float kMinScreenHeight = 0.34f;
+constexpr float kMaxScreenHeight = 0.55f;
 
 Node* CanvasNodeOf(StatusBarBuild& bar) {
     return bar.scaleContainer ? bar.scaleContainer : &bar.GetNode();
@@ -30,11 +34,13 @@ Node* CanvasNodeOf(StatusBarBuild& bar) {
 
 }  // namespace
 
-StatusBarBuildView* StatusBarBuildView::Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue) {
+StatusBarBuildView* StatusBarBuildView::Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue,
+                                               const PlayerProperties* properties) {
     if (auto* existing = bar.GetNode().GetComponent<StatusBarBuildView>()) return existing;
     auto* view = bar.GetNode().AddComponent<StatusBarBuildView>();
     view->bar = &bar;
     view->catalogue = catalogue;
+    view->properties = properties;
     view->BuildPanel();
     view->BuildMarker();
     view->Refresh();
@@ -49,6 +55,10 @@ void StatusBarBuildView::BuildPanel() {
     panelCanvas_->pivot = {0.5f, -0.45f};  // stands above its ground marker
     panelCanvas_->worldUnitsPerUnit = kUnitsPerCanvasUnit;
     panelCanvas_->facing = CanvasFacing::Billboard;
+    // Readable on any screen and never under the HUD's boxes, which it moves away from.
+    panelCanvas_->keepClear = CanvasKeepClear::Move;
+    panelCanvas_->minScreenHeight = kMinScreenHeight;
+    panelCanvas_->maxScreenHeight = kMaxScreenHeight;
     background_ = AddPanelImage(canvasNode, kPanelColor, 28.0f);
 
     name_ =
@@ -56,13 +66,7 @@ void StatusBarBuildView::BuildPanel() {
     level_ = AddLabel(*MakeWidget(canvasNode, "Level", {0.5f, 1.0f}, {0.0f, -60.0f}, {400.0f, 36.0f}), 28.0f,
                       kGold);
 
-    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
-    for (int i = 0; i < 2; ++i) {
-        if (!rewards[i]) continue;
-        Node& box = rewards[i]->GetNode();
-        PlaceWidget(box, {0.5f, 1.0f}, {i == 0 ? -105.0f : 105.0f, -100.0f}, {200.0f, 40.0f});
-        rewardLabels_.push_back(AddLabel(*MakeStretchedWidget(box, "Label"), 26.0f));
-    }
+    BuildRewardBoxes();
     if (bar->canvasContainer) bar->canvasContainer->AddComponent<RectTransform>()->Stretch();
     if (bar->resourceContainer && bar->resourceContainer != &canvasNode)
         if (!bar->resourceContainer->GetComponent<RectTransform>())
@@ -71,6 +75,33 @@ void StatusBarBuildView::BuildPanel() {
                         26.0f, Color(1.0f, 0.55f, 0.45f, 1.0f));
     BuildButtons(canvasNode);
     AddMissingLines();
+}
+
+// What the next level brings (the main building's walls and towers, a storage's capacity): an icon
+// and "prefix +value" side by side below the level.
+void StatusBarBuildView::BuildRewardBoxes() {
+    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
+    for (int i = 0; i < 2; ++i) {
+        if (!rewards[i]) continue;
+        Node& node = rewards[i]->GetNode();
+        PlaceWidget(node, {0.5f, 1.0f}, {i == 0 ? -105.0f : 105.0f, -100.0f}, {200.0f, 40.0f});
+        RewardBox box;
+        box.reward = rewards[i];
+        box.icon = ResourceIconWidget::Make(node, "Icon", 36.0f);
+        box.label = AddLabel(*MakeWidget(node, "Label", {1.0f, 0.5f}, {0.0f, 0.0f}, {158.0f, 40.0f}), 26.0f,
+                             Colors::White, TextAlign::Left);
+        rewardBoxes_.push_back(box);
+    }
+}
+
+void StatusBarBuildView::RefreshRewardBoxes() {
+    for (RewardBox& box : rewardBoxes_) {
+        // A box the scene gave no icon shows only its text.
+        const bool hasIcon = !box.reward->icon.empty();
+        if (box.icon.node->ActiveSelf() != hasIcon) box.icon.node->SetActive(hasIcon);
+        if (hasIcon) box.icon.Apply(LookOfRewardIcon(catalogue, properties, box.reward->icon));
+        SetText(*box.label, box.reward->labelText);
+    }
 }
 
 void StatusBarBuildView::BuildButtons(Node& canvasNode) {
@@ -180,13 +211,12 @@ void StatusBarBuildView::RefreshMarker() {
 
 void StatusBarBuildView::Refresh() {
     if (!bar) return;
+    // The open panel is the one the player deals with: over every other world panel.
+    panelCanvas_->sortOrder = bar->IsOpen() ? 1 : 0;
     SetText(*name_, bar->buildNameText);
     SetText(*level_, bar->levelText);
     SetText(*toolTip_, bar->toolTipShown ? bar->toolTipText : std::string());
-    const RewardContainer* rewards[] = {bar->FirstRewardContainer, bar->SecondRewardContainer};
-    std::size_t label = 0;
-    for (const RewardContainer* reward : rewards)
-        if (reward && label < rewardLabels_.size()) SetText(*rewardLabels_[label++], reward->labelText);
+    RefreshRewardBoxes();
     RefreshLines();
     RefreshButtons();
     RefreshMarker();

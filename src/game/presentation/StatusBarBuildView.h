@@ -11,7 +11,9 @@ class Canvas;
 class Image;
 class ItemResource;
 class Node;
+class PlayerProperties;
 class ResourcesStorage;
+class RewardContainer;
 class Slider;
 class StatusBarBuild;
 class Text;
@@ -26,9 +28,11 @@ public:
 
     StatusBarBuild* bar = nullptr;
     const ResourcesStorage* catalogue = nullptr;
+    const PlayerProperties* properties = nullptr;  // the icons of the reward boxes
 
     // Adds the view to a panel (once; later calls return the existing view).
-    static StatusBarBuildView* Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue);
+    static StatusBarBuildView* Attach(StatusBarBuild& bar, const ResourcesStorage* catalogue,
+                                      const PlayerProperties* properties = nullptr);
 
     Canvas* PanelCanvas() const { return panelCanvas_; }
     Canvas* MarkerCanvas() const { return markerCanvas_; }
@@ -43,9 +47,16 @@ private:
         ResourceIconWidget icon;
         Text* count = nullptr;
     };
+    struct RewardBox {
+        const RewardContainer* reward = nullptr;
+        ResourceIconWidget icon;
+        Text* label = nullptr;
+    };
 
     void BuildPanel();
     void BuildButtons(Node& canvasNode);
+    void BuildRewardBoxes();
+    void RefreshRewardBoxes();
     void BuildMarker();
     void AddMissingLines();
     void RefreshLines();
@@ -62,7 +73,7 @@ private:
     Text* adLabel_ = nullptr;
     ResourceIconWidget adIcon_;
     Slider* progress_ = nullptr;
-    std::vector<Text*> rewardLabels_;
+    std::vector<RewardBox> rewardBoxes_;
     std::vector<Line> lines_;
     Canvas* markerCanvas_ = nullptr;
     Image* markerRing_ = nullptr;

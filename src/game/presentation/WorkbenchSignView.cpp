@@ -23,13 +23,14 @@ WorkbenchSignView* WorkbenchSignView::Attach(NeedsMaterialViewer& sign, const Re
 
 void WorkbenchSignView::Build() {
     Node* node = sign->GetNode().CreateChild("SignCanvas");
-    node->SetLocalPosition({0.0f, height, 0.0f});
+    node->SetPosition(sign->GetNode().Position() + glm::vec3(0.0f, height, towardCamera));
     canvas_ = node->AddComponent<Canvas>();
     canvas_->space = CanvasSpace::World;
     canvas_->size = {260.0f, 150.0f};
     canvas_->pivot = {0.5f, 0.0f};
     canvas_->worldUnitsPerUnit = 0.008f;
     canvas_->facing = CanvasFacing::Billboard;
+    canvas_->keepClear = CanvasKeepClear::Hide;  // not drawn under the HUD's boxes
     AddPanelImage(*node, Color(0.08f, 0.09f, 0.11f, 0.85f), 20.0f)->raycastTarget = false;
 
     Node* row = MakeWidget(*node, "Row", {0.5f, 1.0f}, {0.0f, -10.0f}, {230.0f, 64.0f});

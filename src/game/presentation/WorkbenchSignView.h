@@ -12,13 +12,15 @@ class ResourcesStorage;
 class Slider;
 class Text;
 
-// Draws a workbench's floating sign above it: the product's icon, the loaded pieces against the
-// capacity and, while crafting, the timer with its bar.
+// Draws a workbench's floating sign over its front: the product's icon, the loaded pieces against
+// the capacity and, while crafting, the timer with its bar. It stands low and on the game camera's
+// side of the machine, so that it stays in frame while the hero feeds the machine or empties it.
 class WorkbenchSignView : public Component {
 public:
     NeedsMaterialViewer* sign = nullptr;
     const ResourcesStorage* catalogue = nullptr;
-    float height = 2.8f;
+    float height = 1.7f;
+    float towardCamera = 0.9f;  // along +z, where the game camera looks from
 
     static WorkbenchSignView* Attach(NeedsMaterialViewer& sign, const ResourcesStorage* catalogue);
 

@@ -22,7 +22,7 @@ std::size_t WorldPanelsView::AttachAll() {
     root.GetComponentsInChildren<StatusBar>(bars, true);
     for (StatusBar* bar : bars) {
         if (auto* build = dynamic_cast<StatusBarBuild*>(bar))
-            StatusBarBuildView::Attach(*build, catalogue);
+            StatusBarBuildView::Attach(*build, catalogue, properties);
         else
             ZonePanelView::Attach(*bar, catalogue);
         ++count;

@@ -6,6 +6,7 @@
 
 namespace eh {
 
+class PlayerProperties;
 class ResourcesStorage;
 
 // Finds the world objects that show a panel (building upgrade panels, zone price panels, workbench
@@ -14,6 +15,7 @@ class ResourcesStorage;
 class WorldPanelsView : public Component {
 public:
     const ResourcesStorage* catalogue = nullptr;
+    const PlayerProperties* properties = nullptr;
 
     // Attaches the views still missing; returns how many views the scene has now.
     std::size_t AttachAll();

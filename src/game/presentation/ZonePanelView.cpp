@@ -41,6 +41,7 @@ void ZonePanelView::Build() {
     canvas_->pivot = {0.5f, 0.0f};
     canvas_->worldUnitsPerUnit = kUnitsPerCanvasUnit;
     canvas_->facing = CanvasFacing::Billboard;
+    canvas_->keepClear = CanvasKeepClear::Hide;  // not drawn under the HUD's boxes
     background_ = AddPanelImage(node, Color(0.08f, 0.09f, 0.11f, 0.85f), 20.0f);
     background_->raycastTarget = false;
     AddMissingLines();

@@ -64,7 +64,7 @@ void PlayerStorage::LoadPlayer() {
         WipeStore();
     }
     const StoredDocument stored = ReadStoredDocument();
-    if (stored.present) Log::Info("Saved game: " + std::to_string(stored.text.size()) + " bytes");
+    Log::Info("save document: " + std::to_string(stored.present ? stored.text.size() : 0) + " bytes");
 
     std::unique_ptr<PlayerData> record = ReadRecord(stored);
     if (!record) record = CreateNewRecord();

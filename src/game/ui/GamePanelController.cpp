@@ -1,16 +1,19 @@
 #include "game/ui/GamePanelController.h"
 #include "game/core/AssetWiring.h"
+#include "game/core/SharedAssets.h"
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
+#include "engine/ui/KeepClearArea.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
+#include "game/ui/HowToPlayHint.h"
 #include "game/ui/InventoryList.h"
 #include "game/ui/MoneyFormat.h"
 #include "game/ui/ResourceIcons.h"
@@ -33,12 +36,15 @@ GamePanelController* GamePanelController::Create(Node& parent, const SharedAsset
     panel->inventoryList = list;
 
     Node* coins = MakeWidget(*root, "Coins", {1.0f, 1.0f}, {-24.0f, -24.0f}, {320.0f, 90.0f});
+    coins->AddComponent<KeepClearArea>();
     AddPanelImage(*coins, Color(0.05f, 0.06f, 0.08f, 0.55f), 30.0f)->raycastTarget = false;
     ResourceIconWidget icon = ResourceIconWidget::Make(*coins, "Icon", 70.0f);
     icon.node->GetComponent<RectTransform>()->anchoredPosition.x = 10.0f;
     icon.Apply(LookOf(assets.resourcesStorage, ResourceType::Coin));
     Node* coinText = MakeWidget(*coins, "CurrencySoft", {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 90.0f});
     panel->currencySoft = AddLabel(*coinText, 56.0f, Color(1.0f, 0.88f, 0.45f, 1.0f), TextAlign::Right);
+
+    HowToPlayHint::Create(*root, assets.playerStorage);
 
     panel->Init();
     root->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeepClearArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/ResourcesStorage.h"
@@ -22,6 +23,7 @@ void InventoryList::CreateEntries() {
         Node* node = MakeWidget(column, std::string("Item") + std::string(ToString(resource.ResourceType)),
                                 {0.0f, 1.0f}, {0.0f, 0.0f}, {entryWidth, entryHeight});
         AddPanelImage(*node, Color(0.05f, 0.06f, 0.08f, 0.55f), entryHeight * 0.3f)->raycastTarget = false;
+        node->AddComponent<KeepClearArea>();  // world panels stay out of the shown entries
         auto* view = node->AddComponent<InventoryItemView>();
         view->resourcesStorageSO = resourcesStorageSO;
         view->ResourceType = resource.ResourceType;

@@ -60,5 +60,36 @@ TEST(LogTest, FileLinesCarryTheUtcTime) {
     std::filesystem::remove_all(file.parent_path());
 }
 
+// Stands in for the rich-text stripper the program installs: drops everything between '<' and '>'.
+void DropAngleBrackets(std::string_view message, std::string& out) {
+    bool inside = false;
+    for (const char c : message) {
+        if (c == '<') inside = true;
+        if (!inside) out += c;
+        if (c == '>') inside = false;
+    }
+}
+
+TEST(LogTest, TheTextFilterShapesFileLinesAndSinksAlike) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("eh-log-filter-" + std::to_string(getpid()) + "/game.log");
+    Log::OpenFile(file.string());
+    LogCapture capture;
+    Log::SetTextFilter(DropAngleBrackets);
+    Log::Info("Loading time: <color=red>0.4s.</color>");
+    Log::Info("<b></b>");
+    Log::SetTextFilter(nullptr);
+    Log::Info("<kept>");
+    Log::CloseFile();
+
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"[I] Loading time: 0.4s.", "[I] ", "[I] <kept>"}));
+    std::ifstream in(file);
+    std::string line, all;
+    while (std::getline(in, line))
+        all += line.substr(line.find(' ') + 1) + "\n";
+    EXPECT_EQ(all, "[I] Loading time: 0.4s.\n[I] \n[I] <kept>\n");
+    std::filesystem::remove_all(file.parent_path());
+}
+
 }  // namespace
 }  // namespace eh

@@ -38,6 +38,49 @@ TEST(RandomTest, TheGeneratorIsFixed) {
     EXPECT_EQ(Random::NextBits(), 0xBF6E1F784956452Aull);
 }
 
+TEST(RandomTest, PresentationDrawsLeaveTheGameSequenceAlone) {
+    Random::Seed(77);
+    const std::vector<float> undisturbed = MixedDraws();
+    Random::Seed(77);
+    std::vector<float> interleaved;
+    for (int i = 0; i < 50; ++i) {
+        Random::Presentation().Range(0, 7);
+        Random::Presentation().InsideUnitSphere();
+        interleaved.push_back(Random::Value());
+        interleaved.push_back(static_cast<float>(Random::Range(-3, 1000)));
+        interleaved.push_back(Random::Range(-2.0f, 2.0f));
+        interleaved.push_back(Random::InsideUnitCircle().x);
+        interleaved.push_back(Random::OnUnitSphere().z);
+    }
+    EXPECT_EQ(interleaved, undisturbed);
+}
+
+TEST(RandomTest, TheSeedRepeatsThePresentationStreamTooButNotAsTheGameSequence) {
+    auto presentationDraws = [] {
+        std::vector<std::uint64_t> draws;
+        for (int i = 0; i < 20; ++i)
+            draws.push_back(Random::Presentation().NextBits());
+        return draws;
+    };
+    Random::Seed(9);
+    const std::vector<std::uint64_t> first = presentationDraws();
+    std::vector<std::uint64_t> game;
+    for (int i = 0; i < 20; ++i)
+        game.push_back(Random::NextBits());
+    Random::Seed(9);
+    EXPECT_EQ(presentationDraws(), first);
+    EXPECT_NE(first, game);
+}
+
+TEST(RandomTest, AStreamOfItsOwnFollowsTheSameRulesAsTheGames) {
+    Random::Seed(31);
+    RandomStream own(31);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(own.Range(-5, 5), Random::Range(-5, 5));
+        ASSERT_EQ(own.Range(0.5f, 2.0f), Random::Range(0.5f, 2.0f));
+    }
+}
+
 TEST(RandomTest, IntegerRangeIsHalfOpenAndCoversEveryValue) {
     Random::Seed(7);
     std::set<int> seen;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Scene.h"
@@ -56,6 +58,26 @@ TEST_F(CameraTest, ScreenPointRayGoesBackThroughTheWorldPoint) {
         EXPECT_LT(glm::length(toTarget - ray.direction * along), 1e-3f) << "orthographic " << orthographic;
         scene.DestroyImmediate(camera->node());
     }
+}
+
+TEST_F(CameraTest, OnAPortraitScreenTheAngleCanSpanTheWidth) {
+    Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    camera->fieldOfView = 45.0f;
+    // A point at the edge of a 45 degree view, 10 ahead.
+    const float edge = 10.0f * std::tan(glm::radians(22.5f));
+    const glm::vec2 landscape(1280.0f, 720.0f), portrait(720.0f, 1280.0f);
+    for (bool shorterSide : {false, true}) {
+        camera->fieldOfViewOnShorterSide = shorterSide;
+        EXPECT_NEAR(camera->WorldToScreenPoint({0, edge, 10}, landscape).y, 0.0f, 0.5f)
+            << "landscape keeps the vertical angle";
+    }
+    camera->fieldOfViewOnShorterSide = false;
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, edge, 10}, portrait).y, 0.0f, 0.5f);
+    EXPECT_GT(camera->WorldToScreenPoint({edge, 0, 10}, portrait).x, 720.0f) << "a narrow slice across";
+    camera->fieldOfViewOnShorterSide = true;
+    EXPECT_NEAR(camera->WorldToScreenPoint({edge, 0, 10}, portrait).x, 720.0f, 0.5f) << "the width spans it";
+    const Ray ray = camera->ScreenPointToRay({720.0f, 640.0f}, portrait);
+    EXPECT_NEAR(ray.direction.x / ray.direction.z, edge / 10.0f, 1e-3f) << "taps see the same lens";
 }
 
 TEST_F(CameraTest, MainIsTheFirstLiveCameraMarkedMain) {

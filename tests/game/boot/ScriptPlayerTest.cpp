@@ -6,6 +6,8 @@
 #include "engine/device/Log.h"
 #include "game/boot/NodeReach.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/Joystick.h"
 #include "game/support/PlayedGame.h"
 
 namespace eh::test {
@@ -82,6 +84,18 @@ TEST_F(ScriptPlayerTest, WalkToABuildingStopsOnItsMarkerSoThatATapBuildsIt) {
         Play("walkto Zone01_Tree\nwait 3\nwalkto Fireplace\nwait 1\ntap FireplaceBuildArea\n");
     EXPECT_EQ(played.Errors(), 0);
     EXPECT_EQ(game.Record().GetCurrencyWorld().WorldBuilds.GetBuildLevel(BuildType::Fireplace), 1);
+}
+
+// Standing still on a marker opens its panel, which holds the stick; walking on closes it first.
+TEST_F(ScriptPlayerTest, AWalkClosesThePanelThatHoldsTheHero) {
+    game.Backpack().AddResource(ResourceType::Wood, 50);
+    Play("walkto Zone01_Tree\nwait 3\nwalkto Fireplace\nwait 1.5\n");
+    ASSERT_TRUE(game.app->Registry().CurrencyJoystick->IsBlocked())
+        << "the fireplace's panel holds the stick";
+    const ScriptPlayer& played = Play("walkto Zone01_Tree\n");
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_TRUE(ReachOf("Zone01_Tree").Contains(HeroAt()));
+    EXPECT_FALSE(game.app->Registry().CurrencyJoystick->IsBlocked());
 }
 
 TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {

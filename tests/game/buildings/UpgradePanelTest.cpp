@@ -140,5 +140,78 @@ TEST_F(UpgradePanelTest, AdvertsOfClosingBuildingAndUpgrading) {
     EXPECT_EQ(requests, (std::vector<std::string>{"nat2", "nat", "nat1"}));
 }
 
+TEST_F(UpgradePanelTest, WhileOpenTheBackgroundBlocksTheStick) {
+    Run(0.5f);
+    ASSERT_TRUE(bar->IsOpen());
+    Stick({1.0f, 0.0f});
+    Run(1.0f);
+    EXPECT_TRUE(joystick->AtRest()) << "the hero cannot be steered away from an open panel";
+    EXPECT_TRUE(bar->IsOpen());
+    Tap("CloseButton");
+    Stick({1.0f, 0.0f});
+    EXPECT_FALSE(joystick->AtRest()) << "closing frees the stick";
+    Frame();
+    Stick({0.0f, 0.0f});
+    Run(0.45f);
+    ASSERT_TRUE(bar->IsOpen());
+    Tap("BuildArea");
+    EXPECT_EQ(build->BuildLevel, 1);
+    Stick({0.0f, 1.0f});
+    EXPECT_FALSE(joystick->AtRest()) << "paying frees the stick";
+}
+
+TEST_F(UpgradePanelTest, OneOpenPanelKeepsTheOthersShut) {
+    SetPrices(BuildType::Fireplace, {Cost({{ResourceType::Wood, 5}}), Cost({})});
+    Build* other = MakeBuild(BuildType::Fireplace, {0.5f, 0.0f, 0.0f});
+    other->tutorialTargets = build->tutorialTargets;
+    other->LoadBuild();
+    StatusBarBuild* otherBar = other->StatusBarBuild;
+    Run(0.5f);
+    EXPECT_NE(bar->IsOpen(), otherBar->IsOpen()) << "the hero stands on both markers; one panel opens";
+    Run(2.0f);
+    EXPECT_NE(bar->IsOpen(), otherBar->IsOpen()) << "and the other waits while it is open";
+    StatusBarBuild* open = bar->IsOpen() ? bar : otherBar;
+    StatusBarBuild* waiting = open == bar ? otherBar : bar;
+    open->OnCloseClick();
+    Run(0.45f);
+    EXPECT_TRUE(waiting->IsOpen()) << "once it is shut the other may open";
+    EXPECT_FALSE(open->IsOpen());
+}
+
+TEST_F(UpgradePanelTest, APanelPaysOnlyTheHeroStandingAtIt) {
+    Run(0.5f);
+    ASSERT_TRUE(bar->IsOpen());
+    hero->SetPosition({5.5f, 0.0f, 0.0f});  // taken away, by a teleport say
+    Run(0.1f);
+    Tap("BuildArea");
+    EXPECT_EQ(build->BuildLevel, 0) << "nothing is paid from 5.5 units away";
+    EXPECT_EQ(Backpack().GetResourceCount(ResourceType::Wood), 30);
+    EXPECT_FALSE(bar->IsOpen()) << "a panel the hero was taken from closes";
+    Stick({1.0f, 0.0f});
+    EXPECT_FALSE(joystick->AtRest()) << "and frees the stick";
+}
+
+TEST_F(UpgradePanelTest, AnOpenPanelShowsWhatTheHeroCarriesNow) {
+    Backpack().DropResource(ResourceType::Wood, 27);
+    Run(0.5f);
+    ASSERT_TRUE(bar->IsOpen());
+    ItemResource* line = bar->itemResources.front();
+    EXPECT_EQ(line->countText, "3/10");
+    for (int carried = 4; carried <= 9; ++carried) {
+        Backpack().AddResource(ResourceType::Wood, 1);
+        Run(0.2f);
+        EXPECT_EQ(line->countText, std::to_string(carried) + "/10");
+    }
+}
+
+TEST_F(UpgradePanelTest, APanelThatGoesAwayOpenFreesTheStick) {
+    Run(0.5f);
+    ASSERT_TRUE(bar->IsOpen());
+    bar->GetNode().SetActive(false);
+    EXPECT_FALSE(bar->IsOpen());
+    Stick({1.0f, 0.0f});
+    EXPECT_FALSE(joystick->AtRest());
+}
+
 }  // namespace
 }  // namespace eh::test

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Log.h"
+#include "engine/math/Random.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "game/presentation/AudioSourceObject.h"
@@ -100,6 +101,20 @@ TEST_F(SoundManagerTest, OneShotsHoldTheirSourceUntilTheClipEnds) {
     }
     EXPECT_EQ(busy(), 0) << "freed by the release check once the clip ended";
     scene.DestroyImmediate(node);
+}
+
+TEST_F(SoundManagerTest, PickingAClipLeavesTheGamesRandomSequenceAlone) {
+    SomeSound varied{SoundType::AxeWood, 1.0f, {}};
+    for (int i = 0; i < 4; ++i)
+        varied.audioClip.push_back(
+            AudioClip::Create(AudioDevice::SharedSilent(), "v", std::vector<float>(64, 0.5f), 44100));
+    storage.someSounds.push_back(varied);
+    Random::Seed(41);
+    const float undisturbed = Random::Value();
+    Random::Seed(41);
+    for (int i = 0; i < 20; ++i)
+        SoundManager::PlaySomeSoundOnce.Raise(SoundType::AxeWood);
+    EXPECT_EQ(Random::Value(), undisturbed) << "sounds draw from the presentation stream";
 }
 
 TEST_F(SoundManagerTest, TheMelodyIsNeverStartedTwice) {

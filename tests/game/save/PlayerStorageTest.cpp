@@ -343,7 +343,7 @@ TEST_F(PlayerStorageLoad, TheLogCarriesTheDocumentsSizeNotItsText) {
 
     EXPECT_EQ(Record().playerCoins, 987654);
     EXPECT_FALSE(log.Contains("987654"));
-    EXPECT_TRUE(log.Contains("Saved game: " + std::to_string(text.size()) + " bytes"));
+    EXPECT_TRUE(log.Contains("save document: " + std::to_string(text.size()) + " bytes"));
 }
 
 TEST_F(PlayerStorageLoad, KeyThatCannotBeAFileNameStillKeepsTheCopy) {

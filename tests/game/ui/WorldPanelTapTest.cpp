@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasFrame.h"
@@ -67,10 +69,15 @@ protected:
         return b;
     }
 
-    // The screen pixel of the centre of a widget of the panel's canvas.
+    // The screen pixel of the centre of a widget of the panel's canvas, as the canvas is drawn.
     glm::vec2 PixelOf(Node& widget) {
-        const Canvas& canvas = *bar->scaleContainer->GetComponent<Canvas>();
-        CanvasFrame frame = MakeCanvasFrame(const_cast<Canvas&>(canvas), view);
+        const Canvas* canvas = bar->scaleContainer->GetComponent<Canvas>();
+        std::vector<CanvasFrame> frames;
+        CollectCanvasFrames(scene, view, frames);
+        CanvasFrame frame;
+        for (const CanvasFrame& f : frames)
+            if (f.canvas == canvas) frame = f;
+        EXPECT_EQ(frame.canvas, canvas);
         const RectTransform& rect = *widget.GetComponent<RectTransform>();
         const glm::vec3 local =
             rect.LocalToParent(frame.rect) * glm::vec3(rect.LocalRect(frame.rect).Center(), 1.0f);
