@@ -170,6 +170,7 @@ void StatusBarBuildView::AddMissingLines() {
         PlaceWidget(node, {0.5f, 1.0f}, {0.0f, 0.0f}, {300.0f, kLineHeight - 4.0f});
         Line line;
         line.item = item;
+        line.build = dynamic_cast<ItemResourceBuild*>(item);
         line.icon = ResourceIconWidget::Make(node, "Icon", kLineHeight - 6.0f);
         line.count = AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {250.0f, kLineHeight}),
                               32.0f, Colors::White, TextAlign::Left);
@@ -184,9 +185,9 @@ void StatusBarBuildView::RefreshLines() {
         if (!line.item->GetNode().ActiveSelf()) continue;
         if (auto* rect = line.item->GetNode().GetComponent<RectTransform>())
             rect->anchoredPosition.y = kLinesTop - static_cast<float>(row) * kLineHeight;
-        line.icon.Apply(LookOfIcon(catalogue, line.item->resourceImage));
+        line.icon.ShowIcon(catalogue, line.item->resourceImage);
         SetText(*line.count, line.item->countText);
-        if (auto* build = dynamic_cast<ItemResourceBuild*>(line.item)) line.count->color = build->textColor;
+        if (line.build) line.count->color = line.build->textColor;
         ++row;
     }
 }
@@ -195,12 +196,16 @@ void StatusBarBuildView::RefreshButtons() {
     if (buildButton_) buildButton_->color = bar->buildButtonInteractable ? kCanBuild : kCanNotBuild;
     if (buildLabel_) SetText(*buildLabel_, bar->titleText);
     if (adLabel_) SetText(*adLabel_, bar->adResourceText);
-    adIcon_.Apply(LookOfIcon(catalogue, bar->adResourceIcon));
+    adIcon_.ShowIcon(catalogue, bar->adResourceIcon);
     if (progress_) progress_->SetValue(bar->sliderValue);
 }
 
 void StatusBarBuildView::RefreshMarker() {
-    auto* marker = dynamic_cast<UpgradeTriggerPointBuild*>(bar->upgradeTriggerPoint);
+    if (markerSource_ != bar->upgradeTriggerPoint) {
+        markerSource_ = bar->upgradeTriggerPoint;
+        marker_ = dynamic_cast<UpgradeTriggerPointBuild*>(markerSource_);
+    }
+    UpgradeTriggerPointBuild* marker = marker_;
     if (!markerCanvas_ || !bar->upgradeTriggerPoint) return;
     const float charge = 1.0f - bar->upgradeTriggerPoint->Value;  // 0 idle, 1 charged
     markerFill_->fillAmount = charge;

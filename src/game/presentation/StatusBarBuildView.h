@@ -10,6 +10,7 @@ namespace eh {
 class Canvas;
 class Image;
 class ItemResource;
+class ItemResourceBuild;
 class Node;
 class PlayerProperties;
 class ResourcesStorage;
@@ -17,6 +18,8 @@ class RewardContainer;
 class Slider;
 class StatusBarBuild;
 class Text;
+class UpgradeTriggerPoint;
+class UpgradeTriggerPointBuild;
 
 // Draws a building's upgrade panel as a world canvas facing the camera, and its ground marker as a
 // flat canvas on the ground. The panel's state stays in StatusBarBuild; this view gives its hit
@@ -44,6 +47,7 @@ public:
 private:
     struct Line {
         ItemResource* item = nullptr;
+        ItemResourceBuild* build = nullptr;  // the item as a building's price line, if it is one
         ResourceIconWidget icon;
         Text* count = nullptr;
     };
@@ -72,6 +76,8 @@ private:
     Text* buildLabel_ = nullptr;
     Text* adLabel_ = nullptr;
     ResourceIconWidget adIcon_;
+    UpgradeTriggerPoint* markerSource_ = nullptr;
+    UpgradeTriggerPointBuild* marker_ = nullptr;
     Slider* progress_ = nullptr;
     std::vector<RewardBox> rewardBoxes_;
     std::vector<Line> lines_;

@@ -77,7 +77,7 @@ void ZonePanelView::Refresh() {
         if (!line.item->GetNode().ActiveSelf()) continue;
         if (auto* rect = line.item->GetNode().GetComponent<RectTransform>())
             rect->anchoredPosition.y = -kPadding - static_cast<float>(row) * kLineHeight;
-        line.icon.Apply(LookOfIcon(catalogue, line.item->resourceImage));
+        line.icon.ShowIcon(catalogue, line.item->resourceImage);
         SetText(*line.count, line.item->countText);
         ++row;
     }

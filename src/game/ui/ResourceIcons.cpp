@@ -121,3 +121,14 @@ void ResourceIconWidget::Apply(const ResourceIconLook& look) {
 }
 
 }  // namespace eh
+
+namespace eh {
+
+void ResourceIconWidget::ShowIcon(const ResourcesStorage* catalogue, const std::string& icon) {
+    if (shown_ && icon == shownIcon_) return;
+    shown_ = true;
+    shownIcon_ = icon;
+    Apply(LookOfIcon(catalogue, icon));
+}
+
+}  // namespace eh

@@ -37,6 +37,13 @@ public:
 
     static ResourceIconWidget Make(Node& parent, const std::string& name, float size);
     void Apply(const ResourceIconLook& look);
+    // Shows the catalogue's look of that icon; a panel refreshed every frame looks it up only when
+    // the icon changes.
+    void ShowIcon(const ResourcesStorage* catalogue, const std::string& icon);
+
+private:
+    std::string shownIcon_;
+    bool shown_ = false;
 };
 
 }  // namespace eh
