@@ -8,8 +8,8 @@
 
 #include "engine/device/Log.h"
 #include "engine/runtime/Time.h"
-#include "game/core/DependencyContainer.h"
 #include "game/boot/GameApp.h"
+#include "game/core/DependencyContainer.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
