@@ -54,7 +54,7 @@ struct NavMesh::Impl {
     std::vector<std::vector<dtPolyRef>> areaPolygons;
     std::vector<std::vector<int>> tileAreas;  // by Detour tile index: area index of each polygon
     std::uint16_t groundFlags = 1;
-    std::vector<NavTileSpec> pending;
+    std::vector<TileFootprint> pending;
     std::size_t nextPending = 0;
     std::unique_ptr<dtNavMesh, MeshFree> mesh;
     std::unique_ptr<dtNavMeshQuery, QueryFree> query;   // immediate queries
@@ -101,14 +101,14 @@ struct NavMesh::Impl {
         for (int z = 0; z < tilesZ; ++z)
             for (int x = 0; x < tilesX; ++x) {
                 const glm::vec2 min(lo.x + x * tileWorld, lo.z + z * tileWorld);
-                pending.push_back(NavTileSpec{x, z, min, min + glm::vec2(tileWorld)});
+                pending.push_back(TileFootprint{x, z, min, min + glm::vec2(tileWorld)});
             }
         tileAreas.assign(params.maxTiles, {});
         areaPolygons.assign(layout.Count(), {});
     }
 
-    void AddTile(const NavTileSpec& spec) {
-        NavTileData tile = BuildNavTile(source, layout, areaFlags, groundFlags, settings, spec);
+    void PutTileInPlace(const TileFootprint& footprint) {
+        BakedTile tile = BakeTile(source, layout, areaFlags, groundFlags, settings, footprint);
         if (tile.bytes.empty()) return;
         auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.bytes.size()), DT_ALLOC_PERM));
         std::memcpy(data, tile.bytes.data(), tile.bytes.size());
@@ -166,7 +166,7 @@ int NavMesh::BuildTiles(int maxTiles) {
     Impl& m = *impl_;
     for (int built = 0; built < maxTiles && m.nextPending < m.pending.size(); ++built) {
         const auto start = std::chrono::steady_clock::now();
-        m.AddTile(m.pending[m.nextPending++]);
+        m.PutTileInPlace(m.pending[m.nextPending++]);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         m.buildSeconds += seconds;

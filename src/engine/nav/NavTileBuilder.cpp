@@ -33,7 +33,7 @@ void Require(bool ok, const char* stage) {
     if (!ok) throw std::runtime_error(std::string("navigation mesh: ") + stage + " failed");
 }
 
-rcConfig MakeConfig(const NavMeshSettings& s, const NavSourceMesh& source, const NavTileSpec& tile) {
+rcConfig MakeConfig(const NavMeshSettings& s, const NavSourceMesh& source, const TileFootprint& tile) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
@@ -91,10 +91,10 @@ glm::vec2 PolygonCentre(const rcPolyMesh& mesh, int poly) {
 
 }  // namespace
 
-NavTileData BuildNavTile(const NavSourceMesh& source, const NavAreaLayout& areas,
-                         const std::vector<std::uint16_t>& areaFlags, std::uint16_t groundFlags,
-                         const NavMeshSettings& settings, const NavTileSpec& tile) {
-    NavTileData result;
+BakedTile BakeTile(const NavSourceMesh& source, const NavAreaLayout& areas,
+                   const std::vector<std::uint16_t>& areaFlags, std::uint16_t groundFlags,
+                   const NavMeshSettings& settings, const TileFootprint& tile) {
+    BakedTile result;
     rcContext ctx(false);
     const rcConfig cfg = MakeConfig(settings, source, tile);
 

@@ -12,7 +12,7 @@
 namespace eh {
 
 // Where one tile lies in the tile grid and in the world (XZ bounds).
-struct NavTileSpec {
+struct TileFootprint {
     int x = 0;
     int z = 0;
     glm::vec2 min{0.0f};
@@ -21,15 +21,15 @@ struct NavTileSpec {
 
 // One tile in Detour's binary form (empty when nothing walkable lies in it), and the area index of
 // each of its polygons (-1 for plain ground).
-struct NavTileData {
+struct BakedTile {
     std::vector<unsigned char> bytes;
     std::vector<int> polygonAreas;
 };
 
 // Voxelises the source mesh inside one tile and turns it into polygons. The flags of each polygon come
 // from `areaFlags` (by area index) or `groundFlags`. Throws std::runtime_error when a stage fails.
-NavTileData BuildNavTile(const NavSourceMesh& source, const NavAreaLayout& areas,
-                         const std::vector<std::uint16_t>& areaFlags, std::uint16_t groundFlags,
-                         const NavMeshSettings& settings, const NavTileSpec& tile);
+BakedTile BakeTile(const NavSourceMesh& source, const NavAreaLayout& areas,
+                   const std::vector<std::uint16_t>& areaFlags, std::uint16_t groundFlags,
+                   const NavMeshSettings& settings, const TileFootprint& tile);
 
 }  // namespace eh

@@ -121,7 +121,17 @@ ParticleEmitter ReadEmitter(const DataNode& emitter) {
     return out;
 }
 
-void ReadEmitters(const DataNode& effect, ParticleTemplate& out);
+void ReadEmitters(const DataNode& effect, ParticleTemplate& out) {
+    const DataNode emitters = effect["emitters"];
+    if (!emitters.IsArray() || emitters.Size() == 0) emitters.Fail("an effect needs at least one emitter");
+    for (const DataNode& emitter : emitters.Items())
+        out.emitters.push_back(ReadEmitter(emitter));
+    float natural = 0.0f;
+    for (const ParticleEmitter& emitter : out.emitters)
+        natural = std::max(natural, emitter.EmissionEnd() + emitter.lifetime.max);
+    out.duration = effect.Float("duration", natural);
+    if (out.duration <= 0.0f) effect["duration"].Fail("a duration must be above 0");
+}
 
 ParticleTemplate ReadTemplate(const DataNode& effect) {
     effect.OnlyKeys({"ParticleType", "duration", "emitters"});
@@ -138,18 +148,6 @@ ParticleTemplate ReadSceneEffect(const DataNode& effect) {
     if (out.name.empty()) effect["name"].Fail("a scene effect needs a name");
     ReadEmitters(effect, out);
     return out;
-}
-
-void ReadEmitters(const DataNode& effect, ParticleTemplate& out) {
-    const DataNode emitters = effect["emitters"];
-    if (!emitters.IsArray() || emitters.Size() == 0) emitters.Fail("an effect needs at least one emitter");
-    for (const DataNode& emitter : emitters.Items())
-        out.emitters.push_back(ReadEmitter(emitter));
-    float natural = 0.0f;
-    for (const ParticleEmitter& emitter : out.emitters)
-        natural = std::max(natural, emitter.EmissionEnd() + emitter.lifetime.max);
-    out.duration = effect.Float("duration", natural);
-    if (out.duration <= 0.0f) effect["duration"].Fail("a duration must be above 0");
 }
 
 }  // namespace

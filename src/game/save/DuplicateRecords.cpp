@@ -88,213 +88,207 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
-// Folds every record whose key an earlier record already has into that earlier one. Notes are
-// only written when `notes` is given (folds inside a merge are implied by the merge's own note).
-template <class T>
-void Fold(std::vector<T>& list, const std::string& path, Notes* notes);
-
 // ---- Merging a duplicate into the record that is kept: the further progress of the two
 
-void MergeInto(CollectedResource& kept, const CollectedResource& other) {
-    kept.CollectedCount = std::max(kept.CollectedCount, other.CollectedCount);
-}
-
-void MergeInto(CollectedResourceBuild& kept, const CollectedResourceBuild& other) {
-    Append(kept.CollectedResources, other.CollectedResources);
-    Fold(kept.CollectedResources, {}, nullptr);
-}
-
-void MergeInto(WorldBuild& kept, const WorldBuild& other) {
-    kept.BuildLevel = std::max(kept.BuildLevel, other.BuildLevel);
-    Append(kept.CollectedResourcesLevel, other.CollectedResourcesLevel);
-    Fold(kept.CollectedResourcesLevel, {}, nullptr);
-}
-
-void MergeInto(PlayerWorkbench& kept, const PlayerWorkbench& other) {
-    kept.CollectedCount = std::max(kept.CollectedCount, other.CollectedCount);
-    kept.CraftedCount = std::max(kept.CraftedCount, other.CraftedCount);
-}
-
-void MergeInto(SurvivourStorage& kept, const SurvivourStorage& other) {
-    Append(kept.CollectedResources, other.CollectedResources);
-    Fold(kept.CollectedResources, {}, nullptr);
-}
-
-void MergeInto(PlayerFence& kept, const PlayerFence& other) {
-    kept.Destructed = kept.Destructed && other.Destructed;
-    kept.Health = std::max(kept.Health, other.Health);
-}
-
-void MergeInto(PlayerGate& kept, const PlayerGate& other) {
-    kept.GatesLevel = std::max(kept.GatesLevel, other.GatesLevel);
-    if (kept.RepairResources.inventoryItems.empty()) kept.RepairResources = other.RepairResources;
-    Append(kept.PlayerFences, other.PlayerFences);
-    Fold(kept.PlayerFences, {}, nullptr);
-}
-
-void MergeInto(PlayerTrap& kept, const PlayerTrap& other) {
-    kept.TrapLevel = std::max(kept.TrapLevel, other.TrapLevel);
-    kept.IsDestructed = kept.IsDestructed && other.IsDestructed;
-    kept.TrapHealth = std::max(kept.TrapHealth, other.TrapHealth);
-    MergeInto(kept.CollectedResource, other.CollectedResource);
-}
-
-void MergeInto(PlayerArtifactBox& kept, const PlayerArtifactBox& other) {
-    kept.IsLocked = kept.IsLocked && other.IsLocked;
-    kept.CanOpen = kept.CanOpen || other.CanOpen;
-}
-
-void MergeInto(PlayerZone& kept, const PlayerZone& other) {
-    kept.Locked = kept.Locked && other.Locked;
-    Append(kept.CollectedResources, other.CollectedResources);
-    Fold(kept.CollectedResources, {}, nullptr);
-}
-
-void MergeInto(InventoryResourceBuild& kept, const InventoryResourceBuild& other) {
-    kept.CollectedCount = std::max(kept.CollectedCount, other.CollectedCount);
-    kept.CollectedCountInProcess = std::max(kept.CollectedCountInProcess, other.CollectedCountInProcess);
-}
-
-void MergePrice(BuildUpgradeResources& kept, const BuildUpgradeResources& other) {
-    Append(kept.inventoryItems, other.inventoryItems);
-    Fold(kept.inventoryItems, {}, nullptr);
-}
-
-void MergeInto(WorldQuest& kept, const WorldQuest& other) {
-    kept.IsCompleted = kept.IsCompleted || other.IsCompleted;
-    kept.TakeKey = kept.TakeKey || other.TakeKey;
-    if (!other.ResourcesCollection) return;
-    if (!kept.ResourcesCollection) kept.ResourcesCollection = std::make_shared<BuildUpgradeResources>();
-    MergePrice(*kept.ResourcesCollection, *other.ResourcesCollection);
-}
-
-void MergeInto(WorldRewardResource& kept, const WorldRewardResource& other) {
-    kept.IsRewarded = kept.IsRewarded || other.IsRewarded;
-}
-
-void MergeInto(WorldStand& kept, const WorldStand& other) {
-    kept.IsCompleted = kept.IsCompleted || other.IsCompleted;
-    MergePrice(kept.Resources, other.Resources);
-}
-
-// Two entries of one resource in the backpack are both carried.
-void MergeInto(InventoryItem& kept, const InventoryItem& other) {
-    kept.Count = SaturatingSum(kept.Count, other.Count);
-    kept.Total = SaturatingSum(kept.Total, other.Total);
-}
-
-void MergeInto(PlayerTutorialTask& kept, const PlayerTutorialTask& other) {
-    kept.CompletedValue = std::max(kept.CompletedValue, other.CompletedValue);
-}
-
-template <class T>
-void MergeList(std::vector<T>& kept, const std::vector<T>& other) {
-    Append(kept, other);
-    Fold(kept, {}, nullptr);
-}
-
-void MergeInto(PlayerWorld& kept, const PlayerWorld& other) {
-    MergeList(kept.WorldBuilds.playerBuilds, other.WorldBuilds.playerBuilds);
-    MergeList(kept.WorldWorkbenches.playerWorkbenches, other.WorldWorkbenches.playerWorkbenches);
-    MergeList(kept.SurvivourStorages.survivorStorages, other.SurvivourStorages.survivorStorages);
-    MergeList(kept.WorldGates.playerGates, other.WorldGates.playerGates);
-    MergeList(kept.WorldTraps.playerTraps, other.WorldTraps.playerTraps);
-    kept.WorldArtifact.completedTutorial =
-        kept.WorldArtifact.completedTutorial || other.WorldArtifact.completedTutorial;
-    MergeList(kept.WorldArtifact.playerKeyBoxes, other.WorldArtifact.playerKeyBoxes);
-    MergeList(kept.WorldZones.playerZones, other.WorldZones.playerZones);
-    MergeList(kept.WorldQuests.worldQuests, other.WorldQuests.worldQuests);
-    MergeList(kept.WorldRewardResources.worldRewardResources,
-              other.WorldRewardResources.worldRewardResources);
-    MergeList(kept.WorldStands.worldStands, other.WorldStands.worldStands);
-}
-
-template <class T>
-void Fold(std::vector<T>& list, const std::string& path, Notes* notes) {
-    std::vector<T> kept;
-    std::vector<std::size_t> firstAt;
-    kept.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        std::size_t j = 0;
-        while (j < kept.size() && KeyOf(kept[j]) != KeyOf(list[i]))
-            ++j;
-        if (j == kept.size()) {
-            kept.push_back(std::move(list[i]));
-            firstAt.push_back(i);
-            continue;
-        }
-        MergeInto(kept[j], list[i]);
-        if (notes)
-            notes->push_back(Indexed(path, i) + ": a second record of " + std::string(T::JsonKeyField) + " " +
-                             KeyText(KeyOf(kept[j])) + "; merged into " + Indexed(path, firstAt[j]));
+// Members of one struct, so that merging a record and folding the lists inside it may call one
+// another whatever their order.
+struct Merging {
+    static void MergeInto(CollectedResource& kept, const CollectedResource& other) {
+        kept.CollectedCount = std::max(kept.CollectedCount, other.CollectedCount);
     }
-    list = std::move(kept);
-}
+
+    static void MergeInto(CollectedResourceBuild& kept, const CollectedResourceBuild& other) {
+        MergeList(kept.CollectedResources, other.CollectedResources);
+    }
+
+    static void MergeInto(WorldBuild& kept, const WorldBuild& other) {
+        kept.BuildLevel = std::max(kept.BuildLevel, other.BuildLevel);
+        MergeList(kept.CollectedResourcesLevel, other.CollectedResourcesLevel);
+    }
+
+    static void MergeInto(PlayerWorkbench& kept, const PlayerWorkbench& other) {
+        kept.CollectedCount = std::max(kept.CollectedCount, other.CollectedCount);
+        kept.CraftedCount = std::max(kept.CraftedCount, other.CraftedCount);
+    }
+
+    static void MergeInto(SurvivourStorage& kept, const SurvivourStorage& other) {
+        MergeList(kept.CollectedResources, other.CollectedResources);
+    }
+
+    static void MergeInto(PlayerFence& kept, const PlayerFence& other) {
+        kept.Destructed = kept.Destructed && other.Destructed;
+        kept.Health = std::max(kept.Health, other.Health);
+    }
+
+    static void MergeInto(PlayerGate& kept, const PlayerGate& other) {
+        kept.GatesLevel = std::max(kept.GatesLevel, other.GatesLevel);
+        if (kept.RepairResources.inventoryItems.empty()) kept.RepairResources = other.RepairResources;
+        MergeList(kept.PlayerFences, other.PlayerFences);
+    }
+
+    static void MergeInto(PlayerTrap& kept, const PlayerTrap& other) {
+        kept.TrapLevel = std::max(kept.TrapLevel, other.TrapLevel);
+        kept.IsDestructed = kept.IsDestructed && other.IsDestructed;
+        kept.TrapHealth = std::max(kept.TrapHealth, other.TrapHealth);
+        MergeInto(kept.CollectedResource, other.CollectedResource);
+    }
+
+    static void MergeInto(PlayerArtifactBox& kept, const PlayerArtifactBox& other) {
+        kept.IsLocked = kept.IsLocked && other.IsLocked;
+        kept.CanOpen = kept.CanOpen || other.CanOpen;
+    }
+
+    static void MergeInto(PlayerZone& kept, const PlayerZone& other) {
+        kept.Locked = kept.Locked && other.Locked;
+        MergeList(kept.CollectedResources, other.CollectedResources);
+    }
+
+    static void MergeInto(InventoryResourceBuild& kept, const InventoryResourceBuild& other) {
+        kept.CollectedCount = std::max(kept.CollectedCount, other.CollectedCount);
+        kept.CollectedCountInProcess = std::max(kept.CollectedCountInProcess, other.CollectedCountInProcess);
+    }
+
+    static void MergeInto(WorldQuest& kept, const WorldQuest& other) {
+        kept.IsCompleted = kept.IsCompleted || other.IsCompleted;
+        kept.TakeKey = kept.TakeKey || other.TakeKey;
+        if (!other.ResourcesCollection) return;
+        if (!kept.ResourcesCollection) kept.ResourcesCollection = std::make_shared<BuildUpgradeResources>();
+        MergeList(kept.ResourcesCollection->inventoryItems, other.ResourcesCollection->inventoryItems);
+    }
+
+    static void MergeInto(WorldRewardResource& kept, const WorldRewardResource& other) {
+        kept.IsRewarded = kept.IsRewarded || other.IsRewarded;
+    }
+
+    static void MergeInto(WorldStand& kept, const WorldStand& other) {
+        kept.IsCompleted = kept.IsCompleted || other.IsCompleted;
+        MergeList(kept.Resources.inventoryItems, other.Resources.inventoryItems);
+    }
+
+    // Two entries of one resource in the backpack are both carried.
+    static void MergeInto(InventoryItem& kept, const InventoryItem& other) {
+        kept.Count = SaturatingSum(kept.Count, other.Count);
+        kept.Total = SaturatingSum(kept.Total, other.Total);
+    }
+
+    static void MergeInto(PlayerTutorialTask& kept, const PlayerTutorialTask& other) {
+        kept.CompletedValue = std::max(kept.CompletedValue, other.CompletedValue);
+    }
+
+    template <class T>
+    static void MergeList(std::vector<T>& kept, const std::vector<T>& other) {
+        Append(kept, other);
+        Fold(kept, {}, nullptr);
+    }
+
+    static void MergeInto(PlayerWorld& kept, const PlayerWorld& other) {
+        MergeList(kept.WorldBuilds.playerBuilds, other.WorldBuilds.playerBuilds);
+        MergeList(kept.WorldWorkbenches.playerWorkbenches, other.WorldWorkbenches.playerWorkbenches);
+        MergeList(kept.SurvivourStorages.survivorStorages, other.SurvivourStorages.survivorStorages);
+        MergeList(kept.WorldGates.playerGates, other.WorldGates.playerGates);
+        MergeList(kept.WorldTraps.playerTraps, other.WorldTraps.playerTraps);
+        kept.WorldArtifact.completedTutorial =
+            kept.WorldArtifact.completedTutorial || other.WorldArtifact.completedTutorial;
+        MergeList(kept.WorldArtifact.playerKeyBoxes, other.WorldArtifact.playerKeyBoxes);
+        MergeList(kept.WorldZones.playerZones, other.WorldZones.playerZones);
+        MergeList(kept.WorldQuests.worldQuests, other.WorldQuests.worldQuests);
+        MergeList(kept.WorldRewardResources.worldRewardResources,
+                  other.WorldRewardResources.worldRewardResources);
+        MergeList(kept.WorldStands.worldStands, other.WorldStands.worldStands);
+    }
+
+    // Folds every record whose key an earlier record already has into that earlier one. Notes are
+    // only written when `notes` is given (folds inside a merge are implied by the merge's own note).
+    template <class T>
+    static void Fold(std::vector<T>& list, const std::string& path, Notes* notes) {
+        std::vector<T> kept;
+        std::vector<std::size_t> firstAt;
+        kept.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::size_t j = 0;
+            while (j < kept.size() && KeyOf(kept[j]) != KeyOf(list[i]))
+                ++j;
+            if (j == kept.size()) {
+                kept.push_back(std::move(list[i]));
+                firstAt.push_back(i);
+                continue;
+            }
+            MergeInto(kept[j], list[i]);
+            if (notes)
+                notes->push_back(Indexed(path, i) + ": a second record of " + std::string(T::JsonKeyField) +
+                                 " " + KeyText(KeyOf(kept[j])) + "; merged into " +
+                                 Indexed(path, firstAt[j]));
+        }
+        list = std::move(kept);
+    }
+};
 
 // ---- Walking a document: duplicates inside each record first, then in its list
 
-template <class T>
-void NormaliseList(std::vector<T>& list, const std::string& path, Notes& notes);
+struct Normalising {
+    template <class T>
+    static void Normalise(T&, const std::string&, Notes&) {}  // records without lists of their own
 
-template <class T>
-void Normalise(T&, const std::string&, Notes&) {}  // records without lists of their own
+    static void Normalise(CollectedResourceBuild& r, const std::string& path, Notes& notes) {
+        Merging::Fold(r.CollectedResources, path + ".CollectedResources", &notes);
+    }
 
-void Normalise(CollectedResourceBuild& r, const std::string& path, Notes& notes) {
-    Fold(r.CollectedResources, path + ".CollectedResources", &notes);
-}
+    static void Normalise(WorldBuild& r, const std::string& path, Notes& notes) {
+        NormaliseList(r.CollectedResourcesLevel, path + ".CollectedResourcesLevel", notes);
+    }
 
-void Normalise(WorldBuild& r, const std::string& path, Notes& notes) {
-    NormaliseList(r.CollectedResourcesLevel, path + ".CollectedResourcesLevel", notes);
-}
+    static void Normalise(SurvivourStorage& r, const std::string& path, Notes& notes) {
+        Merging::Fold(r.CollectedResources, path + ".CollectedResources", &notes);
+    }
 
-void Normalise(SurvivourStorage& r, const std::string& path, Notes& notes) {
-    Fold(r.CollectedResources, path + ".CollectedResources", &notes);
-}
+    static void Normalise(PlayerGate& r, const std::string& path, Notes& notes) {
+        Merging::Fold(r.PlayerFences, path + ".PlayerFences", &notes);
+    }
 
-void Normalise(PlayerGate& r, const std::string& path, Notes& notes) {
-    Fold(r.PlayerFences, path + ".PlayerFences", &notes);
-}
+    static void Normalise(PlayerZone& r, const std::string& path, Notes& notes) {
+        Merging::Fold(r.CollectedResources, path + ".CollectedResources", &notes);
+    }
 
-void Normalise(PlayerZone& r, const std::string& path, Notes& notes) {
-    Fold(r.CollectedResources, path + ".CollectedResources", &notes);
-}
+    static void Normalise(WorldQuest& r, const std::string& path, Notes& notes) {
+        if (r.ResourcesCollection)
+            Merging::Fold(r.ResourcesCollection->inventoryItems, path + ".ResourcesCollection.inventoryItems",
+                          &notes);
+    }
 
-void Normalise(WorldQuest& r, const std::string& path, Notes& notes) {
-    if (r.ResourcesCollection)
-        Fold(r.ResourcesCollection->inventoryItems, path + ".ResourcesCollection.inventoryItems", &notes);
-}
+    static void Normalise(WorldStand& r, const std::string& path, Notes& notes) {
+        Merging::Fold(r.Resources.inventoryItems, path + ".Resources.inventoryItems", &notes);
+    }
 
-void Normalise(WorldStand& r, const std::string& path, Notes& notes) {
-    Fold(r.Resources.inventoryItems, path + ".Resources.inventoryItems", &notes);
-}
+    static void Normalise(PlayerWorld& w, const std::string& path, Notes& notes) {
+        NormaliseList(w.WorldBuilds.playerBuilds, path + ".WorldBuilds.playerBuilds", notes);
+        NormaliseList(w.WorldWorkbenches.playerWorkbenches, path + ".WorldWorkbenches.playerWorkbenches",
+                      notes);
+        NormaliseList(w.SurvivourStorages.survivorStorages, path + ".SurvivourStorages.survivorStorages",
+                      notes);
+        NormaliseList(w.WorldGates.playerGates, path + ".WorldGates.playerGates", notes);
+        NormaliseList(w.WorldTraps.playerTraps, path + ".WorldTraps.playerTraps", notes);
+        NormaliseList(w.WorldArtifact.playerKeyBoxes, path + ".WorldArtifact.playerKeyBoxes", notes);
+        NormaliseList(w.WorldZones.playerZones, path + ".WorldZones.playerZones", notes);
+        NormaliseList(w.WorldQuests.worldQuests, path + ".WorldQuests.worldQuests", notes);
+        NormaliseList(w.WorldRewardResources.worldRewardResources,
+                      path + ".WorldRewardResources.worldRewardResources", notes);
+        NormaliseList(w.WorldStands.worldStands, path + ".WorldStands.worldStands", notes);
+    }
 
-void Normalise(PlayerWorld& w, const std::string& path, Notes& notes) {
-    NormaliseList(w.WorldBuilds.playerBuilds, path + ".WorldBuilds.playerBuilds", notes);
-    NormaliseList(w.WorldWorkbenches.playerWorkbenches, path + ".WorldWorkbenches.playerWorkbenches", notes);
-    NormaliseList(w.SurvivourStorages.survivorStorages, path + ".SurvivourStorages.survivorStorages", notes);
-    NormaliseList(w.WorldGates.playerGates, path + ".WorldGates.playerGates", notes);
-    NormaliseList(w.WorldTraps.playerTraps, path + ".WorldTraps.playerTraps", notes);
-    NormaliseList(w.WorldArtifact.playerKeyBoxes, path + ".WorldArtifact.playerKeyBoxes", notes);
-    NormaliseList(w.WorldZones.playerZones, path + ".WorldZones.playerZones", notes);
-    NormaliseList(w.WorldQuests.worldQuests, path + ".WorldQuests.worldQuests", notes);
-    NormaliseList(w.WorldRewardResources.worldRewardResources,
-                  path + ".WorldRewardResources.worldRewardResources", notes);
-    NormaliseList(w.WorldStands.worldStands, path + ".WorldStands.worldStands", notes);
-}
-
-template <class T>
-void NormaliseList(std::vector<T>& list, const std::string& path, Notes& notes) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        Normalise(list[i], Indexed(path, i), notes);
-    Fold(list, path, &notes);
-}
+    template <class T>
+    static void NormaliseList(std::vector<T>& list, const std::string& path, Notes& notes) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            Normalise(list[i], Indexed(path, i), notes);
+        Merging::Fold(list, path, &notes);
+    }
+};
 
 }  // namespace
 
 void MergeDuplicateRecords(PlayerData& record, std::vector<std::string>& notes) {
-    NormaliseList(record.PlayerWorlds, "PlayerWorlds", notes);
-    Fold(record.playerInventory.inventoryItems, "playerInventory.inventoryItems", &notes);
-    Fold(record.PlayerTutorialTasks, "PlayerTutorialTasks", &notes);
+    Normalising::NormaliseList(record.PlayerWorlds, "PlayerWorlds", notes);
+    Merging::Fold(record.playerInventory.inventoryItems, "playerInventory.inventoryItems", &notes);
+    Merging::Fold(record.PlayerTutorialTasks, "PlayerTutorialTasks", &notes);
 }
 
 }  // namespace eh
