@@ -212,40 +212,31 @@ glm::vec4 DataNode::Color() const {
 }
 
 float DataNode::Float(std::string_view key, float fallback) const {
-    auto n = Find(key);
-    return n ? n->Float() : fallback;
+    return ValueOr(key, fallback, &DataNode::Float);
 }
 int DataNode::Int(std::string_view key, int fallback) const {
-    auto n = Find(key);
-    return n ? n->Int() : fallback;
+    return ValueOr(key, fallback, &DataNode::Int);
 }
 bool DataNode::Bool(std::string_view key, bool fallback) const {
-    auto n = Find(key);
-    return n ? n->Bool() : fallback;
+    return ValueOr(key, fallback, &DataNode::Bool);
 }
 std::string DataNode::String(std::string_view key, const std::string& fallback) const {
-    auto n = Find(key);
-    return n ? n->String() : fallback;
+    return ValueOr(key, fallback, &DataNode::String);
 }
 glm::vec3 DataNode::Vec3(std::string_view key, const glm::vec3& fallback) const {
-    auto n = Find(key);
-    return n ? n->Vec3() : fallback;
+    return ValueOr(key, fallback, &DataNode::Vec3);
 }
 int DataNode::PositiveInt(std::string_view key, int fallback) const {
-    auto n = Find(key);
-    return n ? n->PositiveInt() : fallback;
+    return ValueOr(key, fallback, &DataNode::PositiveInt);
 }
 int DataNode::NonNegativeInt(std::string_view key, int fallback) const {
-    auto n = Find(key);
-    return n ? n->NonNegativeInt() : fallback;
+    return ValueOr(key, fallback, &DataNode::NonNegativeInt);
 }
 float DataNode::PositiveFloat(std::string_view key, float fallback) const {
-    auto n = Find(key);
-    return n ? n->PositiveFloat() : fallback;
+    return ValueOr(key, fallback, &DataNode::PositiveFloat);
 }
 float DataNode::NonNegativeFloat(std::string_view key, float fallback) const {
-    auto n = Find(key);
-    return n ? n->NonNegativeFloat() : fallback;
+    return ValueOr(key, fallback, &DataNode::NonNegativeFloat);
 }
 
 }  // namespace eh

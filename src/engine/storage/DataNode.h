@@ -107,6 +107,12 @@ private:
     DataNode(std::shared_ptr<const Json> root, const Json* value, std::shared_ptr<const std::string> file,
              std::string path);
     std::string TypeName() const;
+    // The value under `key` read by `read`, or the fallback when the key is absent.
+    template <class T, class F>
+    T ValueOr(std::string_view key, F fallback, T (DataNode::*read)() const) const {
+        auto n = Find(key);
+        return n ? ((*n).*read)() : T(fallback);
+    }
 
     std::shared_ptr<const Json> root_;
     const Json* value_;
