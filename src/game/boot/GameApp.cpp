@@ -143,7 +143,6 @@ void GameApp::LoadContent() {
         if (!s.locations.GetLocationSet(world))
             throw DataError(locationsFile, "/worlds",
                             std::string("no entry for the world ") + std::string(ToString(world)));
-    DataNode::LoadFile(contentDir_ + "/config/camera.json");
     s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
     ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
                       s.autoSaveDelay);
