@@ -16,12 +16,7 @@ namespace {
 
 // The ground of the siege stress: 80 x 80 with 40 boxes 2 x 2 x 2 cut out.
 NavGeometry SiegeGround() {
-    const SiegeLayout layout = SiegeLayout::Make(0);
-    NavGeometry g;
-    g.walkable.push_back(NavBox{{0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f}});
-    for (const glm::vec3& c : layout.boxCentres)
-        g.obstacles.push_back(NavBox{c, glm::vec3(2.0f)});
-    return g;
+    return SiegeLayout::Make(0).Geometry();
 }
 
 void BM_NavMeshBuildSiegeGround(benchmark::State& state) {

@@ -46,4 +46,12 @@ int SiegeLayout::NextTarget(int current, std::minstd_rand& agentGenerator) {
     return (current + step) % kTargetCount;
 }
 
+NavGeometry SiegeLayout::Geometry() const {
+    NavGeometry g;
+    g.walkable.push_back(NavBox{{0.0f, -0.5f, 0.0f}, {kGroundSize, 1.0f, kGroundSize}});
+    for (const glm::vec3& c : boxCentres)
+        g.obstacles.push_back(NavBox{c, glm::vec3(kBoxSize)});
+    return g;
+}
+
 }  // namespace eh

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/nav/NavGeometry.h"
+
 namespace eh {
 
 // The fixed layout of the night-siege stress scene, drawn from seeded generators so that every run
@@ -29,6 +31,8 @@ struct SiegeLayout {
     std::vector<AgentStart> agents;
 
     static SiegeLayout Make(int agentCount);
+    // The ground with the boxes standing on it, as the navigation mesh is built from.
+    NavGeometry Geometry() const;
     // The target after `current`, drawn from the agent's own generator: never the same one.
     static int NextTarget(int current, std::minstd_rand& agentGenerator);
 };

@@ -46,15 +46,6 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-NavGeometry SiegeGeometry(const SiegeLayout& layout) {
-    NavGeometry g;
-    const float size = SiegeLayout::kGroundSize;
-    g.walkable.push_back(NavBox{{0.0f, -0.5f, 0.0f}, {size, 1.0f, size}});
-    for (const glm::vec3& c : layout.boxCentres)
-        g.obstacles.push_back(NavBox{c, glm::vec3(SiegeLayout::kBoxSize)});
-    return g;
-}
-
 NavMeshSettings SiegeNavSettings() {
     NavMeshSettings s;
     s.agentRadius = 0.5f;
@@ -113,7 +104,7 @@ SiegeResult RunSiegeStress(const SiegeOptions& options) {
     physics->SetLayerCollision(kTargetLayer, kTargetLayer, false);
     auto nav = std::make_unique<NavWorld>(*scene);
     nav->crowdCapacity = options.agents;
-    nav->BuildNow(SiegeGeometry(layout), SiegeNavSettings());
+    nav->BuildNow(layout.Geometry(), SiegeNavSettings());
     nav->profiling = true;
 
     Node* directorNode = scene->CreateNode("SiegeDirector");

@@ -114,10 +114,6 @@ glm::vec3 NavCrowd::Velocity(int agent) const {
     return ToGlm(impl_->Agent(agent)->vel);
 }
 
-glm::vec3 NavCrowd::Target(int agent) const {
-    return ToGlm(impl_->Agent(agent)->targetPos);
-}
-
 bool NavCrowd::HasTarget(int agent) const {
     const unsigned char s = impl_->Agent(agent)->targetState;
     return s != DT_CROWDAGENT_TARGET_NONE && s != DT_CROWDAGENT_TARGET_FAILED;
@@ -135,10 +131,6 @@ bool NavCrowd::IsSearching(int agent) const {
 
 bool NavCrowd::IsPartial(int agent) const {
     return impl_->Agent(agent)->partial;
-}
-
-int NavCrowd::Capacity() const {
-    return impl_->crowd->getAgentCount();
 }
 
 }  // namespace eh

@@ -38,12 +38,10 @@ public:
 
     glm::vec3 Position(int agent) const;
     glm::vec3 Velocity(int agent) const;
-    glm::vec3 Target(int agent) const;
     bool HasTarget(int agent) const;
     bool HasFailed(int agent) const;  // no path could be found to the last target
     bool IsSearching(int agent) const;
     bool IsPartial(int agent) const;
-    int Capacity() const;
 
 private:
     struct Impl;

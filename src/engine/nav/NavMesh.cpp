@@ -215,21 +215,9 @@ bool NavMesh::SetAreaFlags(int areaId, std::uint16_t flags) {
     return found;
 }
 
-bool NavMesh::HasArea(int areaId) const {
-    for (int i = 0; i < impl_->layout.Count(); ++i)
-        if (impl_->layout.Area(i).id == areaId) return true;
-    return false;
-}
-
 std::uint16_t NavMesh::AreaFlags(int areaId) const {
     for (int i = 0; i < impl_->layout.Count(); ++i)
         if (impl_->layout.Area(i).id == areaId) return impl_->areaFlags[i];
-    return 0;
-}
-
-std::uint16_t NavMesh::PolygonFlags(NavPolyRef poly) const {
-    unsigned short flags = 0;
-    if (impl_->mesh && dtStatusSucceed(impl_->mesh->getPolyFlags(poly, &flags))) return flags;
     return 0;
 }
 

@@ -52,9 +52,7 @@ public:
 
     // Areas by id (one id may cover several boxes). False for an id no area has.
     bool SetAreaFlags(int areaId, std::uint16_t flags);
-    bool HasArea(int areaId) const;
     std::uint16_t AreaFlags(int areaId) const;
-    std::uint16_t PolygonFlags(NavPolyRef poly) const;
     // The id of the area a polygon belongs to, or -1 for plain ground.
     int AreaOf(NavPolyRef poly) const;
 

@@ -71,7 +71,6 @@ public:
 
     bool profiling = false;
     const NavStats& Stats() const { return stats_; }
-    void ResetStats() { stats_ = {}; }
     std::size_t AgentCount() const { return agents_.size() - agentHoles_; }
     std::size_t PendingRequests() const { return queue_.size() - queueHead_ + (active_ ? 1 : 0); }
 
