@@ -25,17 +25,12 @@ Zone* ZoneAt(const std::vector<Zone*>& zones, const glm::vec3& p) {
     return nullptr;
 }
 
-Zone* ZoneWithIndex(const std::vector<Zone*>& zones, int index) {
-    for (Zone* z : zones)
-        if (z->ZoneIndex == index) return z;
-    return nullptr;
-}
-
 // Mines, buildings and pick-ups are authored in lists of their own; each moves into the scenery of the zone
 // it stands in, so that it shows, loads and opens with that zone.
-void MoveIntoZones(Node& root, const std::vector<Zone*>& zones) {
+void MoveIntoZones(Node& root, const LocationZones& location) {
+    const std::vector<Zone*>& zones = location.zones;
     for (Mine* mine : root.GetComponentsInChildren<Mine>(true)) {
-        Zone* zone = mine->zoneIndex >= 0 ? ZoneWithIndex(zones, mine->zoneIndex) : nullptr;
+        Zone* zone = mine->zoneIndex >= 0 ? location.GetLocationZone(mine->zoneIndex) : nullptr;
         if (!zone) zone = ZoneAt(zones, mine->GetNode().Position());
         if (zone && zone->EnviromentContainer && !mine->GetNode().IsChildOf(&zone->GetNode()))
             mine->GetNode().SetParent(zone->EnviromentContainer, true);
@@ -81,7 +76,7 @@ void BuildLocation(Node& node, const DataNode& settings, SceneBuilder& builder) 
         location->zones = root->GetComponentsInChildren<Zone>(true);
         CheckLocationReferences(*root, location->zones, *references, ignoredList);
         location->Builds = root->GetComponentsInChildren<IBuild>(true);  // in authored order
-        MoveIntoZones(*root, location->zones);
+        MoveIntoZones(*root, *location);
         for (Zone* zone : location->zones) {
             zone->locationZones = location;
             if (zone->IsHubZone) location->hubZones.push_back(zone);

@@ -144,8 +144,7 @@ void ScriptPlayer::Steer(const glm::vec3& worldDirection) {
 }
 
 void ScriptPlayer::Release() {
-    if (dependencyContainerSO && dependencyContainerSO->CurrencyJoystick)
-        dependencyContainerSO->CurrencyJoystick->Reset();
+    if (dependencyContainerSO) dependencyContainerSO->ReleaseJoystick();
 }
 
 void ScriptPlayer::Begin(ScriptCommand& command) {
@@ -356,8 +355,8 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
         report["hero"]["health"] = hero->PlayerStats ? hero->PlayerStats->Health : 0;
     }
     nlohmann::ordered_json backpack = nlohmann::ordered_json::object();
-    if (playerStorageSO && playerStorageSO->concretePlayerData)
-        for (const auto& item : playerStorageSO->concretePlayerData->playerInventory.inventoryItems)
+    if (const PlayerInventory* inventory = InventoryOf(playerStorageSO))
+        for (const auto& item : inventory->inventoryItems)
             backpack[NameOrNumber(item.ResourceType)] = item.Count;
     report["backpack"] = backpack;
     if (started_) report["pacing"] = pacing_.Report(Time::time);

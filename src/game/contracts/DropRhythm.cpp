@@ -19,11 +19,9 @@ void DropRhythm::Start(Component& owner, DropReceiver& receiver) {
     routine_ = owner.StartRoutine(Run(&receiver));
 }
 
+// A target paid in full inside a step stops the rhythm from its arrival callback; the scheduler
+// ends the routine once it is off the call stack.
 void DropRhythm::Stop() {
-    if (stepping_) {
-        stopAfterStep_ = true;
-        return;
-    }
     if (owner_) owner_->StopRoutine(routine_);
 }
 
@@ -123,13 +121,7 @@ Routine DropRhythm::Run(DropReceiver* receiver) {
                 co_await RealSeconds(settings.lockedWait);
                 continue;
             }
-            stepping_ = true;
             Step(*receiver);
-            stepping_ = false;
-            if (stopAfterStep_) {
-                stopAfterStep_ = false;
-                co_return;
-            }
         }
         co_await RealSeconds(settings.period);
     }

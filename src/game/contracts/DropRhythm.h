@@ -98,10 +98,6 @@ private:
 
     Component* owner_ = nullptr;
     RoutineHandle routine_;
-    // A target paid in full inside a step stops the rhythm from its arrival callback; the routine
-    // then ends after that step instead of being torn down under its own feet.
-    bool stepping_ = false;
-    bool stopAfterStep_ = false;
 };
 
 }  // namespace eh

@@ -99,7 +99,10 @@ void StatusBarBuildView::RefreshRewardBoxes() {
         // A box the scene gave no icon shows only its text.
         const bool hasIcon = !box.reward->icon.empty();
         if (box.icon.node->ActiveSelf() != hasIcon) box.icon.node->SetActive(hasIcon);
-        if (hasIcon) box.icon.Apply(LookOfRewardIcon(catalogue, properties, box.reward->icon));
+        if (hasIcon && box.reward->icon != box.shownIcon) {
+            box.shownIcon = box.reward->icon;
+            box.icon.Apply(LookOfRewardIcon(catalogue, properties, box.shownIcon));
+        }
         SetText(*box.label, box.reward->labelText);
     }
 }

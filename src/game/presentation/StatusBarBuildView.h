@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/runtime/Component.h"
@@ -55,6 +56,7 @@ private:
         const RewardContainer* reward = nullptr;
         ResourceIconWidget icon;
         Text* label = nullptr;
+        std::string shownIcon;  // looked up again only when the box's icon changes
     };
 
     void BuildPanel();

@@ -1,4 +1,5 @@
 #include "game/save/DuplicateRecords.h"
+#include "game/save/PlayerInventory.h"
 
 #include <algorithm>
 #include <limits>
@@ -75,12 +76,6 @@ std::string KeyText(E value) {
 
 std::string Indexed(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
-}
-
-int SaturatingSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <class T>
@@ -167,8 +162,8 @@ struct Merging {
 
     // Two entries of one resource in the backpack are both carried.
     static void MergeInto(InventoryItem& kept, const InventoryItem& other) {
-        kept.Count = SaturatingSum(kept.Count, other.Count);
-        kept.Total = SaturatingSum(kept.Total, other.Total);
+        kept.Count = SaturatingAdd(kept.Count, other.Count);
+        kept.Total = SaturatingAdd(kept.Total, other.Total);
     }
 
     static void MergeInto(PlayerTutorialTask& kept, const PlayerTutorialTask& other) {

@@ -6,9 +6,6 @@
 
 namespace eh {
 
-namespace {
-
-// Counts stop at the limits of int instead of wrapping round.
 int SaturatingAdd(int value, int add) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
@@ -16,8 +13,6 @@ int SaturatingAdd(int value, int add) {
     if (add < 0 && value < kMin - add) return kMin;
     return value + add;
 }
-
-}  // namespace
 
 InventoryItem* PlayerInventory::Find(ResourceType type) {
     for (auto& item : inventoryItems)

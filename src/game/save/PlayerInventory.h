@@ -34,4 +34,7 @@ public:
     static constexpr int AddVibrationMilliseconds = 15;
 };
 
+// Counts stop at the limits of int instead of wrapping round.
+int SaturatingAdd(int value, int add);
+
 }  // namespace eh
