@@ -66,6 +66,7 @@ SharedAssets AssetsOf(DependencyContainer& registry, PlayerStorage& playerStorag
     assets.gameStorage = &data.gameStorage;
     assets.buildsStorage = &data.buildsStorage;
     assets.resourcesStorage = &data.resourcesStorage;
+    assets.enemiesStorage = &data.enemiesStorage;
     assets.locationsStorage = &locations;
     assets.gameData = &data;
     return assets;

@@ -18,4 +18,8 @@ bool SaveBalanceProgress::IsBuildUnlocked(WorldType world, BuildType buildType) 
     return storage_.concretePlayerData->GetCurrencyWorld(world).WorldBuilds.GetBuildLevel(buildType) > 0;
 }
 
+int SaveBalanceProgress::CurrencyDay() const {
+    return storage_.concretePlayerData ? storage_.concretePlayerData->currencyDay : 0;
+}
+
 }  // namespace eh

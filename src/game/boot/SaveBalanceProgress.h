@@ -13,6 +13,7 @@ public:
     int PlayerLevel() const override;
     int BuildLevel(BuildType buildType) const override;
     bool IsBuildUnlocked(WorldType world, BuildType buildType) const override;
+    int CurrencyDay() const override;
 
 private:
     PlayerStorage& storage_;

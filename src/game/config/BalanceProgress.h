@@ -17,12 +17,15 @@ public:
     virtual int BuildLevel(BuildType buildType) const = 0;
     // Whether the building is built (level above 0) in the given world's record.
     virtual bool IsBuildUnlocked(WorldType world, BuildType buildType) const = 0;
+    // Nights begun so far in this game: the day number every monster curve reads.
+    virtual int CurrencyDay() const = 0;
 };
 
 // Progress held in plain maps.
 class FixedBalanceProgress : public IBalanceProgress {
 public:
     int playerLevel = 1;
+    int currencyDay = 0;
     WorldType currentWorld = WorldType::Basic;
     std::map<std::pair<WorldType, BuildType>, int> buildLevels;
 
@@ -35,6 +38,7 @@ public:
     bool IsBuildUnlocked(WorldType world, BuildType buildType) const override {
         return LevelIn(world, buildType) > 0;
     }
+    int CurrencyDay() const override { return currencyDay; }
 
 private:
     int LevelIn(WorldType world, BuildType buildType) const {

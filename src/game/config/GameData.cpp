@@ -66,6 +66,7 @@ void CheckCrossReferences(const GameData& data, const DataNode& buildBalance,
 void GameData::Bind(const IBalanceProgress* progress) {
     gameStorage.gameParameters.Bind(progress, &playerProperties);
     resourcesStorage.WorkbenchesResources.progress = progress;
+    enemiesStorage.EnemiesBalance.progress = progress;
     resourcesStorage.WorkbenchesResources.buildsConnections = &gameStorage.gameParameters.BuildsConnections;
 }
 
@@ -80,6 +81,7 @@ void LoadGameData(const std::string& dataRoot, GameData& out) {
     parameters.ReadWorkbenchData(workbenchBalance);
     out.buildsStorage = BuildsStorage::FromData(LoadConfigFile(dataRoot, "builds.json"));
     out.resourcesStorage = ResourcesStorage::FromData(LoadConfigFile(dataRoot, "resources.json"));
+    out.enemiesStorage = EnemiesStorage::FromData(LoadConfigFile(dataRoot, "enemies.json"));
     out.Bind(parameters.progress);
     CheckCrossReferences(out, buildBalance, workbenchBalance);
 }

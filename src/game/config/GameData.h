@@ -4,6 +4,7 @@
 
 #include "game/config/BalanceProgress.h"
 #include "game/config/BuildsStorage.h"
+#include "game/config/EnemiesStorage.h"
 #include "game/config/GameStorage.h"
 #include "game/config/PlayerProperties.h"
 #include "game/config/ResourcesStorage.h"
@@ -19,6 +20,7 @@ public:
                                             // build_balance.json, workbench_balance.json
     eh::BuildsStorage buildsStorage;        // builds.json
     eh::ResourcesStorage resourcesStorage;  // resources.json
+    eh::EnemiesStorage enemiesStorage;      // enemies.json
 
     GameData() = default;
     GameData(const GameData&) = delete;

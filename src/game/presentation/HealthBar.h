@@ -5,6 +5,7 @@
 // changes. It tilts to face the camera without turning sideways.
 
 #include "engine/runtime/Component.h"
+#include "game/contracts/IHealthBar.h"
 #include "game/presentation/ColorGradient.h"
 
 namespace eh {
@@ -13,7 +14,7 @@ class DependencyContainer;
 class Slider;
 class Text;
 
-class HealthBar : public Component {
+class HealthBar : public Component, public IHealthBar {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     ColorGradient healthGradient;      // fill colour by fraction
@@ -24,8 +25,9 @@ public:
     static constexpr float kChangeDuration = 0.2f;
 
     // Animates the bar to `health` out of `maxValue`.
-    void SetHealth(float health, float maxValue);
-    void ResetHealtBar();
+    void SetHealth(float health, float maxValue) override;
+    void ResetHealtBar() override;
+    Node* BarNode() override { return node(); }
     // The slider's value-changed listener: runs for every value the bar passes through.
     void OnHealthValueChanged(float value);
 
