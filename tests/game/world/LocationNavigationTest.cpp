@@ -8,6 +8,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
 #include "game/core/NavAgentKind.h"
+#include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
 #include "support/HeadlessGame.h"
@@ -69,6 +70,21 @@ TEST_F(LocationNavigation, AZoneUnlockedInPlayOpensItsGroundByFlagsWithoutARebui
                                           NavAgentKind::Monster));
     EXPECT_EQ(Nav(game).Generation(), generation);
     EXPECT_EQ(Nav(game).TileCount(), tiles);
+}
+
+TEST_F(LocationNavigation, LoadingAnotherWorldReplacesTheMesh) {
+    HeadlessGame game(1, "nav_world");
+    ASSERT_TRUE(PlayUntilBuilt(game));
+    const glm::vec3 basicHome = HomePoint(game);
+    const int generation = Nav(game).Generation();
+
+    game.App().Storage().LoadWorld(WorldType::Tutorial, nullptr);
+    for (float t = 0.0f; t < 20.0f && !(game.InPlay() && Nav(game).IsBuilt()); t += HeadlessGame::kStep)
+        game.Frame();
+    ASSERT_TRUE(game.InPlay() && Nav(game).IsBuilt());
+    EXPECT_EQ(Nav(game).Generation(), generation + 1);
+    EXPECT_TRUE(Nav(game).IsWalkable(HomePoint(game), NavAgentKind::Survivor)) << "the Tutorial's spawn";
+    EXPECT_FALSE(Nav(game).IsWalkable(basicHome, NavAgentKind::Survivor)) << "the Basic world's mesh is gone";
 }
 
 // How far a point lies outside the wood storage's footprint (negative inside), in XZ.
