@@ -9,8 +9,10 @@ namespace eh {
 
 namespace {
 
-// How far a leaf's box reaches beyond its volume, so that small moves need no new place in the tree.
-constexpr btScalar kLeafMargin = 0.05f;
+// How far a leaf's box reaches beyond its volume, so that moves smaller than that need no new place
+// in the tree (a walking monster's box is put back every few steps instead of on every one). Pairs are
+// still decided on the volumes' own boxes.
+constexpr btScalar kLeafMargin = 0.5f;
 
 int LayerOfGroup(int collisionFilterGroup) {
     const LayerMask bits = static_cast<LayerMask>(collisionFilterGroup) & kAllLayers;
