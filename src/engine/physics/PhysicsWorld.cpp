@@ -707,4 +707,8 @@ std::size_t PhysicsWorld::OverlapCount() const {
     return impl_->previousPairs.size();
 }
 
+std::uint64_t PhysicsWorld::PairCandidateCount() const {
+    return impl_->broadphase.CandidatesTested();
+}
+
 }  // namespace eh
