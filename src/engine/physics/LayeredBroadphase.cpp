@@ -1,5 +1,6 @@
 #include "engine/physics/LayeredBroadphase.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <algorithm>
@@ -9,9 +10,9 @@ namespace eh {
 
 namespace {
 
-// How far a leaf's box reaches beyond its volume, so that moves smaller than that need no new place
-// in the tree (a walking monster's box is put back every few steps instead of on every one). Pairs are
-// still decided on the volumes' own boxes.
+// How far a leaf's box reaches beyond its volume when the volume outgrows it. Pairs are kept for as
+// long as two leaves' boxes overlap, so a volume looks for new pairs only when it outgrows its leaf:
+// a walking monster every few steps instead of on every one.
 constexpr btScalar kLeafMargin = 0.5f;
 
 int LayerOfGroup(int collisionFilterGroup) {
@@ -60,7 +61,7 @@ struct LayeredBroadphase::Proxy : btBroadphaseProxy {
         : btBroadphaseProxy(min, max, client, group, mask) {}
     btDbvtNode* leaf = nullptr;
     int tree = 0;
-    bool moved = false;  // on the moved list, to search for new pairs
+    bool searching = false;  // its leaf is new or grew: it looks for new pairs in the next pass
 };
 
 LayeredBroadphase::LayeredBroadphase() {
@@ -97,7 +98,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     proxy->m_uniqueId = nextId_++;
     proxy->tree = TreeOf(LayerOfGroup(collisionFilterGroup), IsTriggerClient(userPtr));
     proxy->leaf = trees_[proxy->tree].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
-    MarkMoved(*proxy);
+    Search(*proxy);
     return proxy;
 }
 
@@ -105,7 +106,7 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* broadphaseProxy, btDispa
     auto* proxy = static_cast<Proxy*>(broadphaseProxy);
     trees_[proxy->tree].remove(proxy->leaf);
     pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    if (proxy->moved) std::erase(moved_, proxy);
+    if (proxy->searching) std::erase(searching_, proxy);
     delete proxy;
 }
 
@@ -115,8 +116,7 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* broadphaseProxy, const btVect
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    trees_[proxy->tree].update(proxy->leaf, volume, kLeafMargin);
-    MarkMoved(*proxy);
+    if (trees_[proxy->tree].update(proxy->leaf, volume, kLeafMargin)) Search(*proxy);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -144,15 +144,16 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    if (searching_.empty()) return;  // no leaf changed: every pair still holds
     DropPartedPairs(dispatcher);
     TreeMask filled = 0;
     for (int t = 0; t < kTreeCount; ++t)
         if (!trees_[t].empty()) filled |= TreeMask{1} << t;
-    for (Proxy* proxy : moved_) {
-        proxy->moved = false;
+    for (Proxy* proxy : searching_) {
+        proxy->searching = false;
         FindPairsOf(*proxy, filled);
     }
-    moved_.clear();
+    searching_.clear();
     for (TreeMask changed = changedTrees_; changed != 0; changed &= changed - 1)
         trees_[std::countr_zero(changed)].optimizeIncremental(1);
     changedTrees_ = 0;
@@ -173,16 +174,29 @@ void LayeredBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax
     aabbMax = bounds.Maxs();
 }
 
-void LayeredBroadphase::MarkMoved(Proxy& proxy) {
+void LayeredBroadphase::Search(Proxy& proxy) {
     changedTrees_ |= TreeMask{1} << proxy.tree;
-    if (proxy.moved) return;
-    proxy.moved = true;
-    moved_.push_back(&proxy);
+    if (proxy.searching) return;
+    proxy.searching = true;
+    searching_.push_back(&proxy);
 }
 
 void LayeredBroadphase::DropPartedPairs(btDispatcher* dispatcher) {
-    PartedPairs parted;
+    struct PartedPairs : btOverlapCallback {
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !Intersect(static_cast<Proxy*>(pair.m_pProxy0)->leaf->volume,
+                              static_cast<Proxy*>(pair.m_pProxy1)->leaf->volume);
+        }
+    } parted;
     pairs_.processAllOverlappingPairs(&parted, dispatcher);
+}
+
+void LayeredBroadphase::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                     const btDispatcherInfo& info) {
+    const btBroadphaseProxy& a = *pair.m_pProxy0;
+    const btBroadphaseProxy& b = *pair.m_pProxy1;
+    if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax))
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 void LayeredBroadphase::FindPairsOf(Proxy& proxy, TreeMask filled) {
@@ -191,18 +205,17 @@ void LayeredBroadphase::FindPairsOf(Proxy& proxy, TreeMask filled) {
         void Process(const btDbvtNode* leaf) override {
             auto* other = static_cast<Proxy*>(leaf->data);
             ++owner.candidatesTested_;
-            if (other == &proxy || !BoxesOverlap(proxy, *other)) return;
-            // A partner that moved too searches for this pair itself, later in the same pass.
-            if (other->moved && (owner.partners_[other->tree] & (TreeMask{1} << proxy.tree)) != 0) return;
+            if (other == &proxy) return;
+            // A partner that searches too finds this pair itself, later in the same pass.
+            if (other->searching && (owner.partners_[other->tree] & (TreeMask{1} << proxy.tree)) != 0) return;
             owner.pairs_.addOverlappingPair(&proxy, other);
         }
         LayeredBroadphase& owner;
         Proxy& proxy;
     } collector(*this, proxy);
-    const btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
     for (TreeMask trees = partners_[proxy.tree] & filled; trees != 0; trees &= trees - 1) {
         btDbvt& tree = trees_[std::countr_zero(trees)];
-        tree.collideTVNoStackAlloc(tree.m_root, box, stack_, collector);
+        tree.collideTVNoStackAlloc(tree.m_root, proxy.leaf->volume, stack_, collector);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
 #include <cstdint>
 #include <vector>
@@ -12,13 +13,15 @@
 namespace eh {
 
 // The broadphase of the physics world: one bounding-volume tree for the triggers and one for the
-// solids of every layer. A volume that moved searches only the trees it can report with: those of
-// the layers its own meets, and among them only the trigger trees when it is a solid itself. So a
-// crowd on a layer that does not meet itself costs nothing, however tightly it stands.
+// solids of every layer. A volume searches only the trees it can report with: those of the layers its
+// own meets, and among them only the trigger trees when it is a solid itself. So a crowd on a layer
+// that does not meet itself costs nothing, however tightly it stands.
 //
 // A proxy's layer is the lowest bit of its collision filter group; whether it is a trigger is read
-// from its collision object when it joins (the world sets the flags first). Pairs are found for
-// volumes that moved or joined since the last search and dropped as soon as their boxes part.
+// from its collision object when it joins (the world sets the flags first). Each leaf of a tree holds
+// its volume's box grown by a margin; two proxies are a pair while their leaves overlap, so a volume
+// searches for new pairs only when it joins or outgrows its leaf. Dispatch pairs with NearCallback,
+// which leaves out pairs whose own boxes do not touch.
 class LayeredBroadphase : public btBroadphaseInterface {
 public:
     LayeredBroadphase();
@@ -48,7 +51,11 @@ public:
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void printStats() override {}
 
-    // Leaves of other trees looked at by searches of moved volumes, in all.
+    // The dispatcher's near callback for pairs of this broadphase.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+
+    // Leaves looked at by the searches for new pairs, in all.
     std::uint64_t CandidatesTested() const { return candidatesTested_; }
 
 private:
@@ -57,15 +64,15 @@ private:
     struct Proxy;
 
     static int TreeOf(int layer, bool trigger) { return 2 * layer + (trigger ? 1 : 0); }
-    void MarkMoved(Proxy& proxy);
+    void Search(Proxy& proxy);
     void DropPartedPairs(btDispatcher* dispatcher);
     void FindPairsOf(Proxy& proxy, TreeMask filled);
 
     btDbvt trees_[kTreeCount];
     TreeMask partners_[kTreeCount] = {};  // the trees each tree's volumes can report with
-    TreeMask changedTrees_ = 0;           // trees whose leaves joined or moved since the last search
+    TreeMask changedTrees_ = 0;           // trees whose leaves joined or grew since the last search
     btHashedOverlappingPairCache pairs_;
-    std::vector<Proxy*> moved_;
+    std::vector<Proxy*> searching_;
     btAlignedObjectArray<const btDbvtNode*> stack_;
     int nextId_ = 1;
     std::uint64_t candidatesTested_ = 0;

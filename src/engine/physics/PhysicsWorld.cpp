@@ -205,6 +205,7 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s)
         : scene(s), dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         world.setForceUpdateAllAabbs(false);
+        dispatcher.setNearCallback(LayeredBroadphase::NearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         std::fill(std::begin(matrix), std::end(matrix), kAllLayers);
     }
