@@ -1,6 +1,5 @@
 #include "engine/physics/LayeredBroadphase.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <algorithm>
@@ -24,16 +23,6 @@ bool IsTriggerClient(const void* clientObject) {
     const auto* o = static_cast<const btCollisionObject*>(clientObject);
     return o && (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
-
-bool BoxesOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
-    return TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax);
-}
-
-struct PartedPairs : btOverlapCallback {
-    bool processOverlap(btBroadphasePair& pair) override {
-        return !BoxesOverlap(*pair.m_pProxy0, *pair.m_pProxy1);
-    }
-};
 
 struct RayTester : btDbvt::ICollide {
     explicit RayTester(btBroadphaseRayCallback& callback) : callback(callback) {}
