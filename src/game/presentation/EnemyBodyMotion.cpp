@@ -76,11 +76,8 @@ bool EnemyBodyMotion::FindController() {
     if (animationController) return true;
     for (Node* node = GetNode().Parent(); node; node = node->Parent())
         if (auto* controller = node->GetComponent<AnimationController>()) {
+            // Counted from nothing: a monster that died before its body first looked lies dead.
             animationController = controller;
-            const Animator& animator = controller->animator;
-            seenRebinds_ = animator.RebindCount();
-            seenDeaths_ = animator.TriggerCount(controller->DeathKey);
-            seenAttacks_ = animator.TriggerCount(Animator::StringToHash("Attack"));
             return true;
         }
     return false;
