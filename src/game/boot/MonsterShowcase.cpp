@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "game/config/EnemiesStorage.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/OffscreenTargetEvents.h"
 #include "game/hero/AnimationController.h"
 #include "game/presentation/GameScreen.h"
 
@@ -41,7 +42,10 @@ void MonsterShowcase::Stage(Node& hero) {
         for (int kind = 0; kind < kinds; ++kind) {
             AnimationController* animation = Place(*stage, kind, row, kinds, hero.Position());
             if (!animation) continue;
-            if (row == Walking) animation->SetState(1.0f);
+            if (row == Walking) {
+                animation->SetState(1.0f);
+                OffscreenTargetEvents::AddOffscreenTargetAction(&animation->GetNode());
+            }
             if (row == Biting) biters_.push_back(animation);
             if (row == Dead) animation->Death();
         }

@@ -16,8 +16,9 @@ class Node;
 
 // For looking at the monsters' bodies the way a player sees them: once a game is in play, every kind
 // of the enemy catalogue stands beside the hero in three rows, walking side-on, biting toward the
-// camera every second, and dead, under the night's light. Nothing of the game's own state changes (nothing
-// registers, nothing is saved); the bodies come from the registry's body factory.
+// camera every second, and dead, under the night's light; the walkers are marked for the off-screen arrows.
+// Nothing of the game's own state changes (nothing registers, nothing is saved); the bodies come from the
+// registry's body factory.
 class MonsterShowcase : public Component {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
