@@ -185,6 +185,7 @@ void GameApp::BuildScene(bool withAudioDevice) {
 
     RegisterAllKinds();
     bodyFactory_->CheckEveryBody(DataNode::LoadFile(contentDir_ + "/config/builds.json"), *game);
+    bodyFactory_->CheckEveryEnemyBody(DataNode::LoadFile(contentDir_ + "/config/enemies.json"), *game);
     SceneBuilder builder(scene, contentDir_);
     builder.assets = s.assets;
     builder.BuildWorld("Common", game);
