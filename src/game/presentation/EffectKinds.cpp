@@ -1,6 +1,8 @@
 #include "engine/runtime/Node.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/SceneBuilder.h"
 #include "game/presentation/DissolveSphere.h"
+#include "game/presentation/HealthBar.h"
 
 namespace eh {
 
@@ -12,10 +14,17 @@ void BuildDissolveSphere(Node& node, const DataNode& settings, SceneBuilder&) {
     node.AddComponent<DissolveSphere>();
 }
 
+// "HealthBar": {} where a unit's bar floats; the unit's health (on an ancestor) takes it up.
+void BuildHealthBar(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({});
+    WireAssets(*HealthBar::Create(node), builder.assets);
+}
+
 }  // namespace
 
 void RegisterEffectKinds() {
     SceneBuilder::RegisterKind("DissolveSphere", BuildDissolveSphere);
+    SceneBuilder::RegisterKind("HealthBar", BuildHealthBar);
 }
 
 }  // namespace eh
