@@ -1,6 +1,7 @@
 #include "game/hero/PlayerAttacker.h"
 
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Time.h"
 #include "game/contracts/HeroStats.h"
 #include "game/contracts/IEnemy.h"
 #include "game/core/SoundManagerEvents.h"
@@ -39,12 +40,25 @@ void PlayerAttacker::OnDisable() {
     inAttack = false;  // its follow-up routines ended with the object
 }
 
+void PlayerAttacker::BeginFollowUp(float seconds, bool realTime) {
+    followUpInRealTime_ = realTime;
+    followUpEndsAt_ = (realTime ? Time::unscaledTime : Time::time) + seconds;
+}
+
+bool PlayerAttacker::FollowUpOver() const {
+    constexpr double kSameFrame = 1e-3;
+    return (followUpInRealTime_ ? Time::unscaledTime : Time::time) + kSameFrame >= followUpEndsAt_;
+}
+
 void PlayerAttacker::OnShoot(IEnemy* enemy) {
+    if (inAttack && FollowUpOver()) inAttack = false;
     if (inAttack || !playerController) return;
     // Only an attack on a monster is under way; with none the hero just stops aiming.
     playerController->ShootTarget = enemy ? enemy->EnemyNode() : nullptr;
     if (!enemy) return;
     inAttack = true;
+    ++attack_;
+    followUpEndsAt_ = 1e300;  // until the blow or throw plans its end
     const float d = glm::distance(GetNode().Position(), enemy->EnemyNode()->Position());
     playerController->ChangeTools(d < kCloseBlowDistance ? HeroToolType::Axe : HeroToolType::Spear);
 }
@@ -82,26 +96,30 @@ void PlayerAttacker::CloseBlow(IEnemy& target) {
     DealDamage(target, ShootDamage, eh::AttackerType::Player);
     playerController->ChangeTools(HeroToolType::Axe);
     SoundManagerEvents::PlaySomeSoundOnce.Raise(SoundType::HitToSpider);
-    StartRoutine(RecoverAfterBlow(ShootDelay));
+    BeginFollowUp(ShootDelay, false);
+    StartRoutine(RecoverAfterBlow(ShootDelay, attack_));
 }
 
 void PlayerAttacker::Throw(Node* toPos) {
     Attacker::Shoot(toPos, SpearLevel);
     if (AnimationController* animation = playerController->animatorController) animation->Attack();
     const float hide = ShootDelay * StartShootDelay;
-    StartRoutine(RecoverAfterThrow(hide, ShootDelay - hide));
+    BeginFollowUp(ShootDelay, true);
+    StartRoutine(RecoverAfterThrow(hide, ShootDelay - hide, attack_));
 }
 
-Routine PlayerAttacker::RecoverAfterBlow(float seconds) {
+Routine PlayerAttacker::RecoverAfterBlow(float seconds, unsigned attack) {
     co_await Seconds(seconds);
-    inAttack = false;
+    if (OwnFollowUp(attack)) inAttack = false;
 }
 
-Routine PlayerAttacker::RecoverAfterThrow(float hide, float show) {
+Routine PlayerAttacker::RecoverAfterThrow(float hide, float show, unsigned attack) {
     playerController->ChangeTools(HeroToolType::Spear);
     co_await RealSeconds(hide);
+    if (!OwnFollowUp(attack)) co_return;                // the next attack has begun
     playerController->ChangeTools(HeroToolType::None);  // the spear is in the air
     co_await RealSeconds(show);
+    if (!OwnFollowUp(attack)) co_return;
     playerController->ChangeTools(HeroToolType::Spear);
     SoundManagerEvents::PlaySomeSoundOnce.Raise(SoundType::HitToSpider);
     inAttack = false;

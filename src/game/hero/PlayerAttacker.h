@@ -29,8 +29,19 @@ private:
     void Throw(Node* toPos);
     float HeroProperty(PlayerPropertyType type) const;
 
-    Routine RecoverAfterBlow(float seconds);
-    Routine RecoverAfterThrow(float hide, float show);
+    // The follow-up of an attack ends in the same frame as the routine's recovery; which of the two
+    // resumes first must not cost the next attack, so an attack counts as under way only until its
+    // planned end.
+    void BeginFollowUp(float seconds, bool realTime);
+    bool FollowUpOver() const;
+    bool OwnFollowUp(unsigned attack) const { return inAttack && attack == attack_; }
+
+    Routine RecoverAfterBlow(float seconds, unsigned attack);
+    Routine RecoverAfterThrow(float hide, float show, unsigned attack);
+
+    unsigned attack_ = 0;
+    double followUpEndsAt_ = 0.0;
+    bool followUpInRealTime_ = false;
 };
 
 }  // namespace eh
