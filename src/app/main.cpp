@@ -13,6 +13,7 @@
 #include "game/boot/GameApp.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/core/DependencyContainer.h"
 #include "game/presentation/GameScreen.h"
 
 namespace eh {
@@ -28,6 +29,9 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     };
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddProgressToReport(app.Storage(), report); });
+    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
+        AddNavigationToReport(app.Registry().Navigation(), report);
+    });
     script->Load(path);
     return script;
 }
@@ -59,6 +63,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
         } else {
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
+            AddNavigationToReport(app.Registry().Navigation(), report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

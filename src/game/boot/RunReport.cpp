@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/ILocationNavigation.h"
 #include "game/save/PlayerStorage.h"
 
 namespace eh {
@@ -30,6 +31,13 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     report["day"] = record.currencyDay;
     report["timeOfDay"] = NameOrNumber(record.CurrencyTimeOfDay);
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
+}
+
+void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report) {
+    report["navigation"] = {{"built", navigation.IsBuilt()},
+                            {"tiles", navigation.TileCount()},
+                            {"buildMs", navigation.BuildMilliseconds()},
+                            {"longestTileMs", navigation.LongestTileMilliseconds()}};
 }
 
 }  // namespace eh
