@@ -2,9 +2,11 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "game/core/AssetWiring.h"
 #include "game/core/SceneBuilder.h"
 #include "game/presentation/DissolveSphere.h"
 #include "game/presentation/EnemyBodyMotion.h"
+#include "game/presentation/HealthBar.h"
 #include "game/presentation/ParticleController.h"
 #include "game/presentation/ParticleTemplates.h"
 #include "game/presentation/SceneParticleEffect.h"
@@ -88,6 +90,10 @@ void BuildSceneEffect(Node& node, const DataNode& settings, SceneBuilder& builde
     if (!controller || !controller->particleTemplates) return;
     if (const ParticleTemplate* effect = controller->particleTemplates->GetSceneEffect(name))
         SceneParticleEffect::Attach(node, effect, loop);
+// "HealthBar": {} where a unit's bar floats; the unit's health (on an ancestor) takes it up.
+void BuildHealthBar(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({});
+    WireAssets(*HealthBar::Create(node), builder.assets);
 }
 
 }  // namespace
@@ -96,6 +102,7 @@ void RegisterEffectKinds() {
     SceneBuilder::RegisterKind("DissolveSphere", BuildDissolveSphere);
     SceneBuilder::RegisterKind("EnemyBodyMotion", BuildEnemyBodyMotion);
     SceneBuilder::RegisterKind("SceneEffect", BuildSceneEffect);
+    SceneBuilder::RegisterKind("HealthBar", BuildHealthBar);
 }
 
 }  // namespace eh
