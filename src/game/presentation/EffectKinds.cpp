@@ -90,6 +90,8 @@ void BuildSceneEffect(Node& node, const DataNode& settings, SceneBuilder& builde
     if (!controller || !controller->particleTemplates) return;
     if (const ParticleTemplate* effect = controller->particleTemplates->GetSceneEffect(name))
         SceneParticleEffect::Attach(node, effect, loop);
+}
+
 // "HealthBar": {} where a unit's bar floats; the unit's health (on an ancestor) takes it up.
 void BuildHealthBar(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({});
