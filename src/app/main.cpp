@@ -14,6 +14,7 @@
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/boot/SurvivorsReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/presentation/GameScreen.h"
@@ -34,6 +35,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
     script->Load(path);
     return script;
 }

@@ -112,34 +112,64 @@ void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     build->mainBuildRewardiconsGuns = IconList(settings, "mainBuildRewardiconsGuns");
 }
 
-ResourceStack* MakeStack(Node& parent, const std::string& name, glm::vec3 at) {
-    Node* node = parent.CreateChild(name);
-    node->SetLocalPosition(at);
-    return &node->AddComponent<CountedResourceStackHolder>()->stack;
+// A storage's stack holds what its top level allows, and the one piece more a full stack takes.
+constexpr int kStackColumns = 4, kStackRows = 4, kStackLines = 10;
+
+glm::vec4 StackColour(ResourceType type) {
+    switch (type) {
+        case ResourceType::Wood:
+            return {0.6f, 0.4f, 0.22f, 1.0f};
+        case ResourceType::Rock:
+            return {0.62f, 0.62f, 0.6f, 1.0f};
+        case ResourceType::Ore:
+            return {0.62f, 0.36f, 0.26f, 1.0f};
+        default:
+            return {0.8f, 0.65f, 0.4f, 1.0f};
+    }
 }
 
-// A storage: the building, its unloading place with one stack per resource and its pick-up step.
+ResourceStorage* MakeStack(Node& parent, ResourceType type, glm::vec3 at) {
+    ResourceStorage* stack = ResourceStorage::Create(parent, "Stack" + std::string(ToString(type)),
+                                                     kStackRows, kStackColumns, kStackLines);
+    stack->GetNode().SetLocalPosition(at);
+    stack->useTriggers = false;
+    stack->slotColour = StackColour(type);
+    for (Node* slot : stack->materialsPoint)
+        if (auto* model = slot->GetComponent<Primitive>()) model->color = stack->slotColour;
+    return stack;
+}
+
+// Where the storage's survivors stand to unload: a volume that reports them, outside the body.
+MainStorageUnloading* MakeUnloading(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    Node* place = node.CreateChild("Unloading");
+    place->SetLocalPosition(settings.Vec3("unloading", {0.0f, 0.0f, 1.7f}));
+    place->layer = Layers::Drop;
+    Collider::AddSphere(*place, 1.2f, true);
+    auto* unloading = AddWired<MainStorageUnloading>(*place, builder.assets);
+    unloading->StorageType = settings.Enum<StorageType>("StorageType", StorageType::None);
+    return unloading;
+}
+
+// A storage: the building, its unloading place, one stack per resource and its pick-up step.
 void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "StorageType", "resources", "pickUp"});
+                       "footprint", "triggerRadius", "StorageType", "resources", "pickUp", "stack",
+                       "unloading"});
     auto* build = MakeBuild<MainStorageBuild>(node, settings, builder);
     // The storage's level raises its capacity; the panel's first box keeps this icon.
     if (RewardContainer* capacity = build->StatusBarBuild->FirstRewardContainer)
         capacity->icon = "icon_capacity";
-    Node* place = node.CreateChild("Unloading");
-    auto* unloading = AddWired<MainStorageUnloading>(*place, builder.assets);
-    unloading->StorageType = settings.Enum<StorageType>("StorageType", StorageType::None);
+    auto* unloading = MakeUnloading(node, settings, builder);
     unloading->parentBuild = build;
     unloading->MineBuild = build;
-    float x = -1.0f;
+    glm::vec3 at = settings.Vec3("stack", {-1.5f, 0.05f, -2.0f});
     const DataNode resources = settings["resources"];
     if (resources.Size() == 0) resources.Fail("a storage keeps at least one resource");
     for (const DataNode& resource : resources.Items()) {
         const ResourceType type = resource.Enum<ResourceType>();
-        unloading->stacks.push_back(
-            MainStorageStack{type, MakeStack(*place, "Stack" + resource.String(), {x, 0, 1})});
+        unloading->stacks.push_back(MainStorageStack{type, MakeStack(node, type, at)});
         unloading->ResourceType = type;
-        x += 1.0f;
+        at.x += 1.3f;
     }
     Node* pickNode = node.CreateChild("PickUpPoint");
     pickNode->SetLocalPosition(settings.Vec3("pickUp", {2.2f, 0.0f, -1.5f}));

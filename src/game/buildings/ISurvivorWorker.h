@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/Enums.h"
+
 namespace eh {
 
 class Node;
@@ -15,6 +17,9 @@ public:
     virtual void StartSurvivour() = 0;
     // Back to mining (its load did not fit).
     virtual void ReturnToMine() = 0;
+    // Pieces of its load that reached the stack, and pieces a full stack had no room for.
+    virtual void Unloaded(eh::ResourceType /*resourceType*/, int /*count*/) {}
+    virtual void Lost(eh::ResourceType /*resourceType*/, int /*count*/) {}
 };
 
 }  // namespace eh

@@ -131,6 +131,7 @@ void MainStorageUnloading::HandOver(ISurvivorWorker& survivor) {
         const MainStorageStack* stack = StackOf(item.ResourceType);
         if (!stack) continue;
         if (IsFullStack(item.ResourceType)) {
+            if (item.Count > 0) survivor.Lost(item.ResourceType, item.Count);
             inventory.DropResource(item.ResourceType, item.Count);
             survivor.ReturnToMine();
             continue;
@@ -141,9 +142,12 @@ void MainStorageUnloading::HandOver(ISurvivorWorker& survivor) {
         inventory.DropResource(item.ResourceType, 1);
         Node* from = survivor.WorkerPackagePoint();
         ResourceStack* target = stack->ResourceStorage;
-        ResourceFlight::Fly(item.ResourceType, from ? from->Position() : GetNode().Position(), slot,
-                            [this, target] {
+        const eh::ResourceType type = item.ResourceType;
+        ISurvivorWorker* worker = &survivor;
+        ResourceFlight::Fly(type, from ? from->Position() : GetNode().Position(), slot,
+                            [this, target, worker, type] {
                                 target->AddResourceToStorage(1);
+                                worker->Unloaded(type, 1);
                                 RefreshData();
                             });
     }

@@ -156,6 +156,7 @@ void Attacker::DealDamage(IEnemy& enemy, int damage, eh::AttackerType type) {
     const bool wasAlive = HealthOf(enemy) > 0;
     enemy.GetDamage(damage, type);
     if (wasAlive && HealthOf(enemy) <= 0) ++kills;
+    OnHit(enemy);
 }
 
 Node* Attacker::SpearContainer() {

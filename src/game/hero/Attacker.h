@@ -71,6 +71,8 @@ public:
     virtual void Shoot(Node* toPos, int level);
     virtual bool CanShootToTarget(IEnemy* enemy, float distance);
     virtual void OnShoot(IEnemy* /*enemy*/) {}
+    // After a blow or a spear of this attacker has dealt its damage.
+    virtual void OnHit(IEnemy& /*enemy*/) {}
 
     void Start() override;
     void OnEnable() override;

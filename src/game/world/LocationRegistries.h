@@ -155,6 +155,7 @@ class Storages {
 public:
     void AddStorage(StorageType type, IMine* storage);
     IMine* GetStorage(StorageType type) const;
+    const std::vector<std::pair<StorageType, IMine*>>& Entries() const { return map_.Entries(); }
     void Clear() { map_.Clear(); }
 
 private:
