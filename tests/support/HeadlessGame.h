@@ -49,6 +49,12 @@ public:
         for (float t = 0.0f; t < seconds; t += kStep)
             Frame();
     }
+    // Saves, ends the game and starts it again on the same data directory.
+    void Restart() {
+        app_->Storage().SavePlayer();
+        app_.reset();
+        app_ = Start();
+    }
     int OpenZones() {
         const LocationZones* location = app_->Registry().CurrencyWorld;
         int open = 0;

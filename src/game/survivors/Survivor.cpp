@@ -36,11 +36,6 @@ constexpr float kWalkingFloor = 0.6f;
 
 // ---------------------------------------------------------------- life cycle
 
-void Survivor::Awake() {
-    // Hidden until its storage brings it.
-    GetNode().SetActive(false);
-}
-
 void Survivor::OnEnable() {
     GameManagerEvents::LevelStartAction.Add(this, [this] { StartSurvivour(); });
     GameManagerEvents::ChangeEquipmentAction.Add(this, [this](int level) { RefreshSkin(level); });

@@ -103,7 +103,6 @@ public:
     void Unloaded(eh::ResourceType resourceType, int count) override;
     void Lost(eh::ResourceType resourceType, int count) override;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

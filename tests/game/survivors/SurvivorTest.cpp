@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "game/buildings/MainStorageBuild.h"
+#include "game/buildings/MainStorageUnloading.h"
+#include "game/buildings/PickUpResourcesPoint.h"
+#include "game/contracts/IMine.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/ILocationNavigation.h"
+#include "game/resources/ResourceStack.h"
+#include "game/survivors/Survivor.h"
+#include "game/survivors/SurvivorInventory.h"
+#include "game/world/LocationZones.h"
+#include "game/world/Zone.h"
+#include "support/HeadlessGame.h"
+
+namespace eh::test {
+namespace {
+
+// The real game on the Basic world with the spawn zone, the north zone and the east zone (where the
+// wood storage stands) open; the wood storage is levelled by hand.
+class Survivors : public ::testing::Test {
+protected:
+    Survivors() : game(3, "survivors") {}
+
+    MainStorageBuild& Storage() {
+        return *game.App().GetScene().FindNode("WoodStorage")->GetComponent<MainStorageBuild>();
+    }
+    MainStorageUnloading& Unloading() {
+        return *Storage().GetNode().Find("Unloading")->GetComponent<MainStorageUnloading>();
+    }
+    ResourceStack& Stack() { return *Unloading().Stacks().front().ResourceStorage; }
+    Survivor& Worker(int index) { return *dynamic_cast<Survivor*>(Storage().survivors.at(index)); }
+    LocationZones& Location() { return *game.App().Registry().CurrencyWorld; }
+    PlayerWorld& Record() {
+        return game.App().Storage().concretePlayerData->GetCurrencyWorld(WorldType::Basic);
+    }
+
+    void LevelStorage(int level) {
+        Record().WorldBuilds.UpdateBuildLevel(BuildType::WoodStorage, level);
+        Storage().LoadBuild();
+    }
+    // Levels the storage and plays until its survivors are out and at work (or 10 s have passed).
+    void StartWork(int level) {
+        for (float t = 0.0f; t < 5.0f && !game.App().Registry().Navigation().IsBuilt();
+             t += HeadlessGame::kStep)
+            game.Frame();
+        LevelStorage(level);
+        PlayUntil([&] { return Worker(0).ScenarioRunning(); }, 10.0f);
+        game.Play(2.0f);
+    }
+    bool PlayUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += HeadlessGame::kStep) {
+            if (done()) return true;
+            game.Frame();
+        }
+        return done();
+    }
+
+    std::vector<IMine*> WoodMines() {
+        std::vector<IMine*> mines;
+        for (const auto& [collider, mine] : Location().MineObjects.Objects())
+            if (mine && mine->ResourceType == ResourceType::Wood) mines.push_back(mine);
+        return mines;
+    }
+    // Fells every tree but the ones kept.
+    void KeepOnly(const std::vector<IMine*>& kept) {
+        for (IMine* mine : WoodMines()) {
+            const bool keep = std::find(kept.begin(), kept.end(), mine) != kept.end();
+            if (keep && mine->Destructed) mine->Restore();
+            if (!keep && !mine->Destructed) mine->Destruct();
+        }
+    }
+    float DistanceTo(const Survivor& survivor, const IMine* mine) {
+        return glm::distance(survivor.GetNode().Position(), mine->ResourceTransform->Position());
+    }
+    bool Open(const IMine* mine) { return !mine->ZoneParent || !mine->ZoneParent->IsLocked; }
+    // The open trees the survivor can walk to that stand nearest and farthest from it.
+    std::pair<IMine*, IMine*> NearestAndFarthestReachable(Survivor& survivor) {
+        IMine *nearest = nullptr, *farthest = nullptr;
+        for (IMine* mine : WoodMines()) {
+            if (!Open(mine)) continue;
+            KeepOnly({mine});
+            if (Choose(survivor) != mine) continue;
+            if (!nearest || DistanceTo(survivor, mine) < DistanceTo(survivor, nearest)) nearest = mine;
+            if (!farthest || DistanceTo(survivor, mine) > DistanceTo(survivor, farthest)) farthest = mine;
+        }
+        survivor.ChangeState(SurvivorState::Mine);
+        return {nearest, farthest};
+    }
+    IMine* LockedTree() {
+        for (IMine* mine : WoodMines())
+            if (!Open(mine)) return mine;
+        return nullptr;
+    }
+    // A fresh choice from where the survivor stands.
+    IMine* Choose(Survivor& survivor) {
+        survivor.ChangeState(SurvivorState::Mine);
+        survivor.StateStep();
+        return survivor.GetAgentTarget();
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(Survivors, WorkFromIdleToMiningToUnloadingAndBack) {
+    StartWork(1);
+    Survivor& worker = Worker(0);
+    ASSERT_FALSE(Worker(1).GetNode().ActiveSelf()) << "a level 1 storage has one survivor";
+    const glm::vec3 home = worker.GetNode().Position();
+    struct Phase {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<bool()> reached;
+        float seconds;
+    };
+    const Phase phases[] = {
+        {"no tree stands: it idles", [&] { KeepOnly({}); },
+         [&] { return worker.survivorState == SurvivorState::Fireplace && !worker.GetAgentTarget(); }, 2.0f},
+        {"a tree stands again: it walks to it",
+         [&] { KeepOnly({NearestAndFarthestReachable(worker).first}); },
+         [&] {
+             return worker.survivorState == SurvivorState::Mine && worker.GetAgentTarget() &&
+                    glm::distance(worker.GetNode().Position(), home) > 0.5f;
+         },
+         10.0f},
+        {"at the tree it mines", [] {}, [&] { return worker.minedCount > 0; }, 30.0f},
+        {"a full backpack goes home", [] {},
+         [&] {
+             return worker.survivorState == SurvivorState::UnLoading &&
+                    worker.GetAgentTarget() == static_cast<IMine*>(&Unloading());
+         },
+         60.0f},
+        {"it unloads into the stack", [] {},
+         [&] { return worker.unloadedCount > 0 && Stack().GetLoaded() > 0; }, 30.0f},
+        {"emptied, it goes back to mining", [] {},
+         [&] {
+             return worker.survivorState == SurvivorState::Mine && worker.GetAgentTarget() &&
+                    worker.GetAgentTarget() != static_cast<IMine*>(&Unloading());
+         },
+         30.0f},
+    };
+    for (const Phase& phase : phases) {
+        phase.arrange();
+        EXPECT_TRUE(PlayUntil(phase.reached, phase.seconds)) << phase.what;
+    }
+}
+
+TEST_F(Survivors, TheNearestOpenFreeReachableTreeIsChosen) {
+    StartWork(2);  // both survivors are out, so that the other one's tree counts as busy
+    Survivor& worker = Worker(0);
+    Survivor& other = Worker(1);
+    auto [nearest, farthest] = NearestAndFarthestReachable(worker);
+    IMine* locked = LockedTree();
+    ASSERT_TRUE(nearest && farthest && locked && nearest != farthest);
+    ASSERT_GE(DistanceTo(worker, farthest), 5.0f) << "the search takes any tree closer than 5 at once";
+    Node* movedTree = nearest->ResourceTransform;
+    const glm::vec3 treeAt = movedTree->Position();
+    const glm::vec3 inLockedZone = Location().GetLocationZone(5)->GetNode().Position();
+    ASSERT_TRUE(Location().GetLocationZone(5)->IsLocked);
+
+    struct Case {
+        const char* what;
+        std::vector<IMine*> standing;
+        std::function<void()> arrange;
+        IMine* expected;
+    };
+    const Case cases[] = {
+        {"nearest wins", {farthest, nearest}, [] {}, nearest},
+        {"a tree in a locked zone is skipped", {locked, farthest}, [] {}, farthest},
+        {"another survivor's tree is skipped",
+         {nearest, farthest},
+         [&] { other.agentTarget = nearest; },
+         farthest},
+        {"a tree no path leads to is skipped",
+         {nearest, farthest},
+         [&] { movedTree->SetPosition(inLockedZone); },
+         farthest},
+        {"no tree: none", {}, [] {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        KeepOnly(c.standing);
+        c.arrange();
+        EXPECT_EQ(Choose(worker), c.expected) << c.what;
+        other.agentTarget = nullptr;
+        movedTree->SetPosition(treeAt);
+    }
+}
+
+TEST_F(Survivors, TwoSurvivorsNeverWorkTheSameTree) {
+    StartWork(2);
+    ASSERT_TRUE(Worker(1).GetNode().ActiveSelf()) << "a level 2 storage has both survivors";
+    int shared = 0, bothMining = 0;
+    for (float t = 0.0f; t < 90.0f; t += HeadlessGame::kStep) {
+        game.Frame();
+        IMine* first = Worker(0).GetAgentTarget();
+        IMine* second = Worker(1).GetAgentTarget();
+        if (Worker(0).survivorState != SurvivorState::Mine || Worker(1).survivorState != SurvivorState::Mine)
+            continue;
+        if (!first || !second) continue;
+        ++bothMining;
+        shared += first == second;
+    }
+    EXPECT_GT(bothMining, 0);
+    EXPECT_EQ(shared, 0);
+    EXPECT_GT(Worker(0).minedCount, 0);
+    EXPECT_GT(Worker(1).minedCount, 0);
+}
+
+TEST_F(Survivors, ALoadThatDoesNotFitAFullStackIsLost) {
+    StartWork(1);
+    Survivor& worker = Worker(0);
+    const int capacity = Unloading().Capacity();
+    Stack().Init(capacity + 1, capacity);
+    worker.survivorInventory->Items().AddResource(ResourceType::Wood, 4);
+    worker.ChangeState(SurvivorState::UnLoading);
+    EXPECT_TRUE(PlayUntil([&] { return worker.lostCount > 0; }, 40.0f));
+    EXPECT_EQ(worker.lostCount, 4);
+    EXPECT_EQ(worker.unloadedCount, 0);
+    EXPECT_EQ(Stack().GetLoaded(), capacity + 1);
+    EXPECT_TRUE(worker.survivorInventory->IsEmpty());
+    game.Play(1.0f);
+    EXPECT_EQ(worker.survivorState, SurvivorState::Fireplace) << "its stack is full: nothing to mine for";
+}
+
+TEST_F(Survivors, EveryPieceMinedIsCarriedStackedCollectedOrLost) {
+    StartWork(2);
+    game.Play(60.0f);
+    auto* pickUp = Storage().GetNode().Find("PickUpPoint")->GetComponent<PickUpResourcesPoint>();
+    const int collected = Stack().GetLoaded();
+    pickUp->PickUp();
+    EXPECT_GT(collected, 0);
+    EXPECT_EQ(Stack().GetLoaded(), 0);
+    game.Play(40.0f);
+    // Out of play the survivors stand still and what is in the air lands.
+    game.App().Registry().InGame = false;
+    game.Play(3.0f);
+    int mined = 0, carried = 0, unloaded = 0, lost = 0;
+    for (int i = 0; i < 2; ++i) {
+        mined += Worker(i).minedCount;
+        carried += Worker(i).survivorInventory->TotalCount();
+        unloaded += Worker(i).unloadedCount;
+        lost += Worker(i).lostCount;
+    }
+    EXPECT_GT(mined, collected);
+    EXPECT_EQ(unloaded, collected + Stack().GetLoaded());
+    EXPECT_EQ(mined, carried + unloaded + lost);
+    game.App().Registry().InGame = true;
+}
+
+TEST_F(Survivors, ARestartKeepsTheStorageItsLevelItsStackAndItsSurvivors) {
+    StartWork(2);
+    ASSERT_TRUE(PlayUntil([&] { return Stack().GetLoaded() >= 5; }, 120.0f));
+    const int stacked = Stack().GetLoaded();
+    game.Restart();
+    ASSERT_TRUE(game.InPlay());
+    EXPECT_EQ(Storage().BuildLevel, 2);
+    EXPECT_EQ(Stack().GetLoaded(), stacked);
+    EXPECT_EQ(
+        Record().SurvivourStorages.GetCollectedResourceMainStorage(StorageType::None, ResourceType::Wood),
+        stacked);
+    EXPECT_TRUE(PlayUntil([&] { return Worker(0).ScenarioRunning() && Worker(1).ScenarioRunning(); }, 3.0f))
+        << "both survivors are back at work";
+}
+
+}  // namespace
+}  // namespace eh::test
