@@ -32,4 +32,13 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
 }
 
+void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::ordered_json& report) {
+    if (!storage.concretePlayerData) return;
+    const PlayerData& record = *storage.concretePlayerData;
+    report["night"] = {{"day", record.currencyDay},
+                       {"timeOfDay", NameOrNumber(record.CurrencyTimeOfDay)},
+                       {"secondsLeft", record.CurrencySessionDuration},
+                       {"nightsSeen", nightsSeen}};
+}
+
 }  // namespace eh

@@ -58,10 +58,11 @@ void PopUpAttack::Awake() {
 }
 
 bool PopUpAttack::IsShown() const {
-    return panelContainer && panelContainer->ActiveSelf();
+    return shown_;
 }
 
 void PopUpAttack::Show() {
+    shown_ = true;
     if (attackWindow) {
         Tweens::Kill(attackWindow);
         Tweens::Scale(attackWindow, 1.0f, kScaleSeconds).SetTarget(attackWindow);
@@ -81,6 +82,7 @@ void PopUpAttack::Show() {
 }
 
 void PopUpAttack::Hide() {
+    shown_ = false;
     StopRoutine(timerRoutine_);
     StopRoutine(patRoutine_);
     if (panelContainer && startPosStored_)

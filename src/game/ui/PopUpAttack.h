@@ -38,6 +38,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::PopUpAttack; }
     void Show() override;
     void Hide() override;
+    // Shown and not yet asked to hide.
     bool IsShown() const;
     void OnOkClick();
 
@@ -52,6 +53,7 @@ private:
     RoutineHandle timerRoutine_, patRoutine_;
     glm::vec2 startPos_{0.0f};
     bool startPosStored_ = false;
+    bool shown_ = false;  // until Hide, even while it shrinks away
 };
 
 }  // namespace eh
