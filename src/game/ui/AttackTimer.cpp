@@ -12,8 +12,9 @@
 
 namespace eh {
 
+// Below the coin counter, which a portrait screen leaves no room beside.
 AttackTimer* AttackTimer::Create(Node& parent, const SharedAssets& assets) {
-    Node* holder = MakeWidget(parent, "AttackTimer", {0.5f, 1.0f}, {0.0f, -24.0f}, {620.0f, 110.0f});
+    Node* holder = MakeWidget(parent, "AttackTimer", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 110.0f});
     auto* timer = AddWired<AttackTimer>(*holder, assets);
     Node* box = MakeStretchedWidget(*holder, "AttackTimerContainer");
     box->AddComponent<KeepClearArea>();
