@@ -12,15 +12,16 @@
 
 namespace eh {
 
-// Below the coin counter, which a portrait screen leaves no room beside.
+// As narrow as the day countdown in its place, so that it keeps clear of the coin counter on a
+// portrait screen.
 AttackTimer* AttackTimer::Create(Node& parent, const SharedAssets& assets) {
-    Node* holder = MakeWidget(parent, "AttackTimer", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 110.0f});
+    Node* holder = MakeWidget(parent, "AttackTimer", {0.5f, 1.0f}, {0.0f, -24.0f}, {380.0f, 110.0f});
     auto* timer = AddWired<AttackTimer>(*holder, assets);
     Node* box = MakeStretchedWidget(*holder, "AttackTimerContainer");
     box->AddComponent<KeepClearArea>();
-    Node* label = MakeWidget(*box, "Label", {0.5f, 1.0f}, {0.0f, 0.0f}, {620.0f, 50.0f});
+    Node* label = MakeWidget(*box, "Label", {0.5f, 1.0f}, {0.0f, 0.0f}, {380.0f, 50.0f});
     SetText(*AddLabel(*label, 40.0f, Color(1.0f, 0.55f, 0.45f, 1.0f)), "怪物进攻");
-    Node* bar = MakeWidget(*box, "AttackTimerSlider", {0.5f, 0.0f}, {0.0f, 6.0f}, {600.0f, 44.0f});
+    Node* bar = MakeWidget(*box, "AttackTimerSlider", {0.5f, 0.0f}, {0.0f, 6.0f}, {370.0f, 44.0f});
     auto* slider = bar->AddComponent<Slider>();
     slider->color = Color(0.05f, 0.06f, 0.1f, 0.7f);
     slider->fillColor = Color(0.85f, 0.2f, 0.25f, 1.0f);

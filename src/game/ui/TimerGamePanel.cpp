@@ -13,9 +13,8 @@
 
 namespace eh {
 
-// Below the coin counter, which a portrait screen leaves no room beside.
 TimerGamePanel* TimerGamePanel::Create(Node& parent, const SharedAssets& assets) {
-    Node* box = MakeWidget(parent, "TimerGamePanel", {0.5f, 1.0f}, {0.0f, -130.0f}, {380.0f, 90.0f});
+    Node* box = MakeWidget(parent, "TimerGamePanel", {0.5f, 1.0f}, {0.0f, -24.0f}, {380.0f, 90.0f});
     box->AddComponent<KeepClearArea>();
     AddPanelImage(*box, Color(0.05f, 0.06f, 0.08f, 0.6f), 30.0f)->raycastTarget = false;
     auto* panel = AddWired<TimerGamePanel>(*box, assets);
