@@ -40,4 +40,13 @@ void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::orde
                             {"longestTileMs", navigation.LongestTileMilliseconds()}};
 }
 
+void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::ordered_json& report) {
+    if (!storage.concretePlayerData) return;
+    const PlayerData& record = *storage.concretePlayerData;
+    report["night"] = {{"day", record.currencyDay},
+                       {"timeOfDay", NameOrNumber(record.CurrencyTimeOfDay)},
+                       {"secondsLeft", record.CurrencySessionDuration},
+                       {"nightsSeen", nightsSeen}};
+}
+
 }  // namespace eh

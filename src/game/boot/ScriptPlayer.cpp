@@ -20,6 +20,7 @@
 #include "game/hero/PlayerStats.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
+#include "game/ui/PopUpAttack.h"
 #include "game/world/LocationZones.h"
 
 namespace eh {
@@ -72,6 +73,12 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
             Fail(source, line, "'gather' needs a RESOURCE (Wood, Rock, Ore, ...)");
         c.count = static_cast<int>(number("COUNT"));
         if (c.count <= 0) Fail(source, line, "COUNT must be positive");
+    } else if (word == "waituntil") {
+        c.kind = ScriptCommand::Kind::WaitUntil;
+        std::string when;
+        if (!(in >> when) || (when != "night" && when != "day"))
+            Fail(source, line, "'waituntil' needs night or day");
+        c.timeOfDay = when == "night" ? TimeOfDay::Night : TimeOfDay::Day;
     } else if (word == "save") {
         c.kind = ScriptCommand::Kind::Save;
     } else if (word == "quit") {
@@ -134,6 +141,32 @@ void ScriptPlayer::CloseBlockingPanels(Joystick& joystick) {
     }
 }
 
+// The warning at the start of a Day hides the game panel, and with it the stick, until its button
+// is pressed.
+void ScriptPlayer::CloseAttackWarning() {
+    if (!attackWarningLooked_) {
+        attackWarningLooked_ = true;
+        if (Node* node = GetScene().FindNode("PopUpAttack"))
+            attackWarning_ = node->GetComponent<PopUpAttack>();
+    }
+    if (!attackWarning_ || !attackWarning_->IsShown()) return;
+    Log::Info("script: closes the attack warning to play on");
+    attackWarning_->OnOkClick();
+}
+
+bool ScriptPlayer::StepWaitUntil(const ScriptCommand& c) {
+    const PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
+    if (record && record->CurrencyTimeOfDay == c.timeOfDay) {
+        pacing_.AddWaiting(Time::time - commandTime_);
+        return true;
+    }
+    if (Time::time - commandTime_ < waitUntilTimeout) return false;
+    Fail(c, std::string("waituntil ") + (c.timeOfDay == TimeOfDay::Night ? "night" : "day") + ": still " +
+                (record ? NameOrNumber(record->CurrencyTimeOfDay) : std::string("no record")) + " after " +
+                std::to_string(static_cast<int>(waitUntilTimeout)) + " s");
+    return true;
+}
+
 void ScriptPlayer::Steer(const glm::vec3& worldDirection) {
     Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
     if (!joystick) return;
@@ -156,7 +189,8 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     routePlanned_ = false;
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
-    if (command.kind == ScriptCommand::Kind::Wait) Release();
+    if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
+        Release();
 }
 
 void ScriptPlayer::BeginGather(const ScriptCommand& command) {
@@ -308,6 +342,8 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             if (elapsed + 1e-6 < c.seconds) return false;
             pacing_.AddWaiting(c.seconds);
             return true;
+        case ScriptCommand::Kind::WaitUntil:
+            return StepWaitUntil(c);
         case ScriptCommand::Kind::Tap:
             if (!tapHandler || !tapHandler(c.name))
                 Fail(c, "nothing took the tap on '" + c.name + "'; " + HeroPlace());
@@ -332,6 +368,7 @@ void ScriptPlayer::Update() {
         if (record) pacing_.Begin(Time::time, *record);
     }
     if (record) pacing_.Update(Time::time, *record);
+    CloseAttackWarning();
     while (current_ < commands_.size()) {
         ScriptCommand& c = commands_[current_];
         if (!commandBegun_) Begin(c);
