@@ -10,6 +10,8 @@ void RegisterPresentationKinds();
 void RegisterEffectKinds();
 void RegisterHeroKinds();
 void RegisterResourceKinds();
+void RegisterHealthBarKind();
+void RegisterEnemyKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -22,6 +24,8 @@ void RegisterAllKinds() {
     RegisterEffectKinds();
     RegisterHeroKinds();
     RegisterResourceKinds();
+    RegisterHealthBarKind();
+    RegisterEnemyKinds();
 }
 
 }  // namespace eh
