@@ -60,18 +60,21 @@ void Enemy::ApplySettings(const EnemySettings& s) {
     durationEscape = s.durationEscape;
     attacDuration = s.attacDuration;
     attackClipLength = s.attackClipLength;
+    animationAttackLangth = attackClipLength + kClipTail;
+    deleyToAttackTarget = std::clamp(attacDuration, 0.0f, 1.0f) * animationAttackLangth;
     if (agent) agent->SetSpeed(s.walkSpeed);
+}
+
+void Enemy::AttachBodyMine(SpiderMine* mine) {
+    spiderMine = mine;
+    if (!mine) return;
+    mine->enemy = this;
+    mine->reserveEnemy = [this] { Reserve(); };
 }
 
 void Enemy::Awake() {
     spawnPoint = GetNode().Position();
     if (bodyTransform) bodyRestPosition_ = bodyTransform->LocalPosition();
-    animationAttackLangth = attackClipLength + kClipTail;
-    deleyToAttackTarget = std::clamp(attacDuration, 0.0f, 1.0f) * animationAttackLangth;
-    if (spiderMine) {
-        spiderMine->enemy = this;
-        spiderMine->reserveEnemy = [this] { Reserve(); };
-    }
 }
 
 void Enemy::OnDisable() {

@@ -82,6 +82,8 @@ public:
 
     // Takes the catalogue's settings of its kind.
     void ApplySettings(const EnemySettings& settings);
+    // The body's mine, which sends the monster back to its pool when it is mined away.
+    void AttachBodyMine(SpiderMine* mine);
 
     virtual void Release(const glm::vec3& position);
     void Reserve();

@@ -115,6 +115,9 @@ template <class E>
 E* BuildEnemy(Node& node, const EnemyStorageItem& entry, const EnemySettings& settings,
               SceneBuilder& builder) {
     const SharedAssets& assets = builder.assets;
+    // Everything is wired before anything wakes.
+    const bool wasActive = node.ActiveSelf();
+    node.SetActive(false);
     node.tag = Tags::Enemy();
     node.layer = Layers::Enemy;
     Collider::AddSphere(node, settings.colliderRadius, true)
@@ -148,7 +151,7 @@ E* BuildEnemy(Node& node, const EnemyStorageItem& entry, const EnemySettings& se
     enemy->ApplySettings(settings);
     enemy->facing = facing;
     enemy->bodyTransform = bodyTransform;
-    enemy->spiderMine = mine;
+    enemy->AttachBodyMine(mine);
     enemy->spiderStats = stats;
     enemy->enemyInventory = inventory;
     enemy->animationController = animation;
@@ -162,6 +165,7 @@ E* BuildEnemy(Node& node, const EnemyStorageItem& entry, const EnemySettings& se
         house->headHorse = FindNamed(*bodyTransform, "HeadHorse");
         house->particleBlood = FindNamed(*bodyTransform, "Blood");
     }
+    node.SetActive(wasActive);
     return enemy;
 }
 

@@ -7,6 +7,12 @@
 
 namespace eh {
 
+// A body cannot be mined while its monster lives; the monster's death restores it.
+void SpiderMine::Awake() {
+    Mine::Awake();
+    Destructed = true;
+}
+
 void SpiderMine::OnEnable() {
     Mine::OnEnable();
     if (!Destructed) StartDelayToReserve();

@@ -19,6 +19,7 @@ public:
     void Config();
     void StartDelayToReserve();
 
+    void Awake() override;
     void OnEnable() override;
 
 protected:
