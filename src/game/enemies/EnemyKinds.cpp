@@ -221,7 +221,9 @@ EnemySettings GuardSettings(const EnemyStorageItem& entry, const DataNode& setti
 void BuildIdler(Node& node, const DataNode& settings, SceneBuilder& builder) {
     const EnemyType type = settings["EnemyType"].Enum<EnemyType>();
     const EnemiesStorage* catalogue = builder.assets.enemiesStorage;
-    const EnemyStorageItem* entry = catalogue ? catalogue->GetEnemyItem(type) : nullptr;
+    // Without a catalogue (a world built on its own) the kind keeps its default settings.
+    const EnemyStorageItem bare{type, ZoneVariant::None, "", "", {}};
+    const EnemyStorageItem* entry = catalogue ? catalogue->GetEnemyItem(type) : &bare;
     if (!entry) settings["EnemyType"].Fail("no catalogue entry for this kind of monster");
     BuildEnemy<EnemyIdler>(node, *entry, GuardSettings(*entry, settings), builder);
 }
