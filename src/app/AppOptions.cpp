@@ -39,6 +39,7 @@ const char* AppUsage() {
            "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit;\n"
            "                            steps like a headless run (--dt), so a seed and a script play the "
            "same\n"
+           "  --showcase                every monster kind beside the hero at night: walking, biting, dead\n"
            "  --font FILE               the font for the game's texts\n"
            "  --size WxH                the window size (default 1280x720)\n"
            "  --check-data              validate every authored data file and exit\n"
@@ -80,6 +81,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             o.headless = true;
         else if (a == "--check-data")
             o.checkData = true;
+        else if (a == "--showcase")
+            o.showcase = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--frames") {

@@ -24,7 +24,8 @@ struct AppOptions {
     std::string font;
     int width = 1280;
     int height = 720;
-    std::string stress;  // a stress scenario of the engine instead of the game
+    bool showcase = false;  // every monster kind beside the hero at night
+    std::string stress;     // a stress scenario of the engine instead of the game
     int agents = 100;
     std::string avoidance = "none";
 };

@@ -11,8 +11,11 @@
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
 #include "game/boot/GameApp.h"
+#include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/core/AssetWiring.h"
+#include "game/core/DependencyContainer.h"
 #include "game/presentation/GameScreen.h"
 
 namespace eh {
@@ -28,8 +31,16 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     };
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddProgressToReport(app.Storage(), report); });
+    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
+        AddNavigationToReport(app.Registry().Navigation(), report);
+    });
     script->Load(path);
     return script;
+}
+
+void AttachShowcase(GameApp& app) {
+    Node* node = app.GetScene().CreateNode("MonsterShowcase");
+    AddWired<MonsterShowcase>(*node, app.Assets())->screen = &app.Screen();
 }
 
 bool WriteReport(const std::string& path, const nlohmann::ordered_json& report) {
@@ -59,6 +70,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
         } else {
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
+            AddNavigationToReport(app.Registry().Navigation(), report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());
@@ -78,6 +90,7 @@ int RunHeadlessGame(const AppOptions& options) {
         std::fprintf(stderr, "emberhold: %s\n", e.what());
         return 2;
     }
+    if (options.showcase) AttachShowcase(app);
     // A script runs until it ends (at most an hour of play) unless a length was given.
     int frames = options.frames;
     if (frames == 0) frames = script ? static_cast<int>(3600.0f / options.dt) : 1;
@@ -105,6 +118,7 @@ int RunWindowedGame(const AppOptions& options) {
         std::fprintf(stderr, "emberhold: %s\n", e.what());
         return 2;
     }
+    if (options.showcase) AttachShowcase(app);
     window.width = options.width;
     window.height = options.height;
     window.screenshotPath = options.screenshot;

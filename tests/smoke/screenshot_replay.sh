@@ -25,6 +25,11 @@ test -s "$dir/shot.png" || { echo "no screenshot written"; exit 1; }
 python3 - "$dir/headless.json" "$dir/shot.json" <<'PY'
 import json, sys
 headless, shot = (json.load(open(p)) for p in sys.argv[1:3])
+assert headless["navigation"]["built"] and headless["navigation"]["tiles"] > 0, headless["navigation"]
+# The navigation mesh's build times are wall-clock measurements, different in every run.
+for report in (headless, shot):
+    for timing in ("buildMs", "longestTileMs"):
+        report["navigation"].pop(timing)
 assert headless["unlockedZones"] != [], headless
 assert shot == headless, f"the runs parted:\nheadless {headless}\nscreenshot {shot}"
 print("same play:", headless["backpack"], headless["unlockedZones"], "hero at", headless["hero"]["position"])

@@ -91,4 +91,8 @@ void Collider::OnTransformChanged() {
     if (world_) world_->MarkMoved(*this);
 }
 
+void Collider::OnLayerChanged() {
+    if (world_) world_->MarkMoved(*this);  // the next sync puts it among the volumes of its new layer
+}
+
 }  // namespace eh

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include <cstdint>
-#include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
 
@@ -53,6 +51,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTransformChanged() override;
+    void OnLayerChanged() override;
 
 private:
     friend class PhysicsWorld;

@@ -7,6 +7,7 @@
 
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayeredBroadphase.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 
@@ -204,6 +205,7 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s)
         : scene(s), dispatcher(&configuration), world(&dispatcher, &broadphase, &configuration) {
         world.setForceUpdateAllAabbs(false);
+        dispatcher.setNearCallback(LayeredBroadphase::NearCallback);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         std::fill(std::begin(matrix), std::end(matrix), kAllLayers);
     }
@@ -212,7 +214,7 @@ struct PhysicsWorld::Impl {
     MemoryInstaller memoryInstaller;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btCollisionWorld world;
     PairFilter filter;
     LayerMask matrix[kMaxPhysicsLayers];
@@ -492,6 +494,8 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         m[a] &= ~LayerBit(b);
         m[b] &= ~LayerBit(a);
     }
+    impl_->broadphase.SetLayerMask(a, m[a]);
+    impl_->broadphase.SetLayerMask(b, m[b]);
     // Filters are fixed when a volume joins the broadphase: rejoin every volume on the two layers,
     // and any whose node has been put on another layer since it last joined.
     ++impl_->solidChanges;
@@ -702,6 +706,10 @@ std::size_t PhysicsWorld::ColliderCount() const {
 
 std::size_t PhysicsWorld::OverlapCount() const {
     return impl_->previousPairs.size();
+}
+
+std::uint64_t PhysicsWorld::PairCandidateCount() const {
+    return impl_->broadphase.CandidatesTested();
 }
 
 }  // namespace eh

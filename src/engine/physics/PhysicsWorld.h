@@ -46,8 +46,8 @@ public:
     // Detection and reports; the scene calls it on every fixed step.
     void Step();
     // Moves the volumes whose nodes moved to their current transforms (queries do this themselves).
-    // A volume reads its node's layer when it joins, when it or its node changes, and when the
-    // layer matrix changes.
+    // A volume reads its node's layer when it joins, when it or its node changes (Node::SetLayer
+    // included), and when the layer matrix changes.
     void SyncTransforms();
 
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
@@ -72,6 +72,9 @@ public:
     // Ray casts, overlaps, sweeps and penetration tests answered so far.
     std::uint64_t QueryCount() const;
     std::size_t OverlapCount() const;  // touching pairs found in the last step
+    // Volumes that moved or joined have looked at this many others as possible pairs, in all; only
+    // volumes on layers that meet theirs are looked at.
+    std::uint64_t PairCandidateCount() const;
 
 private:
     friend class Collider;

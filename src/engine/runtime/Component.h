@@ -53,6 +53,8 @@ public:
     // This node's world transform may have changed (it or a parent moved, turned or scaled). Called
     // while the change spreads down the hierarchy: note it, do not move nodes here.
     virtual void OnTransformChanged() {}
+    // This node was put on another layer (Node::SetLayer).
+    virtual void OnLayerChanged() {}
 
 private:
     friend class Node;

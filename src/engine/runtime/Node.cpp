@@ -14,6 +14,13 @@ Node::Node(Scene& scene, std::string nodeName) : name(std::move(nodeName)), scen
 
 Node::~Node() = default;
 
+void Node::SetLayer(int value) {
+    if (value == layer) return;
+    layer = value;
+    for (const auto& c : components_)
+        if (c->live_) c->OnLayerChanged();
+}
+
 // ---------------------------------------------------------------- activation
 
 void Node::SetActive(bool value) {

@@ -26,9 +26,12 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    // Written directly while the node is being built; once its volumes are in a physics world, change
+    // it with SetLayer, which tells them.
     int layer = 0;
 
     Scene& GetScene() const { return *scene_; }
+    void SetLayer(int value);
 
     // Activation
     bool ActiveSelf() const { return activeSelf_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/storage/DataNode.h"
@@ -20,8 +21,16 @@ public:
     // instead of leaving a building without its body in play. Throws DataError; a missing template
     // is named at the catalogue's entry.
     void CheckEveryBody(const DataNode& catalogue, Node& parent) const;
+    // The same for every monster body the enemy catalogue (config/enemies.json) names, and that each
+    // has what the monster code looks up in it: its motion at the root, a "Bone", "Dust" and a hidden
+    // "TargetMarker", and for the House its "HeadHorse" and "Blood".
+    void CheckEveryEnemyBody(const DataNode& catalogue, Node& parent) const;
 
 private:
+    // Builds a body once under `parent` and destroys it again; `check` looks at it first.
+    void CheckBody(const DataNode& where, const std::string& name, Node& parent,
+                   const std::function<void(Node&)>& check) const;
+
     std::string contentDir_;
     const SharedAssets& assets_;
 };

@@ -30,6 +30,7 @@
 #include "game/save/PlayerStorage.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/world/LocationController.h"
+#include "game/world/LocationNavigation.h"
 #include "game/world/LocationZones.h"
 #include "game/world/LocationsStorage.h"
 #include "game/world/Zone.h"
@@ -163,6 +164,8 @@ void GameApp::BuildScene(bool withAudioDevice) {
     tweens_ = std::make_unique<Tweens>(scene);
     physics_ = std::make_unique<PhysicsWorld>(scene);
     ConfigureGameLayers(*physics_);
+    // Before anything that hears of zone unlocks, so that an unlock opens the zone's ground first.
+    navigation_ = std::make_unique<LocationNavigation>(scene, s.registry);
 
     // Scene services and the managers, then both worlds.
     Node* game = scene.CreateNode("Game");
@@ -182,6 +185,7 @@ void GameApp::BuildScene(bool withAudioDevice) {
 
     RegisterAllKinds();
     bodyFactory_->CheckEveryBody(DataNode::LoadFile(contentDir_ + "/config/builds.json"), *game);
+    bodyFactory_->CheckEveryEnemyBody(DataNode::LoadFile(contentDir_ + "/config/enemies.json"), *game);
     SceneBuilder builder(scene, contentDir_);
     builder.assets = s.assets;
     builder.BuildWorld("Common", game);
@@ -242,6 +246,7 @@ GameApp::~GameApp() {
     audio_.reset();
     tweens_.reset();
     physics_.reset();
+    navigation_.reset();
     scene_.reset();
 }
 

@@ -23,6 +23,7 @@ class PhysicsWorld;
 class GameAudio;
 class GameScreen;
 class BodyFactory;
+class LocationNavigation;
 struct GameData;
 struct SharedAssets;
 
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<LocationNavigation> navigation_;
     std::unique_ptr<GameAudio> audio_;
     std::unique_ptr<BodyFactory> bodyFactory_;
     std::unique_ptr<GameScreen> screen_;

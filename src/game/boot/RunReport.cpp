@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/DependencyContainer.h"
+#include "game/core/ILocationNavigation.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/save/PlayerStorage.h"
 
@@ -51,6 +52,13 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     report["timeOfDay"] = NameOrNumber(record.CurrencyTimeOfDay);
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
     AddMonstersToReport(storage, report);
+}
+
+void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report) {
+    report["navigation"] = {{"built", navigation.IsBuilt()},
+                            {"tiles", navigation.TileCount()},
+                            {"buildMs", navigation.BuildMilliseconds()},
+                            {"longestTileMs", navigation.LongestTileMilliseconds()}};
 }
 
 }  // namespace eh

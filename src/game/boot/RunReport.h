@@ -5,9 +5,14 @@
 namespace eh {
 
 class PlayerStorage;
+class ILocationNavigation;
 
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
 void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report);
+
+// The "navigation" section: whether the current location's mesh is built, its tiles and the
+// milliseconds its tiles took to build (in all, and the longest one).
+void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report);
 
 }  // namespace eh

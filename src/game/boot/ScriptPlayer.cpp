@@ -15,6 +15,7 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
+#include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
 #include "game/save/PlayerInventory.h"
@@ -352,7 +353,11 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
     if (hero) {
         const glm::vec3 p = hero->GetNode().Position();
         report["hero"]["position"] = {p.x, p.y, p.z};
-        report["hero"]["health"] = hero->PlayerStats ? hero->PlayerStats->Health : 0;
+        const PlayerStats* stats = hero->PlayerStats();
+        report["hero"]["health"] = stats ? stats->Health : 0;
+        report["hero"]["bitesTaken"] = stats ? stats->bitesTaken : 0;
+        report["hero"]["deaths"] = stats ? stats->deaths : 0;
+        report["hero"]["kills"] = hero->attacker ? hero->attacker->kills : 0;
     }
     nlohmann::ordered_json backpack = nlohmann::ordered_json::object();
     if (const PlayerInventory* inventory = InventoryOf(playerStorageSO))

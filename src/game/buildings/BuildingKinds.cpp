@@ -27,6 +27,7 @@
 #include "game/core/SceneBuilder.h"
 #include "game/resources/ResourceStack.h"
 #include "game/resources/ResourceStorage.h"
+#include "game/world/NavObstacle.h"
 
 namespace eh {
 
@@ -78,13 +79,18 @@ B* MakeBuild(Node& node, const DataNode& settings, SceneBuilder& builder) {
     build->buildBody = node.CreateChild("Body");
     build->upgradeParticle = node.CreateChild("UpgradeParticle");
     MakePanel(*build, settings, builder);
+    // Agents walk around the building's ground plan (x, z), which the hero's mover does not know.
+    // A footprint is [x, height, z]; the default is the ground plan of a first-level body.
+    auto* plan = node.AddComponent<NavObstacle>();
+    if (auto footprint = settings.Find("footprint")) plan->size = footprint->PositiveVec3();
     auto* label = AddWired<BuildZone>(*node.CreateChild("BuildZone"), builder.assets);
     label->buildType = build->BuildType;
     return build;
 }
 
 const std::initializer_list<std::string_view> kBuildKeys = {
-    "BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel", "triggerRadius"};
+    "BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody",
+    "panel",     "footprint", "triggerRadius"};
 
 void BuildPlain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys(kBuildKeys);
@@ -113,7 +119,8 @@ void AddRaidTarget(Node& node, const SharedAssets& assets) {
 
 void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "triggerRadius", "mainBuildRewardiconsWalls", "mainBuildRewardiconsGuns"});
+                       "footprint", "triggerRadius", "mainBuildRewardiconsWalls",
+                       "mainBuildRewardiconsGuns"});
     auto* build = MakeBuild<MainBuild>(node, settings, builder);
     build->mainBuildRewardiconsWalls = IconList(settings, "mainBuildRewardiconsWalls");
     build->mainBuildRewardiconsGuns = IconList(settings, "mainBuildRewardiconsGuns");
@@ -129,7 +136,7 @@ ResourceStack* MakeStack(Node& parent, const std::string& name, glm::vec3 at) {
 // A storage: the building, its unloading place with one stack per resource and its pick-up step.
 void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "triggerRadius", "StorageType", "resources", "pickUp"});
+                       "footprint", "triggerRadius", "StorageType", "resources", "pickUp"});
     auto* build = MakeBuild<MainStorageBuild>(node, settings, builder);
     // The storage's level raises its capacity; the panel's first box keeps this icon.
     if (RewardContainer* capacity = build->StatusBarBuild->FirstRewardContainer)
@@ -275,8 +282,8 @@ DropPointMachine* MakeDropPointMachine(Node& parent, Workbench& workbench, Build
 
 void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt", "dropPoint",
-                       "loadPoint", "craftedPoint", "mover"});
+                       "footprint", "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt",
+                       "dropPoint", "loadPoint", "craftedPoint", "mover"});
     auto* build = MakeBuild<WorkbenchBuild>(node, settings, builder);
     const WorkbenchType type = settings["WorkbenchType"].Enum<WorkbenchType>();
     Workbench* workbench = MakeWorkbench(node, type, *build);

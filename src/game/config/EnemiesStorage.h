@@ -36,7 +36,7 @@ struct EnemySettings {
 struct EnemyStorageItem {
     eh::EnemyType EnemyType = eh::EnemyType::None;
     eh::ZoneVariant ZoneVariant = eh::ZoneVariant::None;
-    std::string Template;  // the body template (data/templates/<Template>.json)
+    std::string Template;  // the body template (data/templates/enemies/<Template>.json)
     std::string EnemyIcon;
     EnemySettings Settings;
 };

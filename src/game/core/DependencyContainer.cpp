@@ -34,6 +34,21 @@ public:
     Node* CreateBody(const std::string&, Node*) override { return nullptr; }
 };
 
+// No mesh: nothing is walkable and walls register nowhere.
+class NoNavigation final : public ILocationNavigation {
+public:
+    bool IsBuilt() const override { return false; }
+    int TileCount() const override { return 0; }
+    double BuildMilliseconds() const override { return 0.0; }
+    double LongestTileMilliseconds() const override { return 0.0; }
+    int Generation() const override { return 0; }
+    bool IsWalkable(const glm::vec3&, NavAgentKind) const override { return false; }
+    bool HasCompletePath(const glm::vec3&, const glm::vec3&, NavAgentKind) const override { return false; }
+    int AddGatePassage(const NavBox&) override { return -1; }
+    int AddFenceSection(const NavBox&) override { return -1; }
+    void SetFenceBroken(int, bool) override {}
+};
+
 }  // namespace
 
 bool DependencyContainer::JoystickAtRest() const {
@@ -62,6 +77,12 @@ IBodyFactory& DependencyContainer::BodyFactory() const {
     return none;
 }
 
+ILocationNavigation& DependencyContainer::Navigation() const {
+    static NoNavigation none;
+    if (navigation_) return *navigation_;
+    return none;
+}
+
 void DependencyContainer::Forget(const IHero* hero) {
     if (hero_ == hero) hero_ = nullptr;
 }
@@ -72,6 +93,10 @@ void DependencyContainer::Forget(const ITutorial* tutorial) {
 
 void DependencyContainer::Forget(const IBodyFactory* factory) {
     if (bodyFactory_ == factory) bodyFactory_ = nullptr;
+}
+
+void DependencyContainer::Forget(const ILocationNavigation* navigation) {
+    if (navigation_ == navigation) navigation_ = nullptr;
 }
 
 int DependencyContainer::GetDropCount(int playerCount, int needCount) {

@@ -4,6 +4,7 @@
 
 #include "game/core/IBodyFactory.h"
 #include "game/core/IHero.h"
+#include "game/core/ILocationNavigation.h"
 #include "game/core/ITutorial.h"
 #include "game/core/JsonDateTime.h"
 
@@ -62,10 +63,13 @@ public:
     ITutorial& Tutorial() const;
     void SetBodyFactory(IBodyFactory* factory) { bodyFactory_ = factory; }
     IBodyFactory& BodyFactory() const;
+    void SetNavigation(ILocationNavigation* navigation) { navigation_ = navigation; }
+    ILocationNavigation& Navigation() const;
     // Drops a service that is going away, but only if it is still the registered one.
     void Forget(const IHero* hero);
     void Forget(const ITutorial* tutorial);
     void Forget(const IBodyFactory* factory);
+    void Forget(const ILocationNavigation* navigation);
 
     // Units one drop step moves from a hero carrying playerCount into something that needs needCount.
     static int GetDropCount(int playerCount, int needCount);
@@ -79,6 +83,7 @@ private:
     IHero* hero_ = nullptr;
     ITutorial* tutorial_ = nullptr;
     IBodyFactory* bodyFactory_ = nullptr;
+    ILocationNavigation* navigation_ = nullptr;
 };
 
 }  // namespace eh

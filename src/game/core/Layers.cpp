@@ -11,17 +11,15 @@ void ConfigureGameLayers(PhysicsWorld& world) {
         for (int b : passive)
             world.SetLayerCollision(a, b, false);
     world.SetLayerCollision(Layers::Enemy, Layers::Enemy, false);
-    world.SetLayerCollision(Layers::Spear, Layers::Obstacle, false);
-    world.SetLayerCollision(Layers::Spear, Layers::Spear, false);
-    world.SetLayerCollision(Layers::Spear, Layers::Mine, false);
-    world.SetLayerCollision(Layers::Spear, Layers::MineBody, false);
-    world.SetLayerCollision(Layers::Spear, Layers::PickUp, false);
-    world.SetLayerCollision(Layers::Spear, Layers::Drop, false);
     world.SetLayerCollision(Layers::Enemy, Layers::PickUp, false);
     world.SetLayerCollision(Layers::Enemy, Layers::Mine, false);
     for (int layer = 0; layer < kMaxPhysicsLayers; ++layer) {
         if (layer != Layers::HeroPresence) world.SetLayerCollision(Layers::Presence, layer, false);
         if (layer != Layers::Presence) world.SetLayerCollision(Layers::HeroPresence, layer, false);
+        if (layer != Layers::Enemy) {
+            world.SetLayerCollision(Layers::Spear, layer, false);
+            world.SetLayerCollision(Layers::EnemyDetector, layer, false);
+        }
     }
 }
 

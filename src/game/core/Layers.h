@@ -17,12 +17,14 @@ struct Layers {
     static constexpr int Enemy = 12;
     static constexpr int Survivor = 13;
     static constexpr int Spear = 14;
-    static constexpr int Presence = 15;      // status bars' and pick-up points' spheres
-    static constexpr int HeroPresence = 16;  // the hero's small collider those spheres report
+    static constexpr int Presence = 15;       // status bars' and pick-up points' spheres
+    static constexpr int HeroPresence = 16;   // the hero's small collider those spheres report
+    static constexpr int EnemyDetector = 17;  // attackers' reach spheres: they look only for monsters
 };
 
 // Mines, pick-ups and drop volumes only ever meet the hero and the survivors; presence spheres only
-// meet the hero's presence collider; monsters do not test monsters; spears do not test walls.
+// meet the hero's presence collider; monsters do not test monsters; spears and attackers' reach
+// spheres test monsters only.
 void ConfigureGameLayers(PhysicsWorld& world);
 
 }  // namespace eh

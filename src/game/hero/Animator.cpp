@@ -88,6 +88,7 @@ int Animator::TriggerCount(int id) const {
 }
 
 void Animator::Rebind() {
+    ++rebinds_;
     for (auto& p : parameters_) {
         p.value = p.velocity = 0.0f;
         p.flag = false;

@@ -28,6 +28,8 @@ public:
     int TriggerCount(int id) const;
     // Back to the default state: floats 0, bools false, triggers cleared.
     void Rebind();
+    // How many times Rebind ran (presenters tell a fresh start from a state that stayed).
+    int RebindCount() const { return rebinds_; }
 
 private:
     struct Parameter {
@@ -40,6 +42,7 @@ private:
     Parameter& At(int id);
     const Parameter* Find(int id) const;
     std::vector<Parameter> parameters_;
+    int rebinds_ = 0;
 };
 
 }  // namespace eh

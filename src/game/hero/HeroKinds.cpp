@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/contracts/IHealthBar.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
@@ -12,12 +13,14 @@
 #include "game/core/SharedAssets.h"
 #include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
-#include "game/hero/Attacker.h"
 #include "game/hero/HeroPresence.h"
 #include "game/hero/JoystickInput.h"
+#include "game/hero/PlayerAttacker.h"
 #include "game/hero/PlayerController.h"
+#include "game/hero/PlayerEnemiesDetector.h"
 #include "game/hero/PlayerStats.h"
 #include "game/hero/PlayerTrigger.h"
+#include "game/hero/SpearTemplate.h"
 #include "game/resources/MineDetector.h"
 #include "game/resources/ResourcePoolController.h"
 
@@ -93,6 +96,32 @@ void BuildBody(Node& hero, PlayerController& controller) {
         set.Tool->SetActive(false);
 }
 
+// The hero reaches monsters this far: a little more than one zone tile, so that it fights what comes
+// at the camp's edge while standing inside.
+constexpr float kAttackRadius = 6.5f;
+// The attacker with its reach sphere, throwing point and spears.
+PlayerAttacker* BuildAttacker(Node& hero, SceneBuilder& builder) {
+    const SharedAssets& a = builder.assets;
+    RegisterSpearTemplate(builder.GetScene(), a);
+    auto* attacker = AddWired<PlayerAttacker>(hero, a);
+    attacker->AttackerType = AttackerType::Player;
+    // Share of the way left -> height over the target: from the hand, over an arc, into the body.
+    attacker->shootCurveY = AnimationCurve::Smooth({{0.0f, 0.3f}, {0.5f, 2.2f}, {1.0f, 1.4f}});
+    attacker->spearPool.spearTemplate = kSpearTemplate;
+
+    Node* shootPoint = hero.CreateChild("ShootPoint");
+    shootPoint->SetLocalPosition({0.35f, 1.45f, 0.25f});
+    attacker->shooPoint = shootPoint;
+
+    Node* detectorNode = hero.CreateChild("EnemiesDetector");
+    detectorNode->layer = Layers::EnemyDetector;
+    auto* detector = AddWired<PlayerEnemiesDetector>(*detectorNode, a);
+    detector->EnemiesTrigger = Collider::AddSphere(*detectorNode, kAttackRadius, true);
+    detector->attacker = attacker;
+    attacker->detectorCollider = detector->EnemiesTrigger;
+    return attacker;
+}
+
 void EnsureSceneServices(Node& hero, SceneBuilder& builder) {
     Scene& scene = builder.GetScene();
     if (PhysicsWorld* world = PhysicsWorld::For(scene)) ConfigureGameLayers(*world);
@@ -125,8 +154,10 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
                            LayerBit(Layers::MineBody);
     auto* animation = hero.AddComponent<AnimationController>();
     AddHeroPresence(hero);
-    auto* attacker = hero.AddComponent<Attacker>();
+    auto* attacker = BuildAttacker(hero, builder);
     auto* stats = AddWired<PlayerStats>(hero, a);
+    // The bar over the head comes from the hero's data (a "HealthBar" child), drawn by presentation.
+    stats->healthBar = hero.GetComponentInChildren<IHealthBar>(true);
 
     Node* triggerNode = builder.GetScene().CreateNode("PlayerTrigger", &hero);
     triggerNode->layer = Layers::Player;
@@ -151,7 +182,7 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
     controller->characterController = mover;
     controller->animatorController = animation;
     controller->attacker = attacker;
-    controller->PlayerStats = stats;
+    controller->playerStats = stats;
     controller->playerTrigger = contact;
     controller->mineDetector = detector;
     controller->blockMineLayerMask = detector->blockMineLayerMask;
@@ -159,7 +190,8 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
     controller->cameraPivot = pivot;
     controller->PointUpgradeTools = tools;
     controller->speedScalar = settings.PositiveFloat("speedScalar", 1.0f);
-    controller->MultiTargeting = settings.Bool("MultiTargeting", true);
+    controller->multiTargeting = settings.Bool("MultiTargeting", true);
+    attacker->playerController = controller;
     BuildBody(hero, *controller);
     controller->ChangeTools(HeroToolType::Axe);
 }

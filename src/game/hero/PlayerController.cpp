@@ -9,13 +9,14 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/GameStorage.h"
+#include "game/contracts/IEnemy.h"
 #include "game/contracts/IMine.h"
 #include "game/core/CineCameraControllerEvents.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/core/Joystick.h"
 #include "game/hero/AnimationController.h"
-#include "game/hero/PlayerStats.h"
+#include "game/hero/Attacker.h"
 #include "game/hero/PlayerTrigger.h"
 #include "game/resources/MineDetector.h"
 #include "game/save/PlayerStorage.h"
@@ -75,15 +76,15 @@ void PlayerController::Awake() {
         dependencyContainerSO->PlayerController = this;
         dependencyContainerSO->SetHero(this);
     }
-    TargetTransform = &GetNode();
+    targetTransform = &GetNode();
     if (!characterController) characterController = GetNode().GetComponent<CharacterMover>();
     if (!animatorController) animatorController = GetNode().GetComponent<AnimationController>();
     Node* pivot = cameraPivot ? cameraPivot : &GetNode();
     cameraPivotMover = GetScene().CreateNode("Camera Pivot Mover");
     cameraPivotMover->SetPosition(pivot->Position());
-    if (PlayerStats) {
-        PlayerStats->playerController = this;
-        PlayerStats->maxPlayerHealth = [this] {
+    if (playerStats) {
+        playerStats->playerController = this;
+        playerStats->maxPlayerHealth = [this] {
             return static_cast<int>(PropertyValue(PlayerPropertyType::Health));
         };
     }
@@ -122,15 +123,25 @@ void PlayerController::OnDestroy() {
 
 void PlayerController::PrepareToLevel() {
     IsMove = true;
-    // The hero joins the monsters' target registry once the combat contract exists.
-    if (PlayerStats) PlayerStats->Config();
+    RegisterAsEnemyTarget();
+    if (playerStats) playerStats->Config();
     if (mineDetector) mineDetector->StartCheck();
     if (playerTrigger) playerTrigger->UpdateTrigger();
+}
+
+Collider* PlayerController::TargetCollider() const {
+    return characterController ? characterController->Capsule() : nullptr;
+}
+
+void PlayerController::RegisterAsEnemyTarget() {
+    LocationZones* location = dependencyContainerSO ? dependencyContainerSO->CurrencyWorld : nullptr;
+    if (location && TargetCollider()) location->EnemiesTarget.AddEnemiesTargetObject(TargetCollider(), this);
 }
 
 void PlayerController::Prepare() {
     if (animatorController) animatorController->ResetState();
     ChangeTools(HeroToolType::Axe);
+    if (playerStats) playerStats->ShowHealthBar(false);
     if (playerStorageSO)
         CineCameraControllerEvents::ChangeCameraOffsetAction.Raise(
             playerStorageSO->PlayerParams.CameraBaseOffset);
@@ -181,6 +192,7 @@ void PlayerController::MovementStep() {
     FaceMoveDirection(glm::vec3(joystick.Direction(), 0.0f));
     CheckMiningTarget();
     TurnToShootTarget();
+    ForgetDeadEnemy();
     if (animatorController) animatorController->EnableWarMode(ShootTarget != nullptr);
     UpdateWarAnimation(joystick.Direction());
 
@@ -214,6 +226,12 @@ void PlayerController::TurnToShootTarget() {
             GetNode().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
         }
     }
+}
+
+void PlayerController::ForgetDeadEnemy() {
+    if (!currencyEnemy) return;
+    const HeroStats* stats = currencyEnemy->SpiderStats();
+    if (!stats || stats->Health <= 0 || stats->IsDead) currencyEnemy = nullptr;
 }
 
 void PlayerController::UpdateWarAnimation(const glm::vec2& joystickDirection) {
@@ -328,7 +346,7 @@ void PlayerController::MovePlayerToPoint(Node* point, bool parented) {
 }
 
 void PlayerController::Push(const glm::vec3&) {
-    if (PlayerStats && PlayerStats->IsDead) return;
+    if (playerStats && playerStats->IsDead) return;
     PlayDamagedEffectAction.Raise();
     if (animatorController) animatorController->Hit();
 }
@@ -336,10 +354,10 @@ void PlayerController::Push(const glm::vec3&) {
 void PlayerController::OnDeath() {
     if (dependencyContainerSO && dependencyContainerSO->CurrencyWorld)
         MovePlayerToPoint(dependencyContainerSO->CurrencyWorld->PlayerSpawnPoint, false);
-    const int maxHealth = PlayerStats ? PlayerStats->GetMaxPlayerHealth() : 100;
+    const int maxHealth = playerStats ? playerStats->GetMaxPlayerHealth() : 100;
     if (playerStorageSO && playerStorageSO->concretePlayerData)
         playerStorageSO->concretePlayerData->CurrencyHealth = maxHealth;
-    if (PlayerStats) PlayerStats->Config();
+    if (playerStats) playerStats->Config();
 }
 
 void PlayerController::StartFreezeMove(float) {
@@ -356,13 +374,16 @@ Routine PlayerController::FreezeRoutine() {
 void PlayerController::BoostPlayer(BoosterType type) {
     switch (type) {
         case BoosterType::Health:
-            if (PlayerStats) PlayerStats->SetHealth(PlayerStats->MaxHealth);
+            if (playerStats) playerStats->SetHealth(playerStats->MaxHealth);
             break;
         case BoosterType::Mining:
             if (!miningBoost_) StartRoutine(MiningBoostRoutine(miningBoosterDuration));
             break;
+        case BoosterType::Damage:
+            if (attacker) attacker->BoostAttack();
+            break;
         default:
-            break;  // the damage boost is the attacker's
+            break;
     }
 }
 

@@ -8,10 +8,12 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
+#include "game/contracts/IEnemyTarget.h"
 #include "game/core/Enums.h"
 #include "game/core/IHero.h"
 #include "game/core/PlayerControllerEvents.h"
 #include "game/hero/HeroToolSet.h"
+#include "game/hero/PlayerStats.h"
 
 namespace eh {
 
@@ -23,16 +25,17 @@ class BoosterStorage;
 class CharacterMover;
 class AnimationController;
 class Attacker;
-class PlayerStats;
+class Collider;
 class PlayerTrigger;
 class MineDetector;
 class IMine;
-class Enemy;
+class IEnemy;
 class Node;
 
 // The hero: follows the joystick, faces monsters in war mode, holds and shows its tools, outfits and
-// spear, is placed at spawn and teleport points, respawns on death, takes boosters and mines.
-class PlayerController : public Component, public IHero, public PlayerControllerEvents {
+// spear, is placed at spawn and teleport points, respawns on death, takes boosters and mines. Monsters
+// hunt it as one of their targets.
+class PlayerController : public Component, public IHero, public IEnemyTarget, public PlayerControllerEvents {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
@@ -71,10 +74,20 @@ public:
     Node* cameraPivotMover = nullptr;
     IMine* PlayerTarget = nullptr;
     Node* ShootTarget = nullptr;
-    Node* TargetTransform = nullptr;
-    Enemy* CurrencyEnemy = nullptr;
-    bool MultiTargeting = true;
-    eh::PlayerStats* PlayerStats = nullptr;
+    // The hero as a monsters' target: its own node, the monster after it now, whether several may
+    // pick it at once (designer flag), its health.
+    Node* targetTransform = nullptr;
+    IEnemy* currencyEnemy = nullptr;
+    bool multiTargeting = true;
+    eh::PlayerStats* playerStats = nullptr;
+
+    bool MultiTargeting() const override { return multiTargeting; }
+    IEnemy* CurrencyEnemy() const override { return currencyEnemy; }
+    void SetCurrencyEnemy(IEnemy* enemy) override { currencyEnemy = enemy; }
+    Node* TargetTransform() const override { return targetTransform; }
+    // What monsters bite: the hero's body capsule.
+    Collider* TargetCollider() const override;
+    eh::PlayerStats* PlayerStats() const override { return playerStats; }
 
     // Mining working fields
     bool inMining = false;
@@ -134,6 +147,8 @@ private:
     void MovementStep();
     void FaceMoveDirection(const glm::vec3& joystickDirection);
     void TurnToShootTarget();
+    void ForgetDeadEnemy();
+    void RegisterAsEnemyTarget();
     void UpdateWarAnimation(const glm::vec2& joystickDirection);
     void CheckMiningTarget();
     void UpdateMoveParticle(bool moving);

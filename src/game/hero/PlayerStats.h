@@ -1,35 +1,39 @@
 #pragma once
 
-// PlayerStats: the hero's health, kept in the player record, with respawn on death.
-// (Started with what the hero controller needs; the combat code fills in the rest.)
+// PlayerStats: the hero's health, kept in the player record while a game is in play, with respawn
+// at full health on death and a flinch when a monster bites.
 
 #include <functional>
 
-#include "engine/runtime/Component.h"
+#include "game/contracts/HeroStats.h"
 
 namespace eh {
 
+class DependencyContainer;
 class PlayerController;
-class PlayerStorage;
 
-class PlayerStats : public Component {
+class PlayerStats : public HeroStats {
 public:
-    PlayerStorage* PlayerStorageSO = nullptr;
+    DependencyContainer* dependencyContainerSO = nullptr;
     PlayerController* playerController = nullptr;
     // Whole part of the Health property; the hero controller installs it.
     std::function<int()> maxPlayerHealth;
 
-    int MaxHealth = 100;
-    int Health = 100;
-    bool IsDead = false;
+    // Counts of the run, for the run report: damage that came from a monster, and deaths.
+    int bitesTaken = 0;
+    int deaths = 0;
 
-    int GetHealth() const { return Health; }
     int GetMaxPlayerHealth() const { return maxPlayerHealth ? maxPlayerHealth() : MaxHealth; }
-    void Config();
-    void SetHealth(int health);
-    void AddHealth(int count);
-    void Damage(int count);
-    void Dead();
+
+    void Config() override;
+    void AddHealth(int count) override;
+    void Damage(int count, IEnemy* damager) override;
+    void Dead() override;
+    void DamagePushFrom(const glm::vec3& fromPos) override;
+
+private:
+    bool InGame() const;
+    void StoreHealth() const;
 };
 
 }  // namespace eh

@@ -214,7 +214,7 @@ ParticleTemplates ParticleTemplates::FromData(const DataNode& root) {
         if (out.GetSceneEffect(entry.name)) effect["name"].Fail("a second scene effect '" + entry.name + "'");
         out.sceneEffects.push_back(std::move(entry));
     }
-    for (std::string_view name : {SceneEffects::BuildLevelUp, SceneEffects::WorkbenchShavings})
+    for (std::string_view name : SceneEffects::All)
         if (!out.GetSceneEffect(name)) sceneEffects.Fail("no scene effect '" + std::string(name) + "'");
     return out;
 }

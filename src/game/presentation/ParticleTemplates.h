@@ -74,6 +74,16 @@ struct ParticleTemplate {
 struct SceneEffects {
     static constexpr std::string_view BuildLevelUp = "BuildLevelUp";            // once, at a level-up
     static constexpr std::string_view WorkbenchShavings = "WorkbenchShavings";  // while the saw cuts
+    static constexpr std::string_view MonsterDust = "MonsterDust";              // while a monster walks
+    static constexpr std::string_view HorseBlood = "HorseBlood";                // the house's horse head
+
+    static constexpr std::array<std::string_view, 4> All{BuildLevelUp, WorkbenchShavings, MonsterDust,
+                                                         HorseBlood};
+    static bool IsKnown(std::string_view name) {
+        for (std::string_view known : All)
+            if (known == name) return true;
+        return false;
+    }
 };
 
 class ParticleTemplates {

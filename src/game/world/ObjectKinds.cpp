@@ -10,7 +10,6 @@ void RegisterPresentationKinds();
 void RegisterEffectKinds();
 void RegisterHeroKinds();
 void RegisterResourceKinds();
-void RegisterHealthBarKind();
 void RegisterEnemyKinds();
 
 void RegisterAllKinds() {
@@ -24,7 +23,6 @@ void RegisterAllKinds() {
     RegisterEffectKinds();
     RegisterHeroKinds();
     RegisterResourceKinds();
-    RegisterHealthBarKind();
     RegisterEnemyKinds();
 }
 

@@ -74,6 +74,27 @@ TEST_F(TriggerReports, VolumePulsedInTheStepTheVisitorLeavesStillReportsTheExit)
         << "a volume that stayed off over a step forgets quietly, as before";
 }
 
+// Small steps out and back in, each shorter than the broadphase keeps pairs for: the exit and the
+// second enter still come on the step the spheres part and touch again, while elsewhere a runner
+// makes the broadphase search on every step.
+TEST_F(TriggerReports, SmallStepsOutAndBackInReportExitAndEnterOnTime) {
+    Node* runner = Sphere("runner", {100, 0, 0}, 0.5f);
+    struct Move {
+        float x;
+        const char* line;  // the report of this step, or none
+    };
+    const Move moves[] = {{1.40f, "enter visitor"}, {1.46f, "stay visitor"}, {1.54f, "exit visitor"},
+                          {1.60f, nullptr},         {1.54f, nullptr},        {1.46f, "enter visitor"}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.x);
+        log->lines.clear();
+        visitor->SetPosition({m.x, 0, 0});
+        runner->SetPosition(runner->Position() + glm::vec3(0, 0, 5));
+        Step();
+        EXPECT_EQ(log->lines, m.line ? std::vector<std::string>{m.line} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(TriggerReports, TeleportedVolumeLeavesNoStaleContact) {
     visitor->SetPosition({0.5f, 0, 0});
     Step();

@@ -51,7 +51,7 @@ TEST(EnemiesStorageTest, KindsForZonesFollowTheVariantsEachOnceFirstEntryWinning
 
 EnemiesStorage Read(const std::string& settings) {
     return EnemiesStorage::FromData(DataNode::Parse(
-        R"({"enemies": [{"EnemyType": "Cat", "ZoneVariant": "Tree", "Template": "enemies/enemy_cat")" +
+        R"({"enemies": [{"EnemyType": "Cat", "ZoneVariant": "Tree", "Template": "enemy_cat")" +
             settings +
             R"(}], "EnemiesBalance": {"battleDurationCurve": [[1, 45]], "spidersCountCurve": [[1, 3]]}})",
         "enemies.json"));

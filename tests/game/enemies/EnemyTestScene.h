@@ -65,8 +65,8 @@ struct EnemyTestScene {
         ground.walkable.push_back(NavBox{{0.0f, -0.5f, 60.0f}, {10.0f, 1.0f, 10.0f}});  // an island
         nav.BuildNow(ground);
 
-        catalogue.enemies.push_back({EnemyType::Cat, ZoneVariant::Tree, "enemies/test_cat", "", {}});
-        catalogue.enemies.push_back({EnemyType::Dog, ZoneVariant::Stone, "enemies/test_dog", "", {}});
+        catalogue.enemies.push_back({EnemyType::Cat, ZoneVariant::Tree, "test_cat", "", {}});
+        catalogue.enemies.push_back({EnemyType::Dog, ZoneVariant::Stone, "test_dog", "", {}});
         catalogue.EnemiesBalance.progress = &progress;
         catalogue.EnemiesBalance.baseHealth = 40;
         catalogue.EnemiesBalance.baseDamage = 3;

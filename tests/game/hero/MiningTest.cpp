@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakeEnemy.h"
 #include "HeroTestScene.h"
 #include "game/contracts/NeedBuild.h"
 
@@ -8,6 +9,13 @@ namespace {
 
 class Mining : public ::testing::Test, public HeroTestScene {
 protected:
+    FakeEnemy* AddMonster(glm::vec3 at) {
+        Node* n = scene.CreateNode("Monster");
+        n->SetPosition(at);
+        auto* monster = n->AddComponent<FakeEnemy>();
+        monster->stats = n->AddComponent<HeroStats>();
+        return monster;
+    }
     void StartMiningAt(IMine* target) {
         Advance(0.3f);  // the detector lists what stands around the hero
         controller->PlayerTarget = target;
@@ -63,8 +71,10 @@ TEST_F(Mining, AMonsterInTheAttackerRadiusStopsNewSwings) {
     PiecesMine* tree = AddMine(ResourceType::Wood, {0, 0, 1.2f});
     StartMiningAt(tree);
     ASSERT_TRUE(RunUntil([&] { return tree->health < tree->fullHealth; }, 2.0f));
-    int monster = 0;
-    attacker->Attack(reinterpret_cast<Enemy*>(&monster));
+    // Only the listing counts here: the attacker's own routine would drop a monster out of its reach.
+    attacker->SetEnabled(false);
+    FakeEnemy* monster = AddMonster({0, 0, 3});
+    attacker->Attack(monster);
     Advance(3.0f);
     EXPECT_EQ(tree->health, tree->fullHealth - 1);
     attacker->spidersInRadius.clear();

@@ -21,7 +21,7 @@ TEST(ParticleTemplatesTest, TheGameAuthorsALivelyEffectForEveryParticleType) {
         EXPECT_GT(t->duration, 0.0f) << ToString(type);
         EXPECT_LE(t->duration, 3.0f) << ToString(type) << ": a hit effect should not hold its slot for long";
     }
-    for (std::string_view name : {SceneEffects::BuildLevelUp, SceneEffects::WorkbenchShavings}) {
+    for (std::string_view name : SceneEffects::All) {
         const ParticleTemplate* t = templates.GetSceneEffect(name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_GT(t->MaxParticles(), 0) << name;
@@ -30,7 +30,9 @@ TEST(ParticleTemplatesTest, TheGameAuthorsALivelyEffectForEveryParticleType) {
 
 const char* const kSceneEffects =
     R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]},
-                        {"name": "WorkbenchShavings", "emitters": [{"count": 3, "lifetime": 0.5}]}])";
+                        {"name": "WorkbenchShavings", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                        {"name": "MonsterDust", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                        {"name": "HorseBlood", "emitters": [{"count": 3, "lifetime": 0.5}]}])";
 
 // The smallest file that loads, with one effect changed by `effect0` (a JSON object's members) and
 // the scene effects `sceneEffects`.
@@ -75,6 +77,10 @@ TEST(ParticleTemplatesTest, FaultsNameTheFileAndThePlace) {
          "RockHit"},  // RockHit twice, DamageTree missing
         {valid, "/sceneEffects", "WorkbenchShavings",
          R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]}])"},
+        {valid, "/sceneEffects", "HorseBlood",
+         R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                             {"name": "WorkbenchShavings", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                             {"name": "MonsterDust", "emitters": [{"count": 3, "lifetime": 0.5}]}])"},
         {valid, "/sceneEffects/1/name", "second",
          R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]},
                              {"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]}])"},
