@@ -22,6 +22,7 @@
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Layers.h"
+#include "game/core/NavAgentKind.h"
 #include "game/core/SceneBuilder.h"
 #include "game/core/Tags.h"
 #include "game/enemies/EnemiesController.h"
@@ -37,8 +38,7 @@ namespace eh {
 
 namespace {
 
-// The filter of the location's navigation mesh the monsters walk by.
-constexpr int kMonsterAgentKind = 1;
+constexpr int kMonsterAgentKind = NavKindIndex(NavAgentKind::Monster);
 constexpr float kBodyMineRadius = 1.0f;
 
 void CollectNamed(Node& root, const std::string& name, std::vector<Node*>& out) {
