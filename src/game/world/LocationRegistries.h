@@ -20,6 +20,7 @@ class Node;
 class PlayerStorage;
 class DependencyContainer;
 class NavAgent;
+class MainGates;
 
 // The lookup registries of a location. Plain in-memory maps kept in insertion order; registering a
 // key that is already present keeps the first entry. Never saved.
@@ -110,6 +111,10 @@ public:
     PlayerStorage* playerStorage = nullptr;
     DependencyContainer* dependencyContainer = nullptr;
     IEnemyTarget* MainBuildTarget = nullptr;
+    // Destroyed fence sections of the registry's main gates; the gates' code supplies how to read
+    // them (none yet: no gap in the wall).
+    using DestructedCountOf = int (*)(const MainGates*);
+    DestructedCountOf destructedCountOf = nullptr;
 
     void Init(PlayerStorage* storage, DependencyContainer* registry) {
         playerStorage = storage;
@@ -124,8 +129,18 @@ public:
     }
     const std::vector<std::pair<Collider*, IEnemyTarget*>>& Objects() const { return map_.Entries(); }
 
+    // What a monster at `from` hunts. With no radius, while the hero carries resources and the wall
+    // has a gap, the main storage. Otherwise the nearest registered target that lives, is active and
+    // is free (or takes several monsters), strictly within inRadius when one is given and closer
+    // than 999; ties go to the first in a shuffled order. None when there is none.
+    IEnemyTarget* GetTargetObjectForEnemies(const glm::vec3& from, float inRadius);
+
 private:
+    bool RaidsStorage() const;
+    int DestructedFences() const;
+
     OrderedRegistry<Collider*, IEnemyTarget*> map_;
+    std::vector<IEnemyTarget*> candidates_;  // reused by the search
 };
 
 class NotLocationResources {
