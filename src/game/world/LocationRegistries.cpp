@@ -110,8 +110,8 @@ bool EnemiesTarget::RaidsStorage() const {
 }
 
 int EnemiesTarget::DestructedFences() const {
-    const MainGates* gates = dependencyContainer ? dependencyContainer->Gates : nullptr;
-    return gates && destructedCountOf ? destructedCountOf(gates) : 0;
+    const IMainGates* gates = dependencyContainer ? dependencyContainer->Gates : nullptr;
+    return gates ? gates->GetDestructedCount() : 0;
 }
 
 Node* NotLocationResources::GetNotLocationResource(ResourceType type) const {

@@ -20,7 +20,6 @@ class Node;
 class PlayerStorage;
 class DependencyContainer;
 class NavAgent;
-class MainGates;
 
 // The lookup registries of a location. Plain in-memory maps kept in insertion order; registering a
 // key that is already present keeps the first entry. Never saved.
@@ -112,9 +111,6 @@ public:
     DependencyContainer* dependencyContainer = nullptr;
     IEnemyTarget* MainBuildTarget = nullptr;
     // Destroyed fence sections of the registry's main gates; the gates' code supplies how to read
-    // them (none yet: no gap in the wall).
-    using DestructedCountOf = int (*)(const MainGates*);
-    DestructedCountOf destructedCountOf = nullptr;
 
     void Init(PlayerStorage* storage, DependencyContainer* registry) {
         playerStorage = storage;

@@ -31,18 +31,18 @@ public:
     HeroStats* PlayerStats() const override { return stats; }
 };
 
-int brokenFences = 0;
-int BrokenFences(const MainGates*) {
-    return brokenFences;
-}
+class Gates : public IMainGates {
+public:
+    int broken = 0;
+    void RepairFences() override { broken = 0; }
+    int GetDestructedCount() const override { return broken; }
+};
 
 class EnemiesTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         storage.concretePlayerData = std::make_unique<PlayerData>();
         targets.Init(&storage, &registry);
-        targets.destructedCountOf = BrokenFences;
-        brokenFences = 0;
     }
 
     Target* Add(const std::string& name, glm::vec3 at, bool registered = true) {
@@ -56,11 +56,12 @@ protected:
     }
 
     void OpenGap() {
-        registry.Gates = reinterpret_cast<MainGates*>(&brokenFences);  // only its fence count is read
-        brokenFences = 1;
+        gates.broken = 1;
+        registry.Gates = &gates;
     }
 
     Scene scene;
+    Gates gates;
     DependencyContainer registry;
     PlayerStorage storage;
     EnemiesTarget targets;
@@ -153,7 +154,7 @@ TEST_F(EnemiesTargetTest, RaidersGoForTheMainStorageWhileTheHeroCarriesAndTheWal
         backpack.Clear();
         if (c.carried) backpack.AddResource(ResourceType::Wood, c.carried);
         registry.Gates = nullptr;
-        brokenFences = 0;
+        gates.broken = 0;
         if (c.gap) OpenGap();
         storageTarget->GetNode().SetActive(c.storageActive);
         EXPECT_EQ(targets.GetTargetObjectForEnemies(from, c.radius), c.expected)
