@@ -17,10 +17,16 @@
 #include "game/boot/SurvivorsReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/defence/GlobalTimer.h"
 #include "game/presentation/GameScreen.h"
 
 namespace eh {
 namespace {
+
+int NightsSeen(GameApp& app) {
+    const GlobalTimer* timer = app.Registry().GlobalTimer;
+    return timer ? timer->NightsSeen() : 0;
+}
 
 ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     Node* node = app.GetScene().CreateNode("ScriptPlayer");
@@ -30,8 +36,10 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     script->tapHandler = [&app](const std::string& name) {
         return app.tapHandler ? app.tapHandler(name) : false;
     };
-    script->reportExtensions.push_back(
-        [&app](nlohmann::ordered_json& report) { AddProgressToReport(app.Storage(), report); });
+    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
+        AddProgressToReport(app.Storage(), report);
+        AddNightToReport(app.Storage(), NightsSeen(app), report);
+    });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
     });
@@ -73,6 +81,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
         } else {
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
+            AddNightToReport(app.Storage(), NightsSeen(app), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
         }
         if (!WriteReport(options.report, report)) {

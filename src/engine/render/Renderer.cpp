@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/InstancedMesh.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/Screenshot.h"
@@ -106,7 +107,7 @@ void Renderer::Render(const Scene& scene, float deltaTime) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
-        RenderMeshes(frame, lighting);
+        RenderMeshes(scene, frame, lighting);
         RenderSprites(frame, lighting);
     }
     RunOverlays(frame);
@@ -174,7 +175,7 @@ void Renderer::SetFog(const ShaderProgram& program, const LightingSettings& ligh
     glUniform1f(program.Uniform("uFogPower"), lighting.fogMode == FogMode::ExponentialSquared ? 2.0f : 1.0f);
 }
 
-void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& lighting) {
+void Renderer::RenderMeshes(const Scene& scene, const FrameContext& frame, const LightingSettings& lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -197,6 +198,7 @@ void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& l
     glUniform1f(program.Uniform("uShadowTexel"), shadowTexel_);
     glUniform1i(program.Uniform("uShadowMap"), kShadowTextureUnit);
     SetFog(program, lighting, false);
+    SetPointLights(program, PointLightSet::Nearest(scene, frame.cameraPosition));
     glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
 
@@ -208,6 +210,13 @@ void Renderer::RenderMeshes(const FrameContext& frame, const LightingSettings& l
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+}
+
+void Renderer::SetPointLights(const ShaderProgram& program, const PointLightSet& lights) const {
+    glUniform1i(program.Uniform("uPointLightCount"), lights.count);
+    if (lights.count == 0) return;
+    glUniform4fv(program.Uniform("uPointLights"), lights.count, glm::value_ptr(lights.positionRange[0]));
+    glUniform3fv(program.Uniform("uPointColors"), lights.count, glm::value_ptr(lights.color[0]));
 }
 
 void Renderer::RenderSprites(const FrameContext& frame, const LightingSettings& lighting) {

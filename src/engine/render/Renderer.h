@@ -18,6 +18,7 @@ class Camera;
 class InstancedMesh;
 class ShadowMap;
 class SpriteBatchRenderer;
+struct PointLightSet;
 
 // Draws a scene with OpenGL 3.3 into the current framebuffer: the sun's shadow map, the solid
 // primitives instanced by mesh (one draw per mesh kind and pass), the sprites blended on top, then
@@ -57,7 +58,8 @@ private:
     FrameContext MakeFrameContext(const Camera* camera, float deltaTime) const;
     void FitShadows(const Camera& camera, const FrameContext& frame, const LightingSettings& lighting);
     void RenderShadows();
-    void RenderMeshes(const FrameContext& frame, const LightingSettings& lighting);
+    void RenderMeshes(const Scene& scene, const FrameContext& frame, const LightingSettings& lighting);
+    void SetPointLights(const ShaderProgram& program, const PointLightSet& lights) const;
     void RenderSprites(const FrameContext& frame, const LightingSettings& lighting);
     void RunOverlays(const FrameContext& frame);
     void SetFog(const ShaderProgram& program, const LightingSettings& lighting, bool towardsBlack) const;

@@ -71,7 +71,10 @@ const char* const kMeshFragment =
     "uniform vec3 uCameraPosition;\n"
     "uniform mat4 uLightViewProjection;\n"
     "uniform sampler2DShadow uShadowMap;\n"
-    "uniform float uShadowTexel;     // one shadow texel in world units\n" EH_FOG EH_DITHER
+    "uniform float uShadowTexel;     // one shadow texel in world units\n"
+    "uniform int uPointLightCount;\n"
+    "uniform vec4 uPointLights[8];   // xyz, range\n"
+    "uniform vec3 uPointColors[8];\n" EH_FOG EH_DITHER
     // EH_SHADOWS is defined by the program variant: without shadows nothing is sampled at all.
     "float SunVisibility(vec3 normal, float facing) {\n"
     "#if EH_SHADOWS\n"
@@ -93,7 +96,17 @@ const char* const kMeshFragment =
     "    float direct = max(facing, 0.0) * mix(1.0, SunVisibility(n, facing), uShadowStrength);\n"
     "    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)\n"
     "                              : mix(uAmbientEquator, uAmbientGround, -n.y);\n"
-    "    vec3 color = vColor * (ambient + uSunColor * direct) + vGlow.rgb;\n"
+    "    vec3 point = vec3(0.0);\n"
+    // A smooth fall-off to nothing at the range; a little light wraps round so that the ground
+    // beside a torch is lit too.
+    "    for (int i = 0; i < uPointLightCount; ++i) {\n"
+    "        vec3 d = uPointLights[i].xyz - vWorld;\n"
+    "        float distance = length(d);\n"
+    "        float fade = clamp(1.0 - distance / uPointLights[i].w, 0.0, 1.0);\n"
+    "        float facing = dot(n, d / max(distance, 1e-4));\n"
+    "        point += uPointColors[i] * (fade * fade) * clamp(facing * 0.8 + 0.2, 0.0, 1.0);\n"
+    "    }\n"
+    "    vec3 color = vColor * (ambient + uSunColor * direct + point) + vGlow.rgb;\n"
     "    fragColor = vec4(ApplyFog(color, distance(vWorld, uCameraPosition)), 1.0);\n"
     "}\n";
 

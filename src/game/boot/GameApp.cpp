@@ -20,6 +20,7 @@
 #include "game/core/Layers.h"
 #include "game/core/SceneBuilder.h"
 #include "game/core/SharedAssets.h"
+#include "game/defence/GlobalTimer.h"
 #include "game/hero/PlayerController.h"
 #include "game/presentation/CameraRigSetup.h"
 #include "game/presentation/CineCameraController.h"
@@ -214,10 +215,12 @@ void GameApp::BuildScene(bool withAudioDevice) {
     Node* managerNode = scene.CreateNode("GameManager", game);
     gameManager_ = AddWired<GameManager>(*managerNode, s.assets);
     gameManager_->targetFrameRate = s.targetFrameRate;
-    // The auto-saver restarts at every level start (the day and night timer will take this over).
     autoSaver_ = AddWired<AutoSaver>(*managerNode, s.assets);
     autoSaver_->autoSaveDelay = s.autoSaveDelay;
-    GameManager::LevelStartAction.Add(this, [this] { autoSaver_->StartAutoSaver(); });
+    // The clock restarts the auto-saver at every level start and at every switch of the time of day.
+    Node* timerNode = scene.CreateNode("GlobalTimer", game);
+    auto* timer = AddWired<GlobalTimer>(*timerNode, s.assets);
+    timer->autoSaver = autoSaver_;
 }
 
 // Only now, with every authored file read and the scene built, is anything opened or written.
@@ -238,7 +241,6 @@ void GameApp::ValidateContent(const std::string& contentDir) {
 }
 
 GameApp::~GameApp() {
-    GameManager::LevelStartAction.Remove(this);
     // The screen first: it lives in the scene and watches its panels.
     screen_.reset();
     // The services first (they detach from the scene and its colliders), then the scene, whose

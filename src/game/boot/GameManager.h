@@ -20,8 +20,6 @@ public:
     BoosterStorage* boosterStorageSO = nullptr;
     int targetFrameRate = 120;
 
-    static inline float StartLevelTime = 0.0f;
-
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;

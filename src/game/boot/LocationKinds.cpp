@@ -25,8 +25,8 @@ Zone* ZoneAt(const std::vector<Zone*>& zones, const glm::vec3& p) {
     return nullptr;
 }
 
-// Mines, buildings and pick-ups are authored in lists of their own; each moves into the scenery of the zone
-// it stands in, so that it shows, loads and opens with that zone.
+// Mines, buildings, pick-ups and props are authored in lists of their own; each moves into the scenery of the
+// zone it stands in, so that it shows, loads and opens with that zone.
 void MoveIntoZones(Node& root, const LocationZones& location) {
     const std::vector<Zone*>& zones = location.zones;
     for (Mine* mine : root.GetComponentsInChildren<Mine>(true)) {
@@ -50,6 +50,16 @@ void MoveIntoZones(Node& root, const LocationZones& location) {
         pickUp->parentZoneVariant = zone->ZoneVariant;
         if (zone->EnviromentContainer && !node.IsChildOf(&zone->GetNode()))
             node.SetParent(zone->EnviromentContainer, true);
+    }
+    // Props (the camp's torches) stand in the zone below them as well.
+    Node* props = root.Find("Props");
+    if (!props) return;
+    std::vector<Node*> standing;
+    for (const auto& prop : props->Children())
+        standing.push_back(prop.get());
+    for (Node* prop : standing) {
+        Zone* zone = ZoneAt(zones, prop->Position());
+        if (zone && zone->EnviromentContainer) prop->SetParent(zone->EnviromentContainer, true);
     }
 }
 

@@ -2,10 +2,30 @@
 
 #include <string>
 
+#include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
+#include "game/enemies/EnemiesController.h"
 #include "game/save/PlayerStorage.h"
 
 namespace eh {
+
+namespace {
+
+// The night attack: monsters alive now, killed and what they stole in this run, instances made.
+void AddMonstersToReport(const PlayerStorage& storage, nlohmann::ordered_json& report) {
+    const EnemiesController* controller =
+        storage.dependencyContainerSO ? storage.dependencyContainerSO->EnemiesController : nullptr;
+    if (!controller) return;
+    nlohmann::ordered_json stolen = nlohmann::ordered_json::object();
+    for (const auto& [type, count] : controller->Stolen())
+        stolen[NameOrNumber(type)] = count;
+    report["monsters"] = {{"alive", controller->AliveCount()},
+                          {"killed", controller->KilledCount()},
+                          {"stolen", stolen},
+                          {"pool", controller->enemiesPool.EnemiesPoolList.size()}};
+}
+
+}  // namespace
 
 void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report) {
     if (!storage.concretePlayerData) return;
@@ -31,6 +51,7 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     report["day"] = record.currencyDay;
     report["timeOfDay"] = NameOrNumber(record.CurrencyTimeOfDay);
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
+    AddMonstersToReport(storage, report);
 }
 
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report) {
@@ -38,6 +59,15 @@ void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::orde
                             {"tiles", navigation.TileCount()},
                             {"buildMs", navigation.BuildMilliseconds()},
                             {"longestTileMs", navigation.LongestTileMilliseconds()}};
+}
+
+void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::ordered_json& report) {
+    if (!storage.concretePlayerData) return;
+    const PlayerData& record = *storage.concretePlayerData;
+    report["night"] = {{"day", record.currencyDay},
+                       {"timeOfDay", NameOrNumber(record.CurrencyTimeOfDay)},
+                       {"secondsLeft", record.CurrencySessionDuration},
+                       {"nightsSeen", nightsSeen}};
 }
 
 }  // namespace eh

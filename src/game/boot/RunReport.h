@@ -10,6 +10,9 @@ class ILocationNavigation;
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
 void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report);
+// The clock's section "night": the day number, the running period, the seconds left in it and the
+// switches to Night seen in this run.
+void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::ordered_json& report);
 
 // The "navigation" section: whether the current location's mesh is built, its tiles and the
 // milliseconds its tiles took to build (in all, and the longest one).

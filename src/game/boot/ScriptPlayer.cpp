@@ -15,11 +15,13 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
+#include "game/enemies/EnemiesController.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
+#include "game/ui/PopUpAttack.h"
 #include "game/world/LocationZones.h"
 
 namespace eh {
@@ -72,6 +74,12 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
             Fail(source, line, "'gather' needs a RESOURCE (Wood, Rock, Ore, ...)");
         c.count = static_cast<int>(number("COUNT"));
         if (c.count <= 0) Fail(source, line, "COUNT must be positive");
+    } else if (word == "waituntil") {
+        c.kind = ScriptCommand::Kind::WaitUntil;
+        std::string when;
+        if (!(in >> when) || (when != "night" && when != "day"))
+            Fail(source, line, "'waituntil' needs night or day");
+        c.timeOfDay = when == "night" ? TimeOfDay::Night : TimeOfDay::Day;
     } else if (word == "save") {
         c.kind = ScriptCommand::Kind::Save;
     } else if (word == "quit") {
@@ -134,6 +142,32 @@ void ScriptPlayer::CloseBlockingPanels(Joystick& joystick) {
     }
 }
 
+// The warning at the start of a Day hides the game panel, and with it the stick, until its button
+// is pressed.
+void ScriptPlayer::CloseAttackWarning() {
+    if (!attackWarningLooked_) {
+        attackWarningLooked_ = true;
+        if (Node* node = GetScene().FindNode("PopUpAttack"))
+            attackWarning_ = node->GetComponent<PopUpAttack>();
+    }
+    if (!attackWarning_ || !attackWarning_->IsShown()) return;
+    Log::Info("script: closes the attack warning to play on");
+    attackWarning_->OnOkClick();
+}
+
+bool ScriptPlayer::StepWaitUntil(const ScriptCommand& c) {
+    const PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
+    if (record && record->CurrencyTimeOfDay == c.timeOfDay) {
+        pacing_.AddWaiting(Time::time - commandTime_);
+        return true;
+    }
+    if (Time::time - commandTime_ < waitUntilTimeout) return false;
+    Fail(c, std::string("waituntil ") + (c.timeOfDay == TimeOfDay::Night ? "night" : "day") + ": still " +
+                (record ? NameOrNumber(record->CurrencyTimeOfDay) : std::string("no record")) + " after " +
+                std::to_string(static_cast<int>(waitUntilTimeout)) + " s");
+    return true;
+}
+
 void ScriptPlayer::Steer(const glm::vec3& worldDirection) {
     Joystick* joystick = dependencyContainerSO ? dependencyContainerSO->CurrencyJoystick : nullptr;
     if (!joystick) return;
@@ -156,7 +190,8 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     routePlanned_ = false;
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
-    if (command.kind == ScriptCommand::Kind::Wait) Release();
+    if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
+        Release();
 }
 
 void ScriptPlayer::BeginGather(const ScriptCommand& command) {
@@ -308,6 +343,8 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             if (elapsed + 1e-6 < c.seconds) return false;
             pacing_.AddWaiting(c.seconds);
             return true;
+        case ScriptCommand::Kind::WaitUntil:
+            return StepWaitUntil(c);
         case ScriptCommand::Kind::Tap:
             if (!tapHandler || !tapHandler(c.name))
                 Fail(c, "nothing took the tap on '" + c.name + "'; " + HeroPlace());
@@ -331,7 +368,11 @@ void ScriptPlayer::Update() {
         startFrame_ = Time::frameCount;
         if (record) pacing_.Begin(Time::time, *record);
     }
-    if (record) pacing_.Update(Time::time, *record);
+    if (record) {
+        pacing_.Update(Time::time, *record);
+        nights_.Update(Time::time, record->CurrencyTimeOfDay, record->currencyDay, Fights());
+    }
+    CloseAttackWarning();
     while (current_ < commands_.size()) {
         ScriptCommand& c = commands_[current_];
         if (!commandBegun_) Begin(c);
@@ -341,6 +382,25 @@ void ScriptPlayer::Update() {
     }
     Release();
     finished_ = true;
+}
+
+FightCounters ScriptPlayer::Fights() const {
+    FightCounters counters;
+    const PlayerController* hero = dependencyContainerSO ? dependencyContainerSO->PlayerController : nullptr;
+    if (const PlayerStats* stats = hero ? hero->PlayerStats() : nullptr) {
+        counters.heroHealth = stats->Health;
+        counters.bitesTaken = stats->bitesTaken;
+        counters.heroDeaths = stats->deaths;
+    }
+    if (hero && hero->attacker) counters.heroKills = hero->attacker->kills;
+    if (const EnemiesController* monsters =
+            dependencyContainerSO ? dependencyContainerSO->EnemiesController : nullptr) {
+        counters.monstersKilled = monsters->KilledCount();
+        counters.monstersAlive = monsters->AliveCount();
+        for (const auto& [type, count] : monsters->Stolen())
+            counters.stolen += count;
+    }
+    return counters;
 }
 
 nlohmann::ordered_json ScriptPlayer::Report() const {
@@ -365,6 +425,7 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
             backpack[NameOrNumber(item.ResourceType)] = item.Count;
     report["backpack"] = backpack;
     if (started_) report["pacing"] = pacing_.Report(Time::time);
+    if (started_) report["nights"] = nights_.Report(Time::time, Fights());
     for (const auto& extend : reportExtensions)
         extend(report);
     return report;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/boot/NightLog.h"
 #include "game/boot/PacingLog.h"
 #include "game/boot/ScriptGatherer.h"
 #include "game/boot/ZoneRoute.h"
@@ -16,6 +17,7 @@
 namespace eh {
 
 class Joystick;
+class PopUpAttack;
 
 class DependencyContainer;
 class PlayerStorage;
@@ -23,13 +25,14 @@ class Node;
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind { Walk, WalkTo, Gather, Move, Wait, Tap, Save, Quit };
+    enum class Kind { Walk, WalkTo, Gather, Move, Wait, WaitUntil, Tap, Save, Quit };
     Kind kind = Kind::Wait;
     glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
     float seconds = 0.0f;
     std::string name;                                    // walkto, tap
     eh::ResourceType resource = eh::ResourceType::None;  // gather
     int count = 0;                                       // gather
+    eh::TimeOfDay timeOfDay = eh::TimeOfDay::Day;        // waituntil
     int line = 0;
 };
 
@@ -41,12 +44,15 @@ struct ScriptCommand {
 //   gather RESOURCE N   mine the nearest grown mines of RESOURCE until the backpack holds N
 //   move DX DZ SECONDS  hold the stick toward the world direction (DX, DZ) for that long
 //   wait SECONDS        let go of the stick and wait (game time)
+//   waituntil night|day let go of the stick and wait until the clock switches to that time of day
+//                       (at once when it runs already)
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
 //   save                save the player record now
 //   quit                end the script
 // Blank lines and text after '#' are ignored. Commands run one after another; the first starts when
 // a game is in play. A walk that stops getting closer for `stuckSeconds`, or has not arrived after
-// `walkTimeout`, fails with an error line that says where the hero stood.
+// `walkTimeout`, fails with an error line that says where the hero stood. The attack warning at the
+// start of a Day is closed with its one button, as a player would, before the script goes on.
 class ScriptPlayer : public Component {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -61,6 +67,8 @@ public:
     float stuckSeconds = 3.0f;
     // A gather gives up when the backpack has not grown for this long.
     float gatherPatience = 90.0f;
+    // A waituntil gives up after this long (a Day and a Night are shorter).
+    float waitUntilTimeout = 900.0f;
 
     // Parses the script; a bad line throws std::runtime_error naming the file and line.
     void Load(const std::string& path);
@@ -78,6 +86,8 @@ private:
     bool InGame() const;
     bool Step(ScriptCommand& command);  // true when the command is done
     void CloseBlockingPanels(Joystick& joystick);
+    void CloseAttackWarning();
+    bool StepWaitUntil(const ScriptCommand& command);
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);
@@ -89,6 +99,7 @@ private:
     void Fail(const ScriptCommand& command, const std::string& what);
     Node* FindTarget(const std::string& name) const;
     std::string HeroPlace() const;
+    FightCounters Fights() const;
 
     std::vector<ScriptCommand> commands_;
     std::size_t current_ = 0;
@@ -105,9 +116,12 @@ private:
     ScriptGatherer gatherer_;
     int gatherFrom_ = 0;  // what the backpack held when the gather began; -1 for a product
     PacingLog pacing_;
+    NightLog nights_;
     float closest_ = 0.0f;
     double closestTime_ = 0.0;
     int startFrame_ = 0;
+    PopUpAttack* attackWarning_ = nullptr;
+    bool attackWarningLooked_ = false;
 };
 
 }  // namespace eh

@@ -9,11 +9,13 @@
 #include "game/buildings/BuildZone.h"
 #include "game/buildings/DropPointMachine.h"
 #include "game/buildings/MainBuild.h"
+#include "game/buildings/MainBuildStorageStats.h"
 #include "game/buildings/MainStorageBuild.h"
 #include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/PickUpResourcesPoint.h"
 #include "game/buildings/StatusBarBuild.h"
+#include "game/buildings/StorageEnemiesTarget.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/buildings/WorkbenchBuild.h"
 #include "game/buildings/WorkbenchResourceMover.h"
@@ -103,6 +105,18 @@ std::vector<std::string> IconList(const DataNode& settings, std::string_view key
     return icons;
 }
 
+// What raiders bite at the main building: its volume is only the registry's key (nothing detects
+// it), so it stays out of the physics world.
+void AddRaidTarget(Node& node, const SharedAssets& assets) {
+    Node* place = node.CreateChild("EnemiesTarget");
+    Collider* volume = Collider::AddSphere(*place, 2.0f, true);
+    volume->SetEnabled(false);
+    auto* stats = AddWired<MainBuildStorageStats>(*place, assets);
+    auto* target = AddWired<StorageEnemiesTarget>(*place, assets);
+    target->stats = stats;
+    target->volume = volume;
+}
+
 void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
                        "footprint", "triggerRadius", "mainBuildRewardiconsWalls",
@@ -110,6 +124,7 @@ void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     auto* build = MakeBuild<MainBuild>(node, settings, builder);
     build->mainBuildRewardiconsWalls = IconList(settings, "mainBuildRewardiconsWalls");
     build->mainBuildRewardiconsGuns = IconList(settings, "mainBuildRewardiconsGuns");
+    AddRaidTarget(node, builder.assets);
 }
 
 // A storage's stack holds what its top level allows, and the one piece more a full stack takes.

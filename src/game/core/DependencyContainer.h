@@ -5,6 +5,7 @@
 #include "game/core/IBodyFactory.h"
 #include "game/core/IHero.h"
 #include "game/core/ILocationNavigation.h"
+#include "game/core/IMainGates.h"
 #include "game/core/ITutorial.h"
 #include "game/core/JsonDateTime.h"
 
@@ -18,7 +19,6 @@ class EnemiesController;
 class LocationZones;
 class IMine;
 class GlobalTimer;
-class MainGates;
 class TutorialController;
 class Camera;
 class QuestPuzzle;
@@ -41,7 +41,7 @@ public:
     class IMine* Fireplace = nullptr;
     class IMine* MainStorage = nullptr;
     class GlobalTimer* GlobalTimer = nullptr;
-    class MainGates* Gates = nullptr;
+    class IMainGates* Gates = nullptr;  // none until the camp has gates: nothing to repair
     bool ShowedDangerousWalls = false;
     bool ShowedDangerousMainBuild = false;
     class TutorialController* TutorialController = nullptr;

@@ -14,6 +14,9 @@ struct GameManagerEvents {
     static inline Event<> LevelStartAction;
     static inline Event<LevelResult> LevelFinishAction;
     static inline Event<int> ChangeEquipmentAction;
+
+    // The game time of the last level start; the end of a night reports the seconds since.
+    static inline float StartLevelTime = 0.0f;
 };
 
 }  // namespace eh

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/render/PointLight.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/core/AssetWiring.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/ParticleController.h"
 #include "game/presentation/ParticleTemplates.h"
 #include "game/presentation/SceneParticleEffect.h"
+#include "game/presentation/TorchLight.h"
 
 namespace eh {
 
@@ -98,6 +100,37 @@ void BuildHealthBar(Node& node, const DataNode& settings, SceneBuilder& builder)
     WireAssets(*HealthBar::Create(node), builder.assets);
 }
 
+float ReadPositive(const DataNode& settings, const char* key, float fallback) {
+    const auto value = settings.Find(key);
+    if (!value) return fallback;
+    const float v = value->Float();
+    if (!(v > 0.0f)) value->Fail("must be above 0");
+    return v;
+}
+
+// "TorchLight": { "color": "#RRGGBB", "intensity": 1.6, "range": 6, "addIntensity": 1,
+//                 "smoothFactor": 1, "particleFire": "Fire" (the name of a child node: the flame) }
+// The light sits on the node itself; without a fire the light burns day and night.
+void BuildTorchLight(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"color", "intensity", "range", "addIntensity", "smoothFactor", "particleFire"});
+    auto* light = node.AddComponent<PointLight>();
+    if (auto color = settings.Find("color")) light->color = glm::vec3(color->Color());
+    light->intensity = ReadPositive(settings, "intensity", light->intensity);
+    light->range = ReadPositive(settings, "range", light->range);
+    auto* torch = AddWired<TorchLight>(node, builder.assets);
+    torch->smoothFactor = ReadPositive(settings, "smoothFactor", torch->smoothFactor);
+    if (auto add = settings.Find("addIntensity")) {
+        torch->addIntensity = add->Float();
+        if (torch->addIntensity < 0.0f) add->Fail("cannot be negative");
+    }
+    const auto fire = settings.Find("particleFire");
+    if (!fire) return;
+    const std::string fireName = fire->String();
+    Node* fireNode = node.Find(fireName);
+    if (!fireNode) fire->Fail("the torch has no child named '" + fireName + "'");
+    torch->particleFire = fireNode;
+}
+
 }  // namespace
 
 void RegisterEffectKinds() {
@@ -105,6 +138,7 @@ void RegisterEffectKinds() {
     SceneBuilder::RegisterKind("EnemyBodyMotion", BuildEnemyBodyMotion);
     SceneBuilder::RegisterKind("SceneEffect", BuildSceneEffect);
     SceneBuilder::RegisterKind("HealthBar", BuildHealthBar);
+    SceneBuilder::RegisterKind("TorchLight", BuildTorchLight);
 }
 
 }  // namespace eh

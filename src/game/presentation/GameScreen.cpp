@@ -21,6 +21,7 @@
 #include "game/ui/GamePanelController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/OffscreenTargetIndicators.h"
+#include "game/ui/PopUpAttack.h"
 #include "game/ui/PromoPanelView.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WidgetTaps.h"
@@ -44,6 +45,7 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     screen->controller_ = AddWired<UIController>(*canvasNode, assets);
     screen->gamePanel_ = GamePanelController::Create(*canvasNode, assets);
     OffscreenTargetIndicators::Create(*canvasNode, assets);
+    PopUpAttack::Create(*canvasNode, assets);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);

@@ -7,6 +7,8 @@
 #include "engine/runtime/Time.h"
 #include "game/config/GameStorage.h"
 #include "game/config/TimesOfDayPreset.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/GlobalTimerEvents.h"
 
 namespace eh {
 
@@ -32,6 +34,20 @@ void LightingController::Awake() {
     lighting_ = GetNode().GetComponent<SceneLighting>();
     if (!lighting_) lighting_ = GetNode().AddComponent<SceneLighting>();
     SetTimeOfDay(TimeOfDay::Day, 0.0f);
+}
+
+void LightingController::OnEnable() {
+    GlobalTimerEvents::TimeOfDayChangedAction.Add(this, [this](TimeOfDay t) { TimeOfDayChanged(t); });
+}
+
+void LightingController::OnDisable() {
+    GlobalTimerEvents::TimeOfDayChangedAction.Remove(this);
+}
+
+// A world that loads starts in its light at once; the clock's switches in play fade.
+void LightingController::TimeOfDayChanged(TimeOfDay timeOfDay) {
+    const bool inPlay = dependencyContainerSO && dependencyContainerSO->InGame;
+    SetTimeOfDay(timeOfDay, inPlay ? kSwitchBlendSeconds : 0.0f);
 }
 
 const LightingSettings& LightingController::Current() const {

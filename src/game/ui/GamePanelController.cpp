@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
 #include "engine/ui/KeepClearArea.h"
@@ -13,10 +14,12 @@
 #include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
+#include "game/ui/AttackTimer.h"
 #include "game/ui/HowToPlayHint.h"
 #include "game/ui/InventoryList.h"
 #include "game/ui/MoneyFormat.h"
 #include "game/ui/ResourceIcons.h"
+#include "game/ui/TimerGamePanel.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
@@ -43,6 +46,11 @@ GamePanelController* GamePanelController::Create(Node& parent, const SharedAsset
     icon.Apply(LookOf(assets.resourcesStorage, ResourceType::Coin));
     Node* coinText = MakeWidget(*coins, "CurrencySoft", {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 90.0f});
     panel->currencySoft = AddLabel(*coinText, 56.0f, Color(1.0f, 0.88f, 0.45f, 1.0f), TextAlign::Right);
+
+    panel->timerGamePanel = TimerGamePanel::Create(*root, assets);
+    panel->timerContainer = &panel->timerGamePanel->GetNode();
+    panel->timerContainer->SetActive(false);
+    panel->attackTimer = AttackTimer::Create(*root, assets);
 
     HowToPlayHint::Create(*root, assets.playerStorage);
 
@@ -85,6 +93,20 @@ void GamePanelController::Hide() {
     }
     if (joystickView) joystickView->Hide();
     if (panelContainer) panelContainer->SetActive(false);
+}
+
+void GamePanelController::OnEnable() {
+    ShowTimerAction.Add(this, [this](bool show) { ShowTimer(show); });
+}
+
+void GamePanelController::OnDisable() {
+    ShowTimerAction.Remove(this);
+}
+
+void GamePanelController::ShowTimer(bool show) {
+    if (!timerContainer) return;
+    Tweens::Kill(timerContainer);
+    timerContainer->SetActive(show);
 }
 
 void GamePanelController::RefreshCoins() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
+#include "game/core/GamePanelControllerEvents.h"
 #include "game/ui/IInterfacePanel.h"
 
 namespace eh {
@@ -14,11 +15,13 @@ class JoystickView;
 class PlayerStorage;
 class ResourcesStorage;
 class Text;
+class TimerGamePanel;
+class AttackTimer;
 
 // The play HUD (panel Game): the on-screen joystick, drawn where a drag starts, the backpack
-// column and the coin counter. Showing it wakes the joystick; hiding it puts the joystick to sleep and lets
-// go of it.
-class GamePanelController : public Component, public IInterfacePanel {
+// column, the coin counter, the day countdown and the night's attack bar. Showing it wakes the joystick;
+// hiding it puts the joystick to sleep and lets go of it.
+class GamePanelController : public Component, public IInterfacePanel, public GamePanelControllerEvents {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
@@ -27,6 +30,9 @@ public:
     Text* currencySoft = nullptr;  // the coins
     JoystickView* joystickView = nullptr;
     InventoryList* inventoryList = nullptr;
+    Node* timerContainer = nullptr;  // the day countdown's box
+    TimerGamePanel* timerGamePanel = nullptr;
+    AttackTimer* attackTimer = nullptr;
 
     // Builds the widgets under `parent` (a screen canvas) and registers the panel; starts hidden.
     static GamePanelController* Create(Node& parent, const SharedAssets& assets);
@@ -35,7 +41,12 @@ public:
     void Show() override;
     void Hide() override;
 
+    // The day countdown is shown only in a running Day.
+    void ShowTimer(bool show);
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

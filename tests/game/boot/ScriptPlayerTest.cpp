@@ -6,8 +6,11 @@
 #include "engine/device/Log.h"
 #include "game/boot/NodeReach.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/GlobalTimerEvents.h"
 #include "game/core/Joystick.h"
+#include "game/core/SharedAssets.h"
 #include "game/support/PlayedGame.h"
 
 namespace eh::test {
@@ -17,9 +20,12 @@ TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
     ScriptPlayer script;
     script.LoadText(
         "walk 1 2\nwalkto Zone01_Tree # the north zone\nwalkto WorkbenchWood/DropPointMachine\n"
-        "move 0 1 2\nwait 3\ntap FireplaceBuildArea\nsave\nquit\n");
+        "move 0 1 2\nwait 3\ntap FireplaceBuildArea\nsave\nquit\nwaituntil night\nwaituntil day\n");
     const auto& commands = script.Commands();
-    ASSERT_EQ(commands.size(), 8u);
+    ASSERT_EQ(commands.size(), 10u);
+    EXPECT_EQ(commands[8].kind, ScriptCommand::Kind::WaitUntil);
+    EXPECT_EQ(commands[8].timeOfDay, TimeOfDay::Night);
+    EXPECT_EQ(commands[9].timeOfDay, TimeOfDay::Day);
     EXPECT_EQ(commands[1].kind, ScriptCommand::Kind::WalkTo);
     EXPECT_EQ(commands[1].name, "Zone01_Tree");
     EXPECT_EQ(commands[2].name, "WorkbenchWood/DropPointMachine");
@@ -36,6 +42,9 @@ TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"wait -1\n", "s.txt:1: SECONDS must not be negative"},
         {"gather Gold 3\n", "s.txt:1: 'gather' needs a RESOURCE (Wood, Rock, Ore, ...)"},
         {"gather Wood 0\n", "s.txt:1: COUNT must be positive"},
+        {"waituntil\n", "s.txt:1: 'waituntil' needs night or day"},
+        {"waituntil dusk\n", "s.txt:1: 'waituntil' needs night or day"},
+        {"waituntil night 3\n", "s.txt:1: unexpected '3'"},
     };
     for (const auto& c : bad) {
         try {
@@ -137,6 +146,36 @@ TEST_F(ScriptPlayerTest, AWalkThatCannotArriveSaysWhereTheHeroStood) {
     EXPECT_TRUE(log.Contains("script line 2: walkto: nothing is named 'NoSuchThing'"));
     EXPECT_TRUE(log.Contains("script line 3: walkto Zone07_Tree did not arrive: stuck"));
     EXPECT_EQ(log.Count("; the hero stood at ("), 2u);
+}
+
+// The clock of a new game runs from the start: the script waits through the Day into the Night and
+// out of it, closing the warning that opens with the next Day, and the report counts the night.
+TEST_F(ScriptPlayerTest, WaitUntilWaitsForTheClockAndClosesTheMorningsAttackWarning) {
+    LogCapture log;
+    const int dayLength = game.app->Assets().gameStorage->GameParameters().SessionDurationDay;
+    const ScriptPlayer& played = Play("waituntil night\nwaituntil day\nwait 2\nwaituntil day\n", 600.0f);
+    EXPECT_TRUE(played.Finished());
+    EXPECT_EQ(played.Errors(), 0);
+    EXPECT_EQ(game.Record().currencyDay, 1);
+    EXPECT_EQ(game.Record().CurrencyTimeOfDay, TimeOfDay::Day);
+    EXPECT_GT(played.SimulatedSeconds(), dayLength - 2.0);
+    EXPECT_EQ(log.Count("script: closes the attack warning to play on"), 1u);
+    EXPECT_TRUE(game.Find("GamePanel")->ActiveSelf());
+}
+
+TEST_F(ScriptPlayerTest, WaitUntilGivesUpWhenTheClockNeverGetsThere) {
+    LogCapture log;
+    GlobalTimerEvents::StopTimerAction.Raise();
+    Node* node = game.app->GetScene().CreateNode("ScriptPlayer");
+    script = node->AddComponent<ScriptPlayer>();
+    script->dependencyContainerSO = &game.app->Registry();
+    script->playerStorageSO = &game.app->Storage();
+    script->waitUntilTimeout = 5.0f;
+    script->LoadText("waituntil night\n");
+    game.Run(6.0f);
+    EXPECT_TRUE(script->Finished());
+    EXPECT_EQ(script->Errors(), 1);
+    EXPECT_TRUE(log.Contains("script line 1: waituntil night: still Day after 5 s"));
 }
 
 }  // namespace

@@ -22,12 +22,27 @@ const std::string kShippedData = EH_DATA_DIR;
 TEST(ShippedDataTest, LoadsWithoutError) {
     GameData data;
     ASSERT_NO_THROW(LoadGameData(kShippedData, data));
-    EXPECT_EQ(data.GameParameters().SessionDurationDay, 60);
+    EXPECT_EQ(data.GameParameters().SessionDurationDay, 180);
     ASSERT_NE(data.gameStorage.GetTimesOfDayPreset(TimeOfDay::Night), nullptr);
     EXPECT_FALSE(data.buildsStorage.GetBuildName(BuildType::MainBuild).empty());
     testing::internal::CaptureStdout();
     EXPECT_EQ(CheckData(kShippedData), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "data OK\n");
+}
+
+// A Day leaves time to gather and build; the night's bar holds every night the curve makes.
+TEST(ShippedDataTest, DaysAreLongerThanNightsAndTheAttackBarHoldsEveryNight) {
+    GameData data;
+    LoadGameData(kShippedData, data);
+    const GameParameters& p = data.GameParameters();
+    EXPECT_GE(p.SessionDurationDay, 150);
+    const AnimationCurve& nights = data.enemiesStorage.EnemiesBalance.battleDurationCurve;
+    for (int day = 1; day <= 40; ++day) {
+        const float night = nights.Evaluate(static_cast<float>(day));
+        EXPECT_GE(night, 30.0f) << "day " << day;
+        EXPECT_LT(night, p.SessionDurationDay) << "day " << day;
+        EXPECT_LE(night, p.SessionDurationNight) << "day " << day;
+    }
 }
 
 TEST(ShippedDataTest, NightIsDarkerAndColderThanDayAndTheSunShinesDownward) {

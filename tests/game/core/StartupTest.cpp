@@ -93,9 +93,11 @@ TEST_F(StartupTest, EventsAndPanelsFollowTheLoadOrder) {
     EventJournal journal;
     auto app = NewApp();
     ASSERT_GT(RunToPlay(*app), 0);
-    const std::vector<std::string> expected{"GameStart",    "Panel Promo", "PrepareToGenerationWorld",
-                                            "PlayerLoaded", "ZonesLoaded", "PrepareLevel",
-                                            "LevelStart",   "Panel Game",  "UnlockedNewZone"};
+    // The clock's first Day asks for the attack warning at the level start; the load's own request
+    // for the game panel replaces it at once.
+    const std::vector<std::string> expected{
+        "GameStart",    "Panel Promo", "PrepareToGenerationWorld", "PlayerLoaded", "ZonesLoaded",
+        "PrepareLevel", "LevelStart",  "Panel PopUpAttack",        "Panel Game",   "UnlockedNewZone"};
     EXPECT_EQ(journal.lines, expected);
 }
 

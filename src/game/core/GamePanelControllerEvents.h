@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/runtime/Event.h"
+
+namespace eh {
+
+// The static events of GamePanelController (the play HUD), apart from it, so that raising one needs
+// only this header.
+struct GamePanelControllerEvents {
+    // Shows or hides the day countdown.
+    static inline Event<bool> ShowTimerAction;
+    // Every tick of the day and night clock, with the seconds left in the running period.
+    static inline Event<int> UpdateGameTimerAction;
+};
+
+}  // namespace eh
