@@ -31,6 +31,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     };
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddProgressToReport(app.Storage(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddCampToReport(app.Storage(), app.Registry(), report); });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
     });
@@ -70,6 +72,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
         } else {
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
+            AddCampToReport(app.Storage(), app.Registry(), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
         }
         if (!WriteReport(options.report, report)) {

@@ -6,10 +6,17 @@ namespace eh {
 
 class PlayerStorage;
 class ILocationNavigation;
+class DependencyContainer;
 
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
 void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report);
+
+// The "camp" section: the equipment level (the armory's), the tool level (the equipment
+// building's) and the fireplace's level in the Basic world, and the heals the current location's
+// fireplaces gave with the health they restored.
+void AddCampToReport(const PlayerStorage& storage, const DependencyContainer& registry,
+                     nlohmann::ordered_json& report);
 
 // The "navigation" section: whether the current location's mesh is built, its tiles and the
 // milliseconds its tiles took to build (in all, and the longest one).

@@ -4,15 +4,22 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/buildings/ArmoryBuild.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/BuildBody.h"
 #include "game/buildings/BuildZone.h"
 #include "game/buildings/DropPointMachine.h"
+#include "game/buildings/EquipmentBuild.h"
+#include "game/buildings/FenceBuild.h"
+#include "game/buildings/FirePlaceConnector.h"
+#include "game/buildings/Fireplace.h"
+#include "game/buildings/FireplaceBuild.h"
 #include "game/buildings/MainBuild.h"
 #include "game/buildings/MainStorageBuild.h"
 #include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/PickUpResourcesPoint.h"
+#include "game/buildings/PortalBuild.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/buildings/WorkbenchBuild.h"
@@ -101,6 +108,70 @@ std::vector<std::string> IconList(const DataNode& settings, std::string_view key
         for (const DataNode& icon : list->Items())
             icons.push_back(icon.String());
     return icons;
+}
+
+void BuildFence(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys(kBuildKeys);
+    MakeBuild<FenceBuild>(node, settings, builder);
+}
+
+void BuildArmory(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "armoryRewardicons", "equipmentRewardicons"});
+    auto* build = MakeBuild<ArmoryBuild>(node, settings, builder);
+    build->armoryRewardicons = IconList(settings, "armoryRewardicons");
+    build->equipmentRewardicons = IconList(settings, "equipmentRewardicons");
+}
+
+void BuildEquipment(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "mainBuildRewardiconsAxe", "mainBuildRewardiconsPick"});
+    auto* build = MakeBuild<EquipmentBuild>(node, settings, builder);
+    build->mainBuildRewardiconsAxe = IconList(settings, "mainBuildRewardiconsAxe");
+    build->mainBuildRewardiconsPick = IconList(settings, "mainBuildRewardiconsPick");
+}
+
+// A portal keeps one body whatever its level: "body" names its template, built once.
+void BuildPortal(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "startLevel", "body"});
+    auto* build = MakeBuild<PortalBuild>(node, settings, builder);
+    build->startLevel = settings.Int("startLevel", 0);
+    if (build->startLevel < 0) settings["startLevel"].Fail("a portal's start level is not negative");
+    build->upgradeBody = false;
+    if (auto body = settings.Find("body")) builder.BuildTemplate(body->String(), build->buildBody);
+}
+
+// The healing spot: a trigger volume the hero and survivors stand in, with the ring that shows its
+// reach, registered under its storage area.
+void BuildFireplace(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "healRadius", "ParentStorage"});
+    auto* build = MakeBuild<FireplaceBuild>(node, settings, builder);
+    if (RewardContainer* first = build->StatusBarBuild->FirstRewardContainer)
+        first->icon = "icon_health_regen";
+    Node* spot = node.CreateChild("Fireplace");
+    spot->SetActive(false);  // wakes with everything set
+    spot->layer = Layers::Mine;
+    const float radius = settings.PositiveFloat("healRadius", 2.4f);
+    if (radius > Fireplace::kHealDistance)
+        settings["healRadius"].Fail("the heal volume reaches no farther than the heal distance of 3");
+    Collider::AddSphere(*spot, radius, true);
+    auto* fireplace = AddWired<Fireplace>(*spot, builder.assets);
+    fireplace->MineBuild = build;
+    fireplace->ResourceType = ResourceType::None;
+    Node* circle = spot->CreateChild("HealCircle");
+    circle->SetLocalPosition({0.0f, 0.03f, 0.0f});
+    auto* ring =
+        circle->AddComponent<Primitive>(PrimitiveShape::Torus, glm::vec3(2.0f * radius, 0.06f, 2.0f * radius),
+                                        glm::vec4(1.0f, 0.55f, 0.2f, 1.0f));
+    ring->castShadow = false;
+    circle->SetActive(false);
+    fireplace->healCircle = circle;
+    auto* connector = AddWired<FirePlaceConnector>(*spot, builder.assets);
+    connector->ParentStorage = settings.Enum<StorageType>("ParentStorage", StorageType::None);
+    connector->Fireplace = fireplace;
+    spot->SetActive(true);
 }
 
 void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
@@ -317,6 +388,11 @@ void RegisterBuildingKinds() {
     SceneBuilder::RegisterKind("BuildBody", BuildBuildBody);
     SceneBuilder::RegisterKind("Build", BuildPlain);
     SceneBuilder::RegisterKind("MainBuild", BuildMain);
+    SceneBuilder::RegisterKind("ArmoryBuild", BuildArmory);
+    SceneBuilder::RegisterKind("EquipmentBuild", BuildEquipment);
+    SceneBuilder::RegisterKind("FireplaceBuild", BuildFireplace);
+    SceneBuilder::RegisterKind("PortalBuild", BuildPortal);
+    SceneBuilder::RegisterKind("FenceBuild", BuildFence);
     SceneBuilder::RegisterKind("MainStorageBuild", BuildStorage);
     SceneBuilder::RegisterKind("WorkbenchBuild", BuildWorkbench);
 }
