@@ -11,9 +11,15 @@ trap 'rm -rf "$dir"' EXIT
 "$bin" --headless --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/to_the_bridge.txt" \
   --report "$dir/report.json" > "$dir/run.log" 2>&1 \
   || { echo "the run to the bridge failed"; grep -v '^\[I\]' "$dir/run.log" | tail -20; exit 1; }
-python3 - "$dir/report.json" <<'PY'
+# The same save played on: the camp's levels are what the first run left.
+"$bin" --headless --seed 5 --data-dir "$dir/save" --seconds 2 --report "$dir/again.json" > "$dir/again.log" 2>&1 \
+  || { echo "the run after the bridge failed"; grep -v '^\[I\]' "$dir/again.log" | tail -20; exit 1; }
+python3 - "$dir/report.json" "$dir/again.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
+again = json.load(open(sys.argv[2]))
+for key in ("equipmentLevel", "toolLevel", "fireplaceLevel"):
+    assert again["camp"][key] == r["camp"][key], ("restart lost", key, r["camp"], again["camp"])
 assert r["finished"] and r["errors"] == 0, r
 for building in ("Workbench_Wood", "Workbench_Metal", "Workbench_Brick"):
     assert r["buildings"].get(building, 0) >= 1, (building, r["buildings"])
