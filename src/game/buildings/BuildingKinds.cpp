@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/device/Log.h"
@@ -142,6 +143,21 @@ void BuildPortal(Node& node, const DataNode& settings, SceneBuilder& builder) {
     if (auto body = settings.Find("body")) builder.BuildTemplate(body->String(), build->buildBody);
 }
 
+// The edge of the heal volume on the ground: a ring of glowing dashes.
+void MakeEmberRing(Node& circle, float radius) {
+    constexpr int kDashes = 28;
+    for (int i = 0; i < kDashes; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kDashes;
+        Node* dash = circle.CreateChild("Ember");
+        dash->SetLocalPosition({radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
+        dash->SetLocalEulerAngles({0.0f, -glm::degrees(angle), 0.0f});
+        auto* ember = dash->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.08f, 0.03f, 0.3f),
+                                                    glm::vec4(1.0f, 0.6f, 0.2f, 1.0f));
+        ember->emission = 0.7f;
+        ember->castShadow = false;
+    }
+}
+
 // The healing spot: a trigger volume the hero and survivors stand in, with the ring that shows its
 // reach, registered under its storage area.
 void BuildFireplace(Node& node, const DataNode& settings, SceneBuilder& builder) {
@@ -162,10 +178,7 @@ void BuildFireplace(Node& node, const DataNode& settings, SceneBuilder& builder)
     fireplace->ResourceType = ResourceType::None;
     Node* circle = spot->CreateChild("HealCircle");
     circle->SetLocalPosition({0.0f, 0.03f, 0.0f});
-    auto* ring =
-        circle->AddComponent<Primitive>(PrimitiveShape::Torus, glm::vec3(2.0f * radius, 0.06f, 2.0f * radius),
-                                        glm::vec4(1.0f, 0.55f, 0.2f, 1.0f));
-    ring->castShadow = false;
+    MakeEmberRing(*circle, radius);
     circle->SetActive(false);
     fireplace->healCircle = circle;
     auto* connector = AddWired<FirePlaceConnector>(*spot, builder.assets);
