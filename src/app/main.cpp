@@ -39,6 +39,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         AddProgressToReport(app.Storage(), report);
         AddNightToReport(app.Storage(), NightsSeen(app), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddCampToReport(app.Storage(), app.Registry(), report); });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
     });
@@ -79,6 +81,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
             AddNightToReport(app.Storage(), NightsSeen(app), report);
+            AddCampToReport(app.Storage(), app.Registry(), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
         }
         if (!WriteReport(options.report, report)) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "game/buildings/Fireplace.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
 
 namespace eh {
 
@@ -52,6 +54,27 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     report["timeOfDay"] = NameOrNumber(record.CurrencyTimeOfDay);
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
     AddMonstersToReport(storage, report);
+}
+
+void AddCampToReport(const PlayerStorage& storage, const DependencyContainer& registry,
+                     nlohmann::ordered_json& report) {
+    if (!storage.concretePlayerData) return;
+    const WorldBuilds& builds = storage.concretePlayerData->GetCurrencyWorld(WorldType::Basic).WorldBuilds;
+    int heals = 0;
+    int healthHealed = 0;
+    if (const LocationZones* location = registry.CurrencyWorld) {
+        for (IMine* mine : location->FireplaceBuilds.GetFireplaces()) {
+            if (const auto* fireplace = dynamic_cast<const Fireplace*>(mine)) {
+                heals += fireplace->healsGiven;
+                healthHealed += fireplace->healthGiven;
+            }
+        }
+    }
+    report["camp"]["equipmentLevel"] = builds.GetBuildLevel(BuildType::Armory);
+    report["camp"]["toolLevel"] = builds.GetBuildLevel(BuildType::Equipment);
+    report["camp"]["fireplaceLevel"] = builds.GetBuildLevel(BuildType::Fireplace);
+    report["camp"]["fireplaceHeals"] = heals;
+    report["camp"]["fireplaceHealthHealed"] = healthHealed;
 }
 
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report) {

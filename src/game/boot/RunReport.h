@@ -6,6 +6,7 @@ namespace eh {
 
 class PlayerStorage;
 class ILocationNavigation;
+class DependencyContainer;
 
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
@@ -13,6 +14,12 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
 // The clock's section "night": the day number, the running period, the seconds left in it and the
 // switches to Night seen in this run.
 void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::ordered_json& report);
+
+// The "camp" section: the equipment level (the armory's), the tool level (the equipment
+// building's) and the fireplace's level in the Basic world, and the heals the current location's
+// fireplaces gave with the health they restored.
+void AddCampToReport(const PlayerStorage& storage, const DependencyContainer& registry,
+                     nlohmann::ordered_json& report);
 
 // The "navigation" section: whether the current location's mesh is built, its tiles and the
 // milliseconds its tiles took to build (in all, and the longest one).
