@@ -6,6 +6,7 @@ namespace eh {
 
 class PlayerStorage;
 class ILocationNavigation;
+class Scene;
 
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
@@ -17,5 +18,10 @@ void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::or
 // The "navigation" section: whether the current location's mesh is built, its tiles and the
 // milliseconds its tiles took to build (in all, and the longest one).
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report);
+
+// The "defence" section: each trap's level, health and whether it is destroyed, and the monsters
+// killed by each source (a hit that brought a monster to 0 health): hero, survivor, tower (the
+// towers' guns), gun (the main building's) and trap.
+void AddDefenceToReport(Scene& scene, nlohmann::ordered_json& report);
 
 }  // namespace eh
