@@ -7,6 +7,7 @@ namespace eh {
 class PlayerStorage;
 class ILocationNavigation;
 class DependencyContainer;
+class Scene;
 
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
@@ -24,5 +25,10 @@ void AddCampToReport(const PlayerStorage& storage, const DependencyContainer& re
 // The "navigation" section: whether the current location's mesh is built, its tiles and the
 // milliseconds its tiles took to build (in all, and the longest one).
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report);
+
+// The "defence" section: each trap's level, health and whether it is destroyed, and the monsters
+// killed by each source (a hit that brought a monster to 0 health): hero, survivor, tower (the
+// towers' guns), gun (the main building's) and trap.
+void AddDefenceToReport(Scene& scene, nlohmann::ordered_json& report);
 
 }  // namespace eh

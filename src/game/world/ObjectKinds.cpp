@@ -11,6 +11,7 @@ void RegisterEffectKinds();
 void RegisterHeroKinds();
 void RegisterResourceKinds();
 void RegisterEnemyKinds();
+void RegisterDefenceKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -24,6 +25,7 @@ void RegisterAllKinds() {
     RegisterHeroKinds();
     RegisterResourceKinds();
     RegisterEnemyKinds();
+    RegisterDefenceKinds();
 }
 
 }  // namespace eh
