@@ -40,9 +40,13 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         AddProgressToReport(app.Storage(), report);
         AddNightToReport(app.Storage(), NightsSeen(app), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddCampToReport(app.Storage(), app.Registry(), report); });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
     script->Load(path);
@@ -82,7 +86,9 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
             AddNightToReport(app.Storage(), NightsSeen(app), report);
+            AddCampToReport(app.Storage(), app.Registry(), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
+            AddDefenceToReport(app.GetScene(), report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

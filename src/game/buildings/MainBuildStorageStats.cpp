@@ -5,20 +5,14 @@
 #include "engine/math/Random.h"
 #include "engine/runtime/Node.h"
 #include "game/config/EnemiesStorage.h"
-#include "game/config/GameStorage.h"
-#include "game/config/ResourcesStorage.h"
+#include "game/contracts/HitPointCalls.h"
 #include "game/contracts/IEnemy.h"
 #include "game/core/DependencyContainer.h"
-#include "game/core/HitPointControllerEvents.h"
 #include "game/core/ResourcePoolControllerEvents.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 
 namespace eh {
-
-namespace {
-constexpr float kHitPointRise = 1.5f;
-}  // namespace
 
 void MainBuildStorageStats::Damage(int count, IEnemy* damager) {
     const auto [type, taken] = Steal(count);
@@ -52,11 +46,7 @@ void MainBuildStorageStats::ShowTheft(ResourceType type, int count, IEnemy* dama
     if (Node* thief = damager ? damager->EnemyNode() : nullptr)
         for (int i = 0; i < std::min(count, kMostFlyingPieces); ++i)
             ResourcePoolControllerEvents::PlayResourceMoveAction.Raise(at, thief, type, nullptr, true);
-    const Resource* resource = resourceStorageSO ? resourceStorageSO->Resources.GetResource(type) : nullptr;
-    const glm::vec4 red =
-        GameStorageSO ? GameStorageSO->GameParameters().HitColorRemove : glm::vec4(1, 0, 0, 1);
-    HitPointControllerEvents::PlayHitPointAction(at + glm::vec3(0.0f, kHitPointRise, 0.0f), -count, red,
-                                                 resource ? resource->Icon : std::string());
+    HitPointCalls::ShowRobbed(at, type, count, resourceStorageSO);
 }
 
 }  // namespace eh

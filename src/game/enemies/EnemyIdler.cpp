@@ -15,11 +15,10 @@ void EnemyIdler::OnEnable() {
     Enemy::OnEnable();
     GameManagerEvents::PlayerLoadedAction.Add(this, [this] { PlayerLoaded(); });
     GameManagerEvents::LevelStartAction.Add(this, [this] { LevelStart(); });
-    // Woken in play (its zone just opened): it comes into play at once. A release wakes the node
-    // itself and needs no second one.
+    // Woken in play (its zone just opened): it comes into play at once, with the guards' health
+    // and damage its release gave it. A release wakes the node itself and needs no second one.
     if (!InGame() || releasing_) return;
     PlayerLoaded();
-    CalculateEnemyHelath();
     RegisterCoinSource();
 }
 

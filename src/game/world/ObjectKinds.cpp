@@ -12,6 +12,7 @@ void RegisterHeroKinds();
 void RegisterResourceKinds();
 void RegisterSurvivorKinds();
 void RegisterEnemyKinds();
+void RegisterDefenceKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -26,6 +27,7 @@ void RegisterAllKinds() {
     RegisterResourceKinds();
     RegisterSurvivorKinds();
     RegisterEnemyKinds();
+    RegisterDefenceKinds();
 }
 
 }  // namespace eh

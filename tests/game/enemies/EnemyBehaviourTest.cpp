@@ -209,6 +209,17 @@ TEST_F(GuardTest, AKilledGuardComesBackAtItsOwnPlaceAfterTheCoinDelay) {
     EXPECT_EQ(guard->spiderStats->Health, guard->spiderStats->MaxHealth);
 }
 
+// Guards wake in play when their zone opens: they keep the guards' health and damage, never the
+// night attackers' (which would leave a boss with an attacker's few points).
+TEST_F(GuardTest, AGuardWokenInPlayHasTheGuardsHealthAndDamage) {
+    s.catalogue.EnemiesBalance.baseHealthLocation = 90;
+    s.catalogue.EnemiesBalance.baseDamageLocation = 7;
+    EnemyIdler* guard = Guard({8, 0, 8});
+    EXPECT_EQ(guard->spiderStats->MaxHealth, 90);
+    EXPECT_EQ(guard->spiderStats->Health, 90);
+    EXPECT_EQ(guard->SpiderDamage, 7);
+}
+
 TEST_F(GuardTest, WithoutAutoRespawnAKilledGuardWaitsDead) {
     EnemyIdler* guard = Guard({8, 0, 8});
     guard->AutoRespawn = false;
