@@ -137,8 +137,10 @@ void MakeBody(Node& node, Survivor& survivor, const DataNode& settings, SceneBui
 void BuildSurvivor(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys(
         {"storage", "targetStorage", "miningResource", "secondMiningResource", "speed", "body"});
-    // Hidden until its storage brings it.
+    // Hidden until its storage brings it; the builder sets every object's "active" flag after its
+    // kind, so the survivor hides again once the whole scene stands.
     node.SetActive(false);
+    builder.AfterBuild([&node] { node.SetActive(false); });
     node.tag = Tags::Survivor();
     node.layer = Layers::Survivor;
     const SharedAssets& a = builder.assets;

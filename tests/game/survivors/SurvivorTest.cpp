@@ -152,6 +152,22 @@ TEST_F(Survivors, WorkFromIdleToMiningToUnloadingAndBack) {
     }
 }
 
+TEST_F(Survivors, AStorageSendsOutOneSurvivorPerLevelUpToTwo) {
+    struct Case {
+        int level;
+        bool firstOut;
+        bool secondOut;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    game.Play(3.0f);
+    for (const Case& c : cases) {
+        LevelStorage(c.level);
+        game.Play(2.0f);
+        EXPECT_EQ(Worker(0).GetNode().ActiveInHierarchy(), c.firstOut) << "level " << c.level;
+        EXPECT_EQ(Worker(1).GetNode().ActiveInHierarchy(), c.secondOut) << "level " << c.level;
+    }
+}
+
 TEST_F(Survivors, TheNearestOpenFreeReachableTreeIsChosen) {
     StartWork(2);  // both survivors are out, so that the other one's tree counts as busy
     Survivor& worker = Worker(0);
