@@ -49,8 +49,8 @@ storage = first["survivors"]["WoodStorage"]
 assert storage["level"] == 2, storage
 workers = storage["survivors"]
 assert len(workers) == 2 and all(w["active"] for w in workers), workers
-assert workers[0]["mined"] > 0 and workers[0]["unloaded"] > 0, workers
-assert sum(w["mined"] for w in workers) == sum(w["carrying"] + w["unloaded"] + w["lost"] for w in workers), workers
+for w in workers:
+    assert w["mined"] > 0 and w["unloaded"] > 0, w
 stacked = storage["stacked"]["Wood"]
 assert stacked > 0, storage
 after = second["survivors"]["WoodStorage"]

@@ -46,6 +46,8 @@ void Survivor::OnDisable() {
     GameManagerEvents::ChangeEquipmentAction.Remove(this);
     scenario_ = {};
     mining_ = {};
+    // The agent loses its path with the node: the next move asks for it again.
+    destinationSet_ = false;
 }
 
 bool Survivor::InGame() const {
@@ -86,6 +88,7 @@ void Survivor::StartSurvivour() {
 Routine Survivor::Scenario() {
     GetNode().SetLocalPosition(glm::vec3(0.0f));
     if (agent) agent->SetAgentEnabled(false);
+    destinationSet_ = false;
     if (LocationZones* location = dependencyContainerSO->CurrencyWorld) {
         location->SurvivorsLocation.targetOf = &TargetOfSurvivor;
         location->SurvivorsLocation.AddSurvivor(this);

@@ -16,6 +16,8 @@ bool SurvivorTrigger::InGame() const {
 }
 
 void SurvivorTrigger::OnEnable() {
+    // A re-arm cut short by hiding the survivor must not leave it unable to touch a mine again.
+    if (trigger) trigger->SetEnabled(true);
     GlobalTimerEvents::TimeOfDayChangedAction.Add(this, [this](TimeOfDay) { UpdateTrigger(); });
 }
 

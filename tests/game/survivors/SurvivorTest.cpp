@@ -12,6 +12,7 @@
 #include "game/buildings/PickUpResourcesPoint.h"
 #include "game/contracts/IMine.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/GlobalTimerEvents.h"
 #include "game/core/ILocationNavigation.h"
 #include "game/resources/ResourceStack.h"
 #include "game/survivors/Survivor.h"
@@ -166,6 +167,17 @@ TEST_F(Survivors, AStorageSendsOutOneSurvivorPerLevelUpToTwo) {
         EXPECT_EQ(Worker(0).GetNode().ActiveInHierarchy(), c.firstOut) << "level " << c.level;
         EXPECT_EQ(Worker(1).GetNode().ActiveInHierarchy(), c.secondOut) << "level " << c.level;
     }
+}
+
+TEST_F(Survivors, ASurvivorHiddenWhileItsContactReArmsStillMinesWhenBroughtBack) {
+    StartWork(1);
+    Survivor& worker = Worker(0);
+    GlobalTimerEvents::TimeOfDayChangedAction.Raise(TimeOfDay::Night);
+    worker.GetNode().SetActive(false);
+    game.Play(1.0f);
+    ASSERT_TRUE(worker.GetNode().ActiveSelf()) << "its storage brings it back";
+    const int before = worker.minedCount;
+    EXPECT_TRUE(PlayUntil([&] { return worker.minedCount > before; }, 30.0f));
 }
 
 TEST_F(Survivors, TheNearestOpenFreeReachableTreeIsChosen) {
