@@ -89,6 +89,8 @@ public:
     void Reserve();
     void StartEnemy();
     void ChangeState(eh::EnemyState state);
+    // Takes its marker off the off-screen indicator, where it has one.
+    void RemoveOffscreenMarker();
 
     // IEnemy
     Node* EnemyNode() const override { return node(); }
