@@ -109,7 +109,6 @@ public:
     // in front of it (within angleAttack of its facing).
     bool CanAttack() const;
     glm::vec3 Forward() const;
-    bool IsHiding() const { return hiding_; }
     // Bites that landed since it was made.
     int LandedBites() const { return landedBites_; }
 
