@@ -31,8 +31,7 @@ bool Trap::IsDestroyed() const {
 }
 
 LocationZones* Trap::Location() const {
-    if (LocationZones* location = GetNode().GetComponentInParent<LocationZones>()) return location;
-    return dependencyContainerSO ? dependencyContainerSO->CurrencyWorld : nullptr;
+    return LocationZones::LocationOf(GetNode(), dependencyContainerSO);
 }
 
 void Trap::OnEnable() {
