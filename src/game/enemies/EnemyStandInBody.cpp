@@ -45,9 +45,8 @@ void BuildBeast(Node& body, EnemyType type, const Outline& o) {
     const float legHeight = o.height * 0.35f;
     const float trunkHeight = o.height * 0.4f;
     const float width = o.length * 0.45f;
-    Node* trunk = AddPrimitivePart(body, "Bone", PrimitiveShape::Box, {0, legHeight + trunkHeight * 0.5f, 0},
-                                   {width, trunkHeight, o.length}, o.skin);
-    (void)trunk;
+    AddPrimitivePart(body, "Bone", PrimitiveShape::Box, {0, legHeight + trunkHeight * 0.5f, 0},
+                     {width, trunkHeight, o.length}, o.skin);
     const float headSize = o.height * 0.38f;
     Node* head = AddPrimitivePart(
         body, type == EnemyType::House ? "HeadHorse" : "Bone", PrimitiveShape::Sphere,
