@@ -1,5 +1,7 @@
 #include "engine/render/Primitive.h"
 
+#include "engine/runtime/Node.h"
+
 namespace eh {
 
 Primitive::~Primitive() {
@@ -38,6 +40,14 @@ glm::vec4 Primitive::GetColor(std::string_view name) const {
     if (name == "color") return color;
     if (name == "emissive") return glm::vec4(emissive, 1.0f);
     return glm::vec4(0.0f);
+}
+
+Node* AddPrimitivePart(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
+                       glm::vec4 colour) {
+    Node* part = parent.CreateChild(name);
+    part->SetLocalPosition(at);
+    part->AddComponent<Primitive>(shape, size, colour);
+    return part;
 }
 
 }  // namespace eh

@@ -9,6 +9,8 @@
 
 namespace eh {
 
+class Node;
+
 // A solid shape drawn at its node's transform: the building block of every body in the game.
 // Material parameters by name for effects and tweens: "dissolve" (0 solid .. 1 gone, a dithered
 // fade), "emission" (how much of the colour glows regardless of light), colours "color" and
@@ -40,5 +42,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+// A new child of the parent, placed at `at`, that carries one primitive: a part of a built body.
+Node* AddPrimitivePart(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
+                       glm::vec4 colour);
 
 }  // namespace eh

@@ -86,8 +86,16 @@ std::vector<std::string> DataNode::Keys() const {
 }
 
 void DataNode::OnlyKeys(std::initializer_list<std::string_view> allowed) const {
+    OnlyKeys(allowed, {});
+}
+
+void DataNode::OnlyKeys(std::initializer_list<std::string_view> allowed,
+                        std::initializer_list<std::string_view> alsoAllowed) const {
+    const auto listed = [](std::initializer_list<std::string_view> list, const std::string& key) {
+        return std::find(list.begin(), list.end(), key) != list.end();
+    };
     for (const auto& key : Keys()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+        if (!listed(allowed, key) && !listed(alsoAllowed, key))
             DataNode(root_, &(*value_)[key], file_, path_ + "/" + key).Fail("unknown key '" + key + "'");
     }
 }

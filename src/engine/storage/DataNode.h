@@ -52,6 +52,9 @@ public:
     std::vector<std::string> Keys() const;
     // Fails on any key outside the allowed list, naming it (catches misspelt settings).
     void OnlyKeys(std::initializer_list<std::string_view> allowed) const;
+    // The same with two lists: the keys shared by a family of settings and one member's own.
+    void OnlyKeys(std::initializer_list<std::string_view> allowed,
+                  std::initializer_list<std::string_view> alsoAllowed) const;
 
     // Arrays
     std::size_t Size() const;

@@ -98,14 +98,19 @@ void Build::LoadBuild() {
     Upgrade();
     LoadStatusBar();
     UpdateBody(true);
+    LoadTutorialTargets();
+    TutorialTargetChanged();
+    BuildLevelUpAction.Raise();
+}
+
+// Each target is complete once the level reaches its need, and learns what the current level asks.
+void Build::LoadTutorialTargets() {
     const BuildUpgradeResources entry = CurrentEntry();
     for (TutorialTarget* target : tutorialTargets) {
         DependencyContainerSO->Tutorial().CompleteTarget(
             target, BuildLevel >= DependencyContainerSO->Tutorial().NeedLevel(target));
         DependencyContainerSO->Tutorial().InitNeedResources(target, entry);
     }
-    TutorialTargetChanged();
-    BuildLevelUpAction.Raise();
 }
 
 void Build::LoadStatusBar() {

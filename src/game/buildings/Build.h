@@ -87,6 +87,7 @@ protected:
     virtual void UpdateBody(bool callback);
     virtual void BodyUpgraded() {}
     void ReadLevelFromSave();
+    void LoadTutorialTargets();
     void FillPanel();
     void ApplyVisibility();
     void ShowTriggerZoneIfUsable();

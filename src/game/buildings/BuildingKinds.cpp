@@ -131,16 +131,14 @@ void BuildFence(Node& node, const DataNode& settings, SceneBuilder& builder) {
 }
 
 void BuildArmory(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "armoryRewardicons", "equipmentRewardicons"});
+    settings.OnlyKeys(kBuildKeys, {"armoryRewardicons", "equipmentRewardicons"});
     auto* build = MakeBuild<ArmoryBuild>(node, settings, builder);
     build->armoryRewardicons = IconList(settings, "armoryRewardicons");
     build->equipmentRewardicons = IconList(settings, "equipmentRewardicons");
 }
 
 void BuildEquipment(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "mainBuildRewardiconsAxe", "mainBuildRewardiconsPick"});
+    settings.OnlyKeys(kBuildKeys, {"mainBuildRewardiconsAxe", "mainBuildRewardiconsPick"});
     auto* build = MakeBuild<EquipmentBuild>(node, settings, builder);
     build->mainBuildRewardiconsAxe = IconList(settings, "mainBuildRewardiconsAxe");
     build->mainBuildRewardiconsPick = IconList(settings, "mainBuildRewardiconsPick");
@@ -148,8 +146,7 @@ void BuildEquipment(Node& node, const DataNode& settings, SceneBuilder& builder)
 
 // A portal keeps one body whatever its level: "body" names its template, built once.
 void BuildPortal(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "startLevel", "body"});
+    settings.OnlyKeys(kBuildKeys, {"startLevel", "body"});
     auto* build = MakeBuild<PortalBuild>(node, settings, builder);
     build->startLevel = settings.Int("startLevel", 0);
     if (build->startLevel < 0) settings["startLevel"].Fail("a portal's start level is not negative");
@@ -175,8 +172,7 @@ void MakeEmberRing(Node& circle, float radius) {
 // The healing spot: a trigger volume the hero and survivors stand in, with the ring that shows its
 // reach, registered under its storage area.
 void BuildFireplace(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "healRadius", "ParentStorage"});
+    settings.OnlyKeys(kBuildKeys, {"healRadius", "ParentStorage"});
     auto* build = MakeBuild<FireplaceBuild>(node, settings, builder);
     if (RewardContainer* first = build->StatusBarBuild->FirstRewardContainer)
         first->icon = "icon_health_regen";
@@ -202,9 +198,7 @@ void BuildFireplace(Node& node, const DataNode& settings, SceneBuilder& builder)
 }
 
 void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "mainBuildRewardiconsWalls",
-                       "mainBuildRewardiconsGuns"});
+    settings.OnlyKeys(kBuildKeys, {"mainBuildRewardiconsWalls", "mainBuildRewardiconsGuns"});
     auto* build = MakeBuild<MainBuild>(node, settings, builder);
     build->mainBuildRewardiconsWalls = IconList(settings, "mainBuildRewardiconsWalls");
     build->mainBuildRewardiconsGuns = IconList(settings, "mainBuildRewardiconsGuns");
@@ -251,9 +245,7 @@ MainStorageUnloading* MakeUnloading(Node& node, const DataNode& settings, SceneB
 
 // A storage: the building, its unloading place, one stack per resource and its pick-up step.
 void BuildStorage(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "StorageType", "resources", "pickUp", "stack",
-                       "unloading"});
+    settings.OnlyKeys(kBuildKeys, {"StorageType", "resources", "pickUp", "stack", "unloading"});
     auto* build = MakeBuild<MainStorageBuild>(node, settings, builder);
     // The storage's level raises its capacity; the panel's first box keeps this icon.
     if (RewardContainer* capacity = build->StatusBarBuild->FirstRewardContainer)
@@ -395,9 +387,8 @@ DropPointMachine* MakeDropPointMachine(Node& parent, Workbench& workbench, Build
 }
 
 void BuildWorkbench(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
-                       "footprint", "triggerRadius", "WorkbenchType", "BuildResource", "panelBuilt",
-                       "dropPoint", "loadPoint", "craftedPoint", "mover"});
+    settings.OnlyKeys(kBuildKeys, {"WorkbenchType", "BuildResource", "panelBuilt", "dropPoint", "loadPoint",
+                                   "craftedPoint", "mover"});
     auto* build = MakeBuild<WorkbenchBuild>(node, settings, builder);
     const WorkbenchType type = settings["WorkbenchType"].Enum<WorkbenchType>();
     Workbench* workbench = MakeWorkbench(node, type, *build);

@@ -1,5 +1,4 @@
 #include "game/buildings/MainStorageBuild.h"
-#include "game/core/DependencyContainer.h"
 #include "game/core/TutorialControllerEvents.h"
 
 #include "engine/runtime/Node.h"
@@ -28,12 +27,7 @@ void MainStorageBuild::LoadBuild() {
     LoadStatusBar();
     UpdateBody(true);
     SaveData();
-    const BuildUpgradeResources entry = CurrentEntry();
-    for (TutorialTarget* target : tutorialTargets) {
-        DependencyContainerSO->Tutorial().CompleteTarget(
-            target, BuildLevel >= DependencyContainerSO->Tutorial().NeedLevel(target));
-        DependencyContainerSO->Tutorial().InitNeedResources(target, entry);
-    }
+    LoadTutorialTargets();
 }
 
 void MainStorageBuild::BodyUpgraded() {

@@ -14,9 +14,8 @@ void StorageEnemiesTarget::Awake() {
 }
 
 void StorageEnemiesTarget::Start() {
-    LocationZones* location = GetNode().GetComponentInParent<LocationZones>();
-    if (!location && dependencyContainerSO) location = dependencyContainerSO->CurrencyWorld;
-    if (location) location->EnemiesTarget.InitMainBuildTarget(this);
+    if (LocationZones* location = LocationZones::LocationOf(GetNode(), dependencyContainerSO))
+        location->EnemiesTarget.InitMainBuildTarget(this);
 }
 
 }  // namespace eh

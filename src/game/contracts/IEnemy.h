@@ -35,6 +35,9 @@ public:
     virtual void ShowEnemyTargetedContainer(bool show) = 0;
     // Loot taken by biting the main storage, handed back when it dies.
     virtual void AddStolenResource(ResourceType type, int count) = 0;
+
+    // Its health, 0 without stats.
+    int Health() const;
 };
 
 }  // namespace eh

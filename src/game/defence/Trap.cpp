@@ -20,11 +20,6 @@ namespace {
 
 constexpr float kIdlePoll = 0.2f;
 
-int HealthOf(const IEnemy& enemy) {
-    const HeroStats* stats = enemy.SpiderStats();
-    return stats ? stats->Health : 0;
-}
-
 }  // namespace
 
 HeroStats* Trap::PlayerStats() const {
@@ -36,8 +31,7 @@ bool Trap::IsDestroyed() const {
 }
 
 LocationZones* Trap::Location() const {
-    if (LocationZones* location = GetNode().GetComponentInParent<LocationZones>()) return location;
-    return dependencyContainerSO ? dependencyContainerSO->CurrencyWorld : nullptr;
+    return LocationZones::LocationOf(GetNode(), dependencyContainerSO);
 }
 
 void Trap::OnEnable() {
@@ -185,12 +179,12 @@ void Trap::HurtEnemiesInZone() {
         IEnemy* enemy = enemiesInZone[i];
         const Node* body = enemy->EnemyNode();
         const bool near = body && glm::distance(at, body->Position()) < damageDistance;
-        if (!near || HealthOf(*enemy) <= 0) {
+        if (!near || enemy->Health() <= 0) {
             enemiesInZone.erase(enemiesInZone.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         enemy->GetDamage(trapDamage, AttackerType::Trap);
-        if (HealthOf(*enemy) <= 0) ++kills;
+        if (enemy->Health() <= 0) ++kills;
         ++i;
     }
 }

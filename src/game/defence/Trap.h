@@ -79,7 +79,6 @@ public:
     void SaveData();
 
     bool IsDestroyed() const;
-    bool DeliveryRunning() const { return rhythm_.Running(); }
     int HighestLevel() const { return static_cast<int>(buildUpgradeResources.size()) - 1; }
     // One pass of the damage routine over the monsters on the trap.
     void HurtEnemiesInZone();

@@ -11,7 +11,6 @@
 #include "game/core/EnemiesControllerEvents.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/core/GlobalTimerEvents.h"
-#include "game/core/OffscreenTargetEvents.h"
 #include "game/core/SoundManagerEvents.h"
 #include "game/enemies/Enemy.h"
 #include "game/save/PlayerStorage.h"
@@ -148,7 +147,7 @@ void EnemiesController::TimeOfDayChanged(TimeOfDay timeOfDay) {
         if (!enemy->GetNode().ActiveSelf() || !enemy->spiderStats || enemy->spiderStats->Health <= 0)
             continue;
         enemy->ChangeState(EnemyState::Escape);
-        OffscreenTargetEvents::RemoveOffscreenTargetAction.Raise(&enemy->GetNode());
+        enemy->RemoveOffscreenMarker();
     }
 }
 

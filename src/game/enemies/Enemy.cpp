@@ -110,6 +110,12 @@ void Enemy::Release(const glm::vec3& position) {
     if (spiderMine) spiderMine->Config();
 }
 
+void Enemy::RemoveOffscreenMarker() {
+    if (!offscreenMarked_) return;
+    offscreenMarked_ = false;
+    OffscreenTargetEvents::RemoveOffscreenTargetAction.Raise(&GetNode());
+}
+
 void Enemy::CalculateEnemyHelath() {
     if (!spiderStats || !enemiesStorageSO) return;
     const EnemiesBalance& balance = enemiesStorageSO->EnemiesBalance;
@@ -141,10 +147,7 @@ void Enemy::Reserve() {
         bodyTransform->SetLocalPosition(bodyRestPosition_);
         bodyTransform->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
-    if (offscreenMarked_) {
-        offscreenMarked_ = false;
-        OffscreenTargetEvents::RemoveOffscreenTargetAction.Raise(&GetNode());
-    }
+    RemoveOffscreenMarker();
     DropTarget();
     EnemyState = EnemyState::FindTarget;
     if (spiderStats) spiderStats->Config();
@@ -308,10 +311,7 @@ Routine Enemy::Bite() {
 
 void Enemy::StateDead() {
     if (animationController) animationController->Death();
-    if (offscreenMarked_) {
-        offscreenMarked_ = false;
-        OffscreenTargetEvents::RemoveOffscreenTargetAction.Raise(&GetNode());
-    }
+    RemoveOffscreenMarker();
     freezeMove = true;
     SetAgentEnabled(false);
     ParticleControllerEvents::PlayParticleAction.Raise(GetNode().Position() + kUp, ParticleType::DeadSpider);

@@ -89,6 +89,8 @@ public:
     void Reserve();
     void StartEnemy();
     void ChangeState(eh::EnemyState state);
+    // Takes its marker off the off-screen indicator, where it has one.
+    void RemoveOffscreenMarker();
 
     // IEnemy
     Node* EnemyNode() const override { return node(); }
@@ -107,7 +109,6 @@ public:
     // in front of it (within angleAttack of its facing).
     bool CanAttack() const;
     glm::vec3 Forward() const;
-    bool IsHiding() const { return hiding_; }
     // Bites that landed since it was made.
     int LandedBites() const { return landedBites_; }
 

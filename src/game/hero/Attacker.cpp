@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
-#include "game/contracts/HeroStats.h"
 #include "game/contracts/IEnemy.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManagerEvents.h"
@@ -26,11 +25,6 @@ namespace {
 constexpr float kChoiceSlack = 0.5f;
 constexpr float kIdlePoll = 0.1f;
 constexpr float kTriggerRefreshStep = 0.1f;
-
-int HealthOf(const IEnemy& enemy) {
-    const HeroStats* stats = enemy.SpiderStats();
-    return stats ? stats->Health : 0;
-}
 
 }  // namespace
 
@@ -89,7 +83,7 @@ void Attacker::StartAttackerWork() {
 
 bool Attacker::CanShootToTarget(IEnemy* enemy, float distance) {
     const Node* body = enemy->EnemyNode();
-    return body && body->ActiveInHierarchy() && HealthOf(*enemy) > 0 && enemy->IsAgentEnabled() &&
+    return body && body->ActiveInHierarchy() && enemy->Health() > 0 && enemy->IsAgentEnabled() &&
            distance <= AttackRadius();
 }
 
@@ -153,9 +147,9 @@ void Attacker::Shoot(Node* toPos, int level) {
 }
 
 void Attacker::DealDamage(IEnemy& enemy, int damage, eh::AttackerType type) {
-    const bool wasAlive = HealthOf(enemy) > 0;
+    const bool wasAlive = enemy.Health() > 0;
     enemy.GetDamage(damage, type);
-    if (wasAlive && HealthOf(enemy) <= 0) ++kills;
+    if (wasAlive && enemy.Health() <= 0) ++kills;
     OnHit(enemy);
 }
 

@@ -28,14 +28,6 @@ namespace eh {
 
 namespace {
 
-Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
-           glm::vec4 colour) {
-    Node* n = parent.GetScene().CreateNode(name, &parent);
-    n->SetLocalPosition(at);
-    n->AddComponent<Primitive>(shape, size, colour);
-    return n;
-}
-
 const glm::vec4 kSkin{0.93f, 0.76f, 0.6f, 1}, kWood{0.55f, 0.36f, 0.2f, 1}, kIron{0.7f, 0.72f, 0.75f, 1};
 const glm::vec4 kGold{0.98f, 0.8f, 0.3f, 1};
 
@@ -56,16 +48,17 @@ HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vecto
     set.ResourceTypes = std::move(mines);
     set.ProcentStartMine = hitAt;
     set.Tool = hand.GetScene().CreateNode(name, &hand);
-    Part(*set.Tool, "Handle", PrimitiveShape::Cylinder, {0, 0.35f, 0}, {0.06f, 0.7f, 0.06f}, kWood);
+    AddPrimitivePart(*set.Tool, "Handle", PrimitiveShape::Cylinder, {0, 0.35f, 0}, {0.06f, 0.7f, 0.06f},
+                     kWood);
     for (int level = 0; level < kEquipmentLevels; ++level) {
         const float grow = 1.0f + 0.1f * static_cast<float>(level);
-        Node* head =
-            Part(*set.Tool, "Level", headShape, {0, 0.7f, 0.06f}, headSize * grow, MetalOfLevel(level));
+        Node* head = AddPrimitivePart(*set.Tool, "Level", headShape, {0, 0.7f, 0.06f}, headSize * grow,
+                                      MetalOfLevel(level));
         head->SetActive(level == 0);
         set.LevelTools.push_back(head);
     }
-    set.Trail = Part(*set.Tool, "Trail", PrimitiveShape::Plane, {0, 0.7f, -0.3f}, {0.05f, 0.5f, 0.6f},
-                     {1, 1, 1, 0.4f});
+    set.Trail = AddPrimitivePart(*set.Tool, "Trail", PrimitiveShape::Plane, {0, 0.7f, -0.3f},
+                                 {0.05f, 0.5f, 0.6f}, {1, 1, 1, 0.4f});
     set.Trail->SetActive(false);
     return set;
 }
@@ -78,18 +71,19 @@ void BuildBody(Node& hero, PlayerController& controller) {
         {0.35f, 0.45f, 0.7f, 1}, {0.3f, 0.6f, 0.35f, 1},  {0.7f, 0.3f, 0.25f, 1}, {0.55f, 0.5f, 0.6f, 1},
         {0.25f, 0.3f, 0.55f, 1}, {0.55f, 0.2f, 0.45f, 1}, {0.75f, 0.6f, 0.2f, 1}};
     for (const glm::vec4& colour : outfits) {
-        Node* skin =
-            Part(*body, "Outfit", PrimitiveShape::Capsule, {0, 0.8f, 0}, {0.6f, 1.2f, 0.45f}, colour);
+        Node* skin = AddPrimitivePart(*body, "Outfit", PrimitiveShape::Capsule, {0, 0.8f, 0},
+                                      {0.6f, 1.2f, 0.45f}, colour);
         skin->SetActive(false);
         controller.survivorSkins.push_back(skin);
     }
     controller.survivorSkins.front()->SetActive(true);
-    Part(*body, "Head", PrimitiveShape::Sphere, {0, 1.6f, 0}, glm::vec3(0.42f), kSkin);
+    AddPrimitivePart(*body, "Head", PrimitiveShape::Sphere, {0, 1.6f, 0}, glm::vec3(0.42f), kSkin);
     Node* back = hero.GetScene().CreateNode("SpearBack", body);
     back->SetLocalPosition({0, 1.0f, -0.3f});
     for (int level = 0; level < kEquipmentLevels; ++level) {
-        Node* spear = Part(*back, "Spear", PrimitiveShape::Cylinder, {0, 0, 0},
-                           {0.05f, 1.4f + 0.1f * static_cast<float>(level), 0.05f}, MetalOfLevel(level));
+        Node* spear =
+            AddPrimitivePart(*back, "Spear", PrimitiveShape::Cylinder, {0, 0, 0},
+                             {0.05f, 1.4f + 0.1f * static_cast<float>(level), 0.05f}, MetalOfLevel(level));
         spear->SetLocalEulerAngles({0, 0, 25});
         spear->SetActive(level == 0);
         controller.spearBackLevels.push_back(spear);

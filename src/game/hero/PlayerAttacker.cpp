@@ -13,11 +13,6 @@ namespace eh {
 
 namespace {
 
-int HealthOf(const IEnemy* enemy) {
-    const HeroStats* stats = enemy ? enemy->SpiderStats() : nullptr;
-    return stats ? stats->Health : 0;
-}
-
 bool Shown(const IEnemy* enemy) {
     return enemy && enemy->EnemyNode() && enemy->EnemyNode()->ActiveInHierarchy();
 }
@@ -31,7 +26,7 @@ float PlayerAttacker::HeroProperty(PlayerPropertyType type) const {
 void PlayerAttacker::LateUpdate() {
     const bool heroAlive =
         playerController && playerController->PlayerStats() && playerController->PlayerStats()->Health > 0;
-    const bool targetAlive = HealthOf(enemyTarget) > 0 && Shown(enemyTarget) && heroAlive;
+    const bool targetAlive = enemyTarget && enemyTarget->Health() > 0 && Shown(enemyTarget) && heroAlive;
     ActiveAttacker = InGame() && (SpidersInRadius() || targetAlive);
 }
 
@@ -78,7 +73,7 @@ void PlayerAttacker::Shoot(Node* toPos, int /*level*/) {
     } else {
         Throw(toPos);
     }
-    if (HealthOf(target) > 0) target->ChangeTarget(playerController);
+    if (target->Health() > 0) target->ChangeTarget(playerController);
 }
 
 void PlayerAttacker::TakeAttackProperties(float distance) {

@@ -7,7 +7,6 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/contracts/HeroStats.h"
 #include "game/contracts/IEnemy.h"
 #include "game/core/ParticleControllerEvents.h"
 #include "game/core/Tags.h"
@@ -21,8 +20,7 @@ IEnemy* LivingEnemyOf(const Collider& volume) {
     const Node& node = volume.GetNode();
     if (node.tag != Tags::Enemy()) return nullptr;
     IEnemy* enemy = node.GetComponentInParent<IEnemy>();
-    const HeroStats* stats = enemy ? enemy->SpiderStats() : nullptr;
-    return stats && stats->Health > 0 ? enemy : nullptr;
+    return enemy && enemy->Health() > 0 ? enemy : nullptr;
 }
 
 void StopTweens(Node& node) {

@@ -16,13 +16,6 @@ constexpr int kSpearLevels = 4;
 // Big enough that a spear touches a monster's body before it comes within landing distance of its feet.
 constexpr float kHitRadius = 0.45f;
 
-void AddPart(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
-             glm::vec4 colour) {
-    Node* part = parent.CreateChild(name);
-    part->SetLocalPosition(at);
-    part->AddComponent<Primitive>(shape, size, colour);
-}
-
 Node* BuildLevelModel(Node& root, int level) {
     const glm::vec4 heads[kSpearLevels] = {
         {0.55f, 0.55f, 0.52f, 1}, {0.72f, 0.74f, 0.78f, 1}, {0.86f, 0.9f, 0.95f, 1}, {0.95f, 0.78f, 0.3f, 1}};
@@ -31,13 +24,13 @@ Node* BuildLevelModel(Node& root, int level) {
     const glm::vec4 shaft{0.55f + 0.05f * step, 0.36f + 0.03f * step, 0.2f, 1};
     Node* model = root.CreateChild("Level");
     model->SetLocalEulerAngles({90, 0, 0});  // the primitives' long axis (y) along the flight (+z)
-    AddPart(*model, "Shaft", PrimitiveShape::Cylinder, {0, -0.15f, 0}, {0.09f * slim, 1.3f, 0.09f * slim},
-            shaft);
-    AddPart(*model, "Head", PrimitiveShape::Cone, {0, 0.62f, 0},
-            {0.2f * slim, 0.3f + 0.06f * step, 0.2f * slim}, heads[level]);
+    AddPrimitivePart(*model, "Shaft", PrimitiveShape::Cylinder, {0, -0.15f, 0},
+                     {0.09f * slim, 1.3f, 0.09f * slim}, shaft);
+    AddPrimitivePart(*model, "Head", PrimitiveShape::Cone, {0, 0.62f, 0},
+                     {0.2f * slim, 0.3f + 0.06f * step, 0.2f * slim}, heads[level]);
     if (level >= 2)
-        AddPart(*model, "Guard", PrimitiveShape::Box, {0, 0.44f, 0}, {0.26f * slim, 0.04f, 0.06f},
-                heads[level]);
+        AddPrimitivePart(*model, "Guard", PrimitiveShape::Box, {0, 0.44f, 0}, {0.26f * slim, 0.04f, 0.06f},
+                         heads[level]);
     return model;
 }
 

@@ -53,7 +53,6 @@ public:
     AnimationController* animationController = nullptr;  // found above the body when not set
 
     bool Dead() const { return dead_; }
-    bool Lunging() const { return lungeTime_ >= 0.0f; }
 
     void Start() override;
     void LateUpdate() override;

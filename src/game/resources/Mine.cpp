@@ -34,9 +34,7 @@ void Mine::Awake() {
 void Mine::Start() {
     ResourceTransform = &GetNode();
     // A mine belongs to the location it stands in, whichever world is current when it wakes.
-    LocationZones* location = GetNode().GetComponentInParent<LocationZones>();
-    if (!location && dependencyContainerSO) location = dependencyContainerSO->CurrencyWorld;
-    if (location) {
+    if (LocationZones* location = LocationZones::LocationOf(GetNode(), dependencyContainerSO)) {
         if (mineCollider) location->MineObjects.AddMineObject(this, mineCollider);
         if (!ZoneParent && zoneIndex >= 0) ZoneParent = location->GetLocationZone(zoneIndex);
     }

@@ -134,6 +134,11 @@ std::vector<Zone*> LocationZones::GetNextZone(Zone* zone) const {
     return out;
 }
 
+LocationZones* LocationZones::LocationOf(const Node& node, const DependencyContainer* registry) {
+    if (LocationZones* location = node.GetComponentInParent<LocationZones>()) return location;
+    return registry ? registry->CurrencyWorld : nullptr;
+}
+
 Anchor LocationZones::GetDirectionToPlatform(const Zone* fromZone, const Zone* toZone) {
     const glm::vec3 a = PositionOf(fromZone);
     const glm::vec3 b = PositionOf(toZone);

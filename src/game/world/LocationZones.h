@@ -56,6 +56,8 @@ public:
     Zone* GetPreviusZone(Zone* zone) const;
     std::vector<Zone*> GetNextZone(Zone* zone) const;
     static Anchor GetDirectionToPlatform(const Zone* fromZone, const Zone* toZone);
+    // The location the node stands in, else the current world: what a thing in the camp joins when it wakes.
+    static LocationZones* LocationOf(const Node& node, const DependencyContainer* registry);
     bool InMultiLock(const Zone* zone) const;
     bool HeroHubUnlocked() const;
     bool HeroHubContentUnlocked() const;

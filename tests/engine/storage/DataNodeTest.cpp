@@ -79,5 +79,13 @@ TEST(DataNodeTest, ValuesAtTheLimitsRead) {
     EXPECT_EQ(d.NonNegativeInt("missing", -1), -1);
 }
 
+TEST(DataNodeTest, OnlyKeysTakesTheSharedListAndTheOwnOne) {
+    const auto onlySharedAndOwn = [](const DataNode& d) { d.OnlyKeys({"panel", "footprint"}, {"body"}); };
+    EXPECT_EQ(ErrorOf(R"({"panel": 1, "body": "Portal"})", onlySharedAndOwn).Problem(), "no error");
+    const DataError e = ErrorOf(R"({"panel": 1, "bodyy": "Portal"})", onlySharedAndOwn);
+    EXPECT_EQ(e.Path(), "/bodyy");
+    EXPECT_NE(e.Problem().find("unknown key 'bodyy'"), std::string::npos) << e.what();
+}
+
 }  // namespace
 }  // namespace eh

@@ -24,6 +24,7 @@
 #include "game/hero/PlayerTrigger.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
+#include "support/SceneTicks.h"
 
 namespace eh::test {
 
@@ -91,17 +92,10 @@ struct DefenceTestScene {
     PlayerInventory& Backpack() { return storage.concretePlayerData->playerInventory; }
     int Carried(ResourceType type) { return Backpack().GetResourceCount(type); }
 
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kStep)
-            scene.Tick(kStep);
-    }
+    void Advance(float seconds) { TickFor(scene, seconds, kStep); }
     template <class F>
     bool RunUntil(F done, float seconds) {
-        for (float t = 0; t < seconds; t += kStep) {
-            if (done()) return true;
-            scene.Tick(kStep);
-        }
-        return done();
+        return TickUntil(scene, done, seconds, kStep);
     }
 
     static constexpr float kStep = 0.02f;

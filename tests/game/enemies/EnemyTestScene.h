@@ -29,6 +29,7 @@
 #include "game/support/TestServices.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
+#include "support/SceneTicks.h"
 
 namespace eh::test {
 
@@ -146,17 +147,10 @@ struct EnemyTestScene {
         storage.concretePlayerData->CurrencyTimeOfDay = night ? TimeOfDay::Night : TimeOfDay::Day;
     }
 
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame)
-            scene.Tick(kFrame);
-    }
+    void Advance(float seconds) { TickFor(scene, seconds, kFrame); }
     template <class F>
     bool RunUntil(F done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            scene.Tick(kFrame);
-        }
-        return done();
+        return TickUntil(scene, done, seconds, kFrame);
     }
 
     static constexpr float kFrame = 0.02f;

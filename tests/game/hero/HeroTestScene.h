@@ -18,6 +18,7 @@
 #include "game/resources/PiecesMine.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
+#include "support/SceneTicks.h"
 
 namespace eh::test {
 
@@ -80,18 +81,11 @@ struct HeroTestScene {
         return mine;
     }
 
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            scene.Tick(0.02f);
-    }
+    void Advance(float seconds) { TickFor(scene, seconds, 0.02f); }
     // Ticks until the predicate holds; false when it never did within the time.
     template <class F>
     bool RunUntil(F done, float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) {
-            if (done()) return true;
-            scene.Tick(0.02f);
-        }
-        return done();
+        return TickUntil(scene, done, seconds, 0.02f);
     }
     int Carried(ResourceType type) {
         return storage.concretePlayerData->playerInventory.GetResourceCount(type);

@@ -18,6 +18,7 @@
 #include "game/hero/PlayerTrigger.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
+#include "support/SceneTicks.h"
 
 namespace eh::test {
 
@@ -60,17 +61,10 @@ struct DropTestScene {
     void Hold(glm::vec2 direction) { joystick->SetInput(direction, true); }
     void Release() { joystick->Reset(); }
 
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            scene.Tick(0.02f);
-    }
+    void Advance(float seconds) { TickFor(scene, seconds, 0.02f); }
     template <class F>
     bool RunUntil(F done, float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) {
-            if (done()) return true;
-            scene.Tick(0.02f);
-        }
-        return done();
+        return TickUntil(scene, done, seconds, 0.02f);
     }
 
     Scene scene;
