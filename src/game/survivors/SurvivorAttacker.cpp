@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Time.h"
 #include "game/config/GameStorage.h"
-#include "game/contracts/HeroStats.h"
 #include "game/contracts/IEnemy.h"
 #include "game/hero/AnimationController.h"
 #include "game/survivors/Survivor.h"
@@ -37,8 +36,7 @@ Routine SurvivorAttacker::SpearInHand(float hide, float show) {
 }
 
 void SurvivorAttacker::OnHit(IEnemy& enemy) {
-    const HeroStats* stats = enemy.SpiderStats();
-    if (survivor && stats && stats->Health > 0) enemy.ChangeTarget(survivor);
+    if (survivor && enemy.Health() > 0) enemy.ChangeTarget(survivor);
     LastShoot = Time::time;
 }
 
