@@ -10,6 +10,7 @@ void RegisterPresentationKinds();
 void RegisterEffectKinds();
 void RegisterHeroKinds();
 void RegisterResourceKinds();
+void RegisterDefenceKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -22,6 +23,7 @@ void RegisterAllKinds() {
     RegisterEffectKinds();
     RegisterHeroKinds();
     RegisterResourceKinds();
+    RegisterDefenceKinds();
 }
 
 }  // namespace eh

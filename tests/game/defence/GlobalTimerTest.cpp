@@ -46,6 +46,8 @@ class CountingGates final : public IMainGates {
 public:
     int repairs = 0;
     void RepairFences() override { ++repairs; }
+    void LevelUp(int) override {}
+    int GetDestructedCount() const override { return 0; }
 };
 
 // The clock in a scene of its own, on a save store whose world loads at once. A switch is written
