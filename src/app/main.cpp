@@ -41,6 +41,7 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
+        AddWallsToReport(app.Registry(), report);
     });
     script->Load(path);
     return script;
@@ -80,6 +81,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             AddProgressToReport(app.Storage(), report);
             AddNightToReport(app.Storage(), NightsSeen(app), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
+            AddWallsToReport(app.Registry(), report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

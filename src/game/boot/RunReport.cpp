@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
+#include "game/defence/Fence.h"
+#include "game/defence/FenceStats.h"
+#include "game/defence/MainGates.h"
 #include "game/save/PlayerStorage.h"
 
 namespace eh {
@@ -47,6 +51,21 @@ void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::or
                        {"timeOfDay", NameOrNumber(record.CurrencyTimeOfDay)},
                        {"secondsLeft", record.CurrencySessionDuration},
                        {"nightsSeen", nightsSeen}};
+}
+
+void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_json& report) {
+    const auto* gates = dynamic_cast<const MainGates*>(registry.Gates);
+    if (!gates) return;
+    nlohmann::ordered_json sections = nlohmann::ordered_json::array();
+    for (const Fence* fence : gates->childFences)
+        sections.push_back({{"fence", NameOrNumber(fence->FenceType)},
+                            {"health", fence->fenceStats->Health},
+                            {"maxHealth", fence->fenceStats->MaxHealth},
+                            {"broken", fence->Destructed}});
+    report["walls"] = {{"gatesLevel", gates->BuildLevel},
+                       {"broken", gates->GetDestructedCount()},
+                       {"repairsPaid", gates->repairsPaid},
+                       {"sections", sections}};
 }
 
 }  // namespace eh

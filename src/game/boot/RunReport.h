@@ -6,6 +6,7 @@ namespace eh {
 
 class PlayerStorage;
 class ILocationNavigation;
+class DependencyContainer;
 
 // The progress sections of a run's report, read from the player record: building levels by type,
 // unlocked zone indices, each workbench's loaded and crafted counts, and the day.
@@ -17,5 +18,9 @@ void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::or
 // The "navigation" section: whether the current location's mesh is built, its tiles and the
 // milliseconds its tiles took to build (in all, and the longest one).
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report);
+
+// The "walls" section: the main gates' level, each fence section's health and broken state, and the
+// repairs the player paid for (at a repair sign or the repair point). Nothing without main gates.
+void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_json& report);
 
 }  // namespace eh

@@ -31,7 +31,8 @@ void MainBuild::BodyUpgraded() {
             second->Show(BuildLevel > 0);
         }
     }
-    if (DependencyContainerSO && DependencyContainerSO->Gates) DependencyContainerSO->Gates->LevelUp(BuildLevel);
+    if (DependencyContainerSO && DependencyContainerSO->Gates)
+        DependencyContainerSO->Gates->LevelUp(BuildLevel);
 }
 
 }  // namespace eh

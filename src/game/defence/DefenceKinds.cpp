@@ -109,8 +109,8 @@ Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, con
     Node* solid = node->CreateChild("Solid");
     solid->layer = Layers::Obstacle;
     solid->SetLocalPosition({0.0f, 0.5f * layout.height, 0.0f});
-    fence->solidCollider = Collider::AddBox(*solid, {layout.SlotLength() + layout.thickness, layout.height,
-                                                     layout.thickness}, false);
+    fence->solidCollider = Collider::AddBox(
+        *solid, {layout.SlotLength() + layout.thickness, layout.height, layout.thickness}, false);
     // What monsters bite: a volume a little wider than the section, so they reach it from outside.
     Node* target = node->CreateChild("Target");
     target->tag = Tags::Wall();
@@ -125,8 +125,8 @@ Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, con
 }
 
 template <class G>
-G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int slot, const DataNode& settings,
-             SceneBuilder& builder) {
+G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int slot,
+             const DataNode& settings, SceneBuilder& builder) {
     const glm::vec3 at = layout.SlotCentre(side, slot);
     Node* node = PlaceOnWall(wallNode, settings["name"].String(), side, at);
     auto* gates = AddWired<G>(*node, builder.assets);
@@ -146,7 +146,8 @@ G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int
     return gates;
 }
 
-Tower* MakeTower(Node& wallNode, const glm::vec3& at, int index, const DataNode& settings, SceneBuilder& builder) {
+Tower* MakeTower(Node& wallNode, const glm::vec3& at, int index, const DataNode& settings,
+                 SceneBuilder& builder) {
     Node* node = wallNode.CreateChild("Tower" + std::to_string(index));
     node->SetLocalPosition(at);
     auto* tower = AddWired<Tower>(*node, builder.assets);
@@ -199,8 +200,8 @@ void MakeFenceSign(Fence& fence, SceneBuilder& builder) {
     sign->fence = &fence;
     sign->scaleContainer = node->CreateChild("ScaleContainer");
     sign->eventTrigger = sign->scaleContainer->CreateChild(fence.GetNode().name + "RepairButton");
-    auto* board = sign->eventTrigger->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.5f, 0.3f, 0.05f),
-                                                              glm::vec4(0.95f, 0.8f, 0.3f, 1.0f));
+    auto* board = sign->eventTrigger->AddComponent<Primitive>(
+        PrimitiveShape::Box, glm::vec3(0.5f, 0.3f, 0.05f), glm::vec4(0.95f, 0.8f, 0.3f, 1.0f));
     board->castShadow = false;
     sign->eventTrigger->SetLocalPosition({0.0f, 0.6f, 0.0f});
 }

@@ -100,13 +100,14 @@ bool FenceRepairer::DeliverStep() {
     PlayerInventory& backpack = playerStorageSO->concretePlayerData->playerInventory;
     bool moved = false;
     for (InventoryResourceBuild& entry : resourcesSync.inventoryItems) {
-        if (entry.Count - entry.CollectedCount <= 0 || backpack.GetResourceCount(entry.ResourceType) < 1) continue;
+        if (entry.Count - entry.CollectedCount <= 0 || backpack.GetResourceCount(entry.ResourceType) < 1)
+            continue;
         backpack.DropResource(entry.ResourceType, 1);
         entry.AddResource(1);
         moved = true;
         const glm::vec3 from = hero.BackpackPoint() ? hero.BackpackPoint()->Position() : heroNode->Position();
-        ResourcePoolControllerEvents::PlayResourceMoveWithJumpAction(from, gates ? gates->node() : node(),
-                                                                     entry.ResourceType, nullptr, false, 0.0f);
+        ResourcePoolControllerEvents::PlayResourceMoveWithJumpAction(
+            from, gates ? gates->node() : node(), entry.ResourceType, nullptr, false, 0.0f);
     }
     if (!moved) return false;
     if (statusBarBuild) statusBarBuild->UpdateBar(resourcesSync, 0);
@@ -118,11 +119,12 @@ bool FenceRepairer::DeliverStep() {
 
 void FenceRepairer::RepairFences() {
     if (!gates) return;
+    ++gates->repairsPaid;
     for (Fence* fence : gates->childFences) {
         if (!fence->Destructed) continue;
         fence->Repair();
-        HitPointControllerEvents::PlayHitPointStringAction(fence->GetNode().Position() + glm::vec3(0.0f, 2.0f, 0.0f),
-                                                           "Repaired", kRepairedGreen, "");
+        HitPointControllerEvents::PlayHitPointStringAction(
+            fence->GetNode().Position() + glm::vec3(0.0f, 2.0f, 0.0f), "Repaired", kRepairedGreen, "");
     }
     for (InventoryResourceBuild& entry : resourcesSync.inventoryItems)
         entry.CollectedCount = 0;
@@ -137,7 +139,8 @@ void FenceRepairer::SaveData() {
         record->GatesLevel = gates->BuildLevel;
     }
     for (const InventoryResourceBuild& entry : resourcesSync.inventoryItems) {
-        auto it = std::find_if(record->RepairResources.inventoryItems.begin(), record->RepairResources.inventoryItems.end(),
+        auto it = std::find_if(record->RepairResources.inventoryItems.begin(),
+                               record->RepairResources.inventoryItems.end(),
                                [&](const InventoryItem& i) { return i.ResourceType == entry.ResourceType; });
         if (it == record->RepairResources.inventoryItems.end())
             record->RepairResources.inventoryItems.emplace_back(entry.ResourceType, entry.CollectedCount);

@@ -9,8 +9,8 @@ namespace eh {
 
 void FenceStats::Config() {
     if (GameStorageSO)
-        MaxHealth = static_cast<int>(
-            GameStorageSO->GameParameters().BuildBalances.GetCurrencyPropertyValue(PlayerPropertyType::WallsHealth));
+        MaxHealth = static_cast<int>(GameStorageSO->GameParameters().BuildBalances.GetCurrencyPropertyValue(
+            PlayerPropertyType::WallsHealth));
     HeroStats::Config();
 }
 

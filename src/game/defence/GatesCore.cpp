@@ -42,7 +42,8 @@ void GatesCore::OnTriggerEnter(Collider& other) {
     for (const OpeningTarget& t : openingtargets)
         if (t.Target == walker) return;
     const glm::vec3 core = GetNode().Position();
-    openingtargets.push_back(OpeningTarget{walker, DegreesBetween(GetNode().Right(), walker->Position() - core)});
+    openingtargets.push_back(
+        OpeningTarget{walker, DegreesBetween(GetNode().Right(), walker->Position() - core)});
 }
 
 void GatesCore::OnTriggerExit(Collider& other) {

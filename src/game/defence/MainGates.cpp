@@ -40,8 +40,11 @@ void MainGates::LoadBuild() {
 
 void MainGates::BodyUpgraded() {
     Gates::BodyUpgraded();
-    if (InGame()) UpdateFenceBody();
     UpdateTowers();
+    // While the world loads the sections still wait for their saved state: writing them now would
+    // overwrite the record they are about to read.
+    if (!InGame()) return;
+    UpdateFenceBody();
     SaveGatesData();
     SaveData();
     UpgradedGatesAction.Raise();
@@ -82,8 +85,8 @@ void MainGates::RepairFences() {
         fence->Repair();
         stats->ShowHealthBar();
         HitPointControllerEvents::PlayHitPointStringAction(
-            fence->GetNode().Position() + glm::vec3(0.0f, kRepairedTextHeight, 0.0f), "Repaired", kRepairedWhite,
-            "");
+            fence->GetNode().Position() + glm::vec3(0.0f, kRepairedTextHeight, 0.0f), "Repaired",
+            kRepairedWhite, "");
     }
     SaveGatesData();
 }

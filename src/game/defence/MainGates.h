@@ -18,6 +18,8 @@ public:
     std::vector<Fence*> childFences;  // in designer order
     std::vector<Tower*> childTowers;
     static inline Event<> UpgradedGatesAction;
+    // Repairs the player paid for in this run (the free one at daybreak is not counted).
+    int repairsPaid = 0;
 
     void LoadBuild() override;
     void LevelUp(int level) override { Build::LevelUp(level); }

@@ -44,9 +44,12 @@ bool StatusBarFence::CanUpgrade() const {
 void StatusBarFence::Pay() {
     if (!CanUpgrade()) return;
     PlayerInventory& backpack = playerStorageSO->concretePlayerData->playerInventory;
+    // A section prices the wall when its own health changes; others may have broken since.
+    fence->SetNeedsResources();
     for (const InventoryResourceBuild& item : fence->RepairResource.inventoryItems)
         backpack.DropResource(item.ResourceType, item.Count);
     ShowProgressBar(true);
+    ++fence->gates->repairsPaid;
     fence->gates->RepairFences();
     playerStorageSO->SavePlayer();
 }

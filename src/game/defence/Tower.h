@@ -16,7 +16,7 @@ class Tower : public Component {
 public:
     GameStorage* gameStorageSO = nullptr;
     Node* gunBody = nullptr;
-    std::vector<Node*> towersBody;     // one per level
+    std::vector<Node*> towersBody;       // one per level
     std::vector<float> levelGunOffsets;  // gun height per level
     int TowerLevel = 0;
     int ShootDamage = 0;
