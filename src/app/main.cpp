@@ -39,10 +39,14 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         AddProgressToReport(app.Storage(), report);
         AddNightToReport(app.Storage(), NightsSeen(app), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddCampToReport(app.Storage(), app.Registry(), report); });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
         AddWallsToReport(app.Registry(), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->Load(path);
     return script;
 }
@@ -80,8 +84,10 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             report["frames"] = frames;
             AddProgressToReport(app.Storage(), report);
             AddNightToReport(app.Storage(), NightsSeen(app), report);
+            AddCampToReport(app.Storage(), app.Registry(), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
             AddWallsToReport(app.Registry(), report);
+            AddDefenceToReport(app.GetScene(), report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new game played from a script to the first bridge (tests/smoke/scripts/to_the_bridge.txt): the
 # camp's zones, the wood, metal and brick workbenches kept fed, the main building's second level and
-# the bridge to the second island, with nothing in the way. Prints the pacing of the run.
+# the bridge to the second island, with nothing in the way; the equipment building and the armory
+# within the first half hour. Prints the pacing of the run.
 set -euo pipefail
 bin="$1"
 src="$2"
@@ -10,14 +11,25 @@ trap 'rm -rf "$dir"' EXIT
 "$bin" --headless --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/to_the_bridge.txt" \
   --report "$dir/report.json" > "$dir/run.log" 2>&1 \
   || { echo "the run to the bridge failed"; grep -v '^\[I\]' "$dir/run.log" | tail -20; exit 1; }
-python3 - "$dir/report.json" <<'PY'
+# The same save played on: the camp's levels are what the first run left.
+"$bin" --headless --seed 5 --data-dir "$dir/save" --seconds 2 --report "$dir/again.json" > "$dir/again.log" 2>&1 \
+  || { echo "the run after the bridge failed"; grep -v '^\[I\]' "$dir/again.log" | tail -20; exit 1; }
+python3 - "$dir/report.json" "$dir/again.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
+again = json.load(open(sys.argv[2]))
+for key in ("equipmentLevel", "toolLevel", "fireplaceLevel"):
+    assert again["camp"][key] == r["camp"][key], ("restart lost", key, r["camp"], again["camp"])
 assert r["finished"] and r["errors"] == 0, r
 for building in ("Workbench_Wood", "Workbench_Metal", "Workbench_Brick"):
     assert r["buildings"].get(building, 0) >= 1, (building, r["buildings"])
 assert 21 in r["unlockedZones"], ("no bridge", r["unlockedZones"])
 pacing = r["pacing"]
+for building in ("Equipment", "Armory"):
+    assert pacing["builtAt"].get(building, 1e9) < 1800, (building, "not within half an hour", pacing["builtAt"])
+camp = r["camp"]
+assert camp["equipmentLevel"] >= 1 and camp["toolLevel"] >= 1 and camp["fireplaceLevel"] >= 1, camp
+assert r["hero"]["health"] > 100, ("the armory's health is not the hero's", r["hero"])
 print("bridge after %.0f s; built %s; per minute %s; waiting for regrowth %.0f s" % (
     pacing["openedAt"]["21"], pacing["builtAt"], pacing["perMinute"], pacing["waitingForRegrowth"]))
 PY

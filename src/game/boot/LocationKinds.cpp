@@ -54,15 +54,17 @@ void MoveIntoZones(Node& root, const LocationZones& location) {
         if (zone->EnviromentContainer && !node.IsChildOf(&zone->GetNode()))
             node.SetParent(zone->EnviromentContainer, true);
     }
-    // Props (the camp's torches) stand in the zone below them as well.
-    Node* props = root.Find("Props");
-    if (!props) return;
-    std::vector<Node*> standing;
-    for (const auto& prop : props->Children())
-        standing.push_back(prop.get());
-    for (Node* prop : standing) {
-        Zone* zone = ZoneAt(zones, prop->Position());
-        if (zone && zone->EnviromentContainer) prop->SetParent(zone->EnviromentContainer, true);
+    // Props (the camp's torches) and traps stand in the zone below them as well.
+    for (const char* group : {"Props", "Traps"}) {
+        Node* props = root.Find(group);
+        if (!props) continue;
+        std::vector<Node*> standing;
+        for (const auto& prop : props->Children())
+            standing.push_back(prop.get());
+        for (Node* prop : standing) {
+            Zone* zone = ZoneAt(zones, prop->Position());
+            if (zone && zone->EnviromentContainer) prop->SetParent(zone->EnviromentContainer, true);
+        }
     }
 }
 

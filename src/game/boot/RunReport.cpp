@@ -2,14 +2,39 @@
 
 #include <string>
 
+#include "engine/runtime/Scene.h"
+#include "game/buildings/Fireplace.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
+#include "game/defence/AutoGunMainBuild.h"
 #include "game/defence/Fence.h"
 #include "game/defence/FenceStats.h"
 #include "game/defence/MainGates.h"
+#include "game/defence/Trap.h"
+#include "game/defence/TrapStats.h"
+#include "game/enemies/EnemiesController.h"
 #include "game/save/PlayerStorage.h"
+#include "game/world/LocationZones.h"
 
 namespace eh {
+
+namespace {
+
+// The night attack: monsters alive now, killed and what they stole in this run, instances made.
+void AddMonstersToReport(const PlayerStorage& storage, nlohmann::ordered_json& report) {
+    const EnemiesController* controller =
+        storage.dependencyContainerSO ? storage.dependencyContainerSO->EnemiesController : nullptr;
+    if (!controller) return;
+    nlohmann::ordered_json stolen = nlohmann::ordered_json::object();
+    for (const auto& [type, count] : controller->Stolen())
+        stolen[NameOrNumber(type)] = count;
+    report["monsters"] = {{"alive", controller->AliveCount()},
+                          {"killed", controller->KilledCount()},
+                          {"stolen", stolen},
+                          {"pool", controller->enemiesPool.EnemiesPoolList.size()}};
+}
+
+}  // namespace
 
 void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& report) {
     if (!storage.concretePlayerData) return;
@@ -35,6 +60,28 @@ void AddProgressToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     report["day"] = record.currencyDay;
     report["timeOfDay"] = NameOrNumber(record.CurrencyTimeOfDay);
     report["secondsLeftInPhase"] = record.CurrencySessionDuration;
+    AddMonstersToReport(storage, report);
+}
+
+void AddCampToReport(const PlayerStorage& storage, const DependencyContainer& registry,
+                     nlohmann::ordered_json& report) {
+    if (!storage.concretePlayerData) return;
+    const WorldBuilds& builds = storage.concretePlayerData->GetCurrencyWorld(WorldType::Basic).WorldBuilds;
+    int heals = 0;
+    int healthHealed = 0;
+    if (const LocationZones* location = registry.CurrencyWorld) {
+        for (IMine* mine : location->FireplaceBuilds.GetFireplaces()) {
+            if (const auto* fireplace = dynamic_cast<const Fireplace*>(mine)) {
+                heals += fireplace->healsGiven;
+                healthHealed += fireplace->healthGiven;
+            }
+        }
+    }
+    report["camp"]["equipmentLevel"] = builds.GetBuildLevel(BuildType::Armory);
+    report["camp"]["toolLevel"] = builds.GetBuildLevel(BuildType::Equipment);
+    report["camp"]["fireplaceLevel"] = builds.GetBuildLevel(BuildType::Fireplace);
+    report["camp"]["fireplaceHeals"] = heals;
+    report["camp"]["fireplaceHealthHealed"] = healthHealed;
 }
 
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report) {
@@ -66,6 +113,42 @@ void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_jso
                        {"broken", gates->GetDestructedCount()},
                        {"repairsPaid", gates->repairsPaid},
                        {"sections", sections}};
+}
+
+namespace {
+
+const char* KillSource(const Attacker& attacker) {
+    if (dynamic_cast<const AutoGunMainBuild*>(&attacker)) return "gun";
+    switch (attacker.AttackerType) {
+        case AttackerType::Player:
+            return "hero";
+        case AttackerType::Surviver:
+            return "survivor";
+        case AttackerType::Tower:
+            return "tower";
+        case AttackerType::Trap:
+            return "trap";
+        case AttackerType::None:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AddDefenceToReport(Scene& scene, nlohmann::ordered_json& report) {
+    nlohmann::ordered_json kills = {{"hero", 0}, {"survivor", 0}, {"tower", 0}, {"gun", 0}, {"trap", 0}};
+    for (const Attacker* attacker : scene.Root().GetComponentsInChildren<Attacker>(true))
+        if (const char* source = KillSource(*attacker))
+            kills[source] = kills[source].get<int>() + attacker->kills;
+    nlohmann::ordered_json traps = nlohmann::ordered_json::object();
+    for (const Trap* trap : scene.Root().GetComponentsInChildren<Trap>(true)) {
+        kills["trap"] = kills["trap"].get<int>() + trap->kills;
+        traps[NameOrNumber(trap->TrapType)] = {{"level", trap->TrapLevel},
+                                               {"health", trap->trapStats ? trap->trapStats->Health : 0},
+                                               {"destroyed", trap->IsDestroyed()}};
+    }
+    report["defence"] = {{"traps", traps}, {"kills", kills}};
 }
 
 }  // namespace eh

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Node.h"
 #include "game/boot/NodeReach.h"
+#include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
 #include "game/resources/Mine.h"
 #include "game/save/PlayerInventory.h"
@@ -30,6 +31,7 @@ void ScriptGatherer::Begin(ResourceType resource, int count, double now) {
     count_ = count;
     lastCount_ = -1;
     lastGain_ = now;
+    lastStep_ = now;
     mine_ = nullptr;
     standing_ = false;
     passedOver_.clear();
@@ -113,9 +115,21 @@ glm::vec3 ScriptGatherer::StandingPlace(const Mine& mine, const PlayerController
     return best;
 }
 
+// A hero fighting monsters does not mine: the time it fights counts neither against the patience
+// nor against the mine it stands at.
+void ScriptGatherer::PauseWhileFighting(double now, const PlayerController& hero) {
+    const double elapsed = now - lastStep_;
+    lastStep_ = now;
+    if (!hero.attacker || !hero.attacker->ActiveAttacker) return;
+    lastGain_ += elapsed;
+    standingSince_ += elapsed;
+    closestAt_ += elapsed;
+}
+
 ScriptGatherer::State ScriptGatherer::Step(double now, PlayerController& hero, LocationZones& world,
                                            const PlayerInventory& backpack,
                                            const std::function<void(const glm::vec3&)>& steer) {
+    PauseWhileFighting(now, hero);
     const int carried = backpack.GetResourceCount(resource_);
     if (carried >= count_) {
         steer(glm::vec3(0.0f));

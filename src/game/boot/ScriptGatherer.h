@@ -46,11 +46,13 @@ private:
     glm::vec3 AwayFromSpentMines(const glm::vec3& at, LocationZones& world) const;
     // Whether any mine of the world yields the resource.
     bool Yielded(LocationZones& world) const;
+    void PauseWhileFighting(double now, const PlayerController& hero);
 
     eh::ResourceType resource_ = eh::ResourceType::Wood;
     int count_ = 0;
     int lastCount_ = -1;
     double lastGain_ = 0.0;
+    double lastStep_ = 0.0;
     Mine* mine_ = nullptr;
     glm::vec3 standingPlace_{0.0f};
     ZoneRoute route_;

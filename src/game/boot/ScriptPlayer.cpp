@@ -15,6 +15,7 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
+#include "game/enemies/EnemiesController.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
@@ -367,7 +368,10 @@ void ScriptPlayer::Update() {
         startFrame_ = Time::frameCount;
         if (record) pacing_.Begin(Time::time, *record);
     }
-    if (record) pacing_.Update(Time::time, *record);
+    if (record) {
+        pacing_.Update(Time::time, *record);
+        nights_.Update(Time::time, record->CurrencyTimeOfDay, record->currencyDay, Fights());
+    }
     CloseAttackWarning();
     while (current_ < commands_.size()) {
         ScriptCommand& c = commands_[current_];
@@ -378,6 +382,25 @@ void ScriptPlayer::Update() {
     }
     Release();
     finished_ = true;
+}
+
+FightCounters ScriptPlayer::Fights() const {
+    FightCounters counters;
+    const PlayerController* hero = dependencyContainerSO ? dependencyContainerSO->PlayerController : nullptr;
+    if (const PlayerStats* stats = hero ? hero->PlayerStats() : nullptr) {
+        counters.heroHealth = stats->Health;
+        counters.bitesTaken = stats->bitesTaken;
+        counters.heroDeaths = stats->deaths;
+    }
+    if (hero && hero->attacker) counters.heroKills = hero->attacker->kills;
+    if (const EnemiesController* monsters =
+            dependencyContainerSO ? dependencyContainerSO->EnemiesController : nullptr) {
+        counters.monstersKilled = monsters->KilledCount();
+        counters.monstersAlive = monsters->AliveCount();
+        for (const auto& [type, count] : monsters->Stolen())
+            counters.stolen += count;
+    }
+    return counters;
 }
 
 nlohmann::ordered_json ScriptPlayer::Report() const {
@@ -402,6 +425,7 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
             backpack[NameOrNumber(item.ResourceType)] = item.Count;
     report["backpack"] = backpack;
     if (started_) report["pacing"] = pacing_.Report(Time::time);
+    if (started_) report["nights"] = nights_.Report(Time::time, Fights());
     for (const auto& extend : reportExtensions)
         extend(report);
     return report;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/boot/NightLog.h"
 #include "game/boot/PacingLog.h"
 #include "game/boot/ScriptGatherer.h"
 #include "game/boot/ZoneRoute.h"
@@ -98,6 +99,7 @@ private:
     void Fail(const ScriptCommand& command, const std::string& what);
     Node* FindTarget(const std::string& name) const;
     std::string HeroPlace() const;
+    FightCounters Fights() const;
 
     std::vector<ScriptCommand> commands_;
     std::size_t current_ = 0;
@@ -114,6 +116,7 @@ private:
     ScriptGatherer gatherer_;
     int gatherFrom_ = 0;  // what the backpack held when the gather began; -1 for a product
     PacingLog pacing_;
+    NightLog nights_;
     float closest_ = 0.0f;
     double closestTime_ = 0.0;
     int startFrame_ = 0;

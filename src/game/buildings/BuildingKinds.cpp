@@ -1,19 +1,29 @@
+#include <cmath>
 #include <string>
 
 #include "engine/device/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/buildings/ArmoryBuild.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/BuildBody.h"
 #include "game/buildings/BuildZone.h"
 #include "game/buildings/DropPointMachine.h"
+#include "game/buildings/EquipmentBuild.h"
+#include "game/buildings/FenceBuild.h"
+#include "game/buildings/FirePlaceConnector.h"
+#include "game/buildings/Fireplace.h"
+#include "game/buildings/FireplaceBuild.h"
 #include "game/buildings/MainBuild.h"
+#include "game/buildings/MainBuildStorageStats.h"
 #include "game/buildings/MainStorageBuild.h"
 #include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/PickUpResourcesPoint.h"
+#include "game/buildings/PortalBuild.h"
 #include "game/buildings/StatusBarBuild.h"
+#include "game/buildings/StorageEnemiesTarget.h"
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/buildings/WorkbenchBuild.h"
 #include "game/buildings/WorkbenchResourceMover.h"
@@ -103,6 +113,94 @@ std::vector<std::string> IconList(const DataNode& settings, std::string_view key
     return icons;
 }
 
+// What raiders bite at the main building: its volume is only the registry's key (nothing detects
+// it), so it stays out of the physics world.
+void AddRaidTarget(Node& node, const SharedAssets& assets) {
+    Node* place = node.CreateChild("EnemiesTarget");
+    Collider* volume = Collider::AddSphere(*place, 2.0f, true);
+    volume->SetEnabled(false);
+    auto* stats = AddWired<MainBuildStorageStats>(*place, assets);
+    auto* target = AddWired<StorageEnemiesTarget>(*place, assets);
+    target->stats = stats;
+    target->volume = volume;
+}
+
+void BuildFence(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys(kBuildKeys);
+    MakeBuild<FenceBuild>(node, settings, builder);
+}
+
+void BuildArmory(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "armoryRewardicons", "equipmentRewardicons"});
+    auto* build = MakeBuild<ArmoryBuild>(node, settings, builder);
+    build->armoryRewardicons = IconList(settings, "armoryRewardicons");
+    build->equipmentRewardicons = IconList(settings, "equipmentRewardicons");
+}
+
+void BuildEquipment(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "mainBuildRewardiconsAxe", "mainBuildRewardiconsPick"});
+    auto* build = MakeBuild<EquipmentBuild>(node, settings, builder);
+    build->mainBuildRewardiconsAxe = IconList(settings, "mainBuildRewardiconsAxe");
+    build->mainBuildRewardiconsPick = IconList(settings, "mainBuildRewardiconsPick");
+}
+
+// A portal keeps one body whatever its level: "body" names its template, built once.
+void BuildPortal(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "startLevel", "body"});
+    auto* build = MakeBuild<PortalBuild>(node, settings, builder);
+    build->startLevel = settings.Int("startLevel", 0);
+    if (build->startLevel < 0) settings["startLevel"].Fail("a portal's start level is not negative");
+    build->upgradeBody = false;
+    if (auto body = settings.Find("body")) builder.BuildTemplate(body->String(), build->buildBody);
+}
+
+// The edge of the heal volume on the ground: a ring of glowing dashes.
+void MakeEmberRing(Node& circle, float radius) {
+    constexpr int kDashes = 28;
+    for (int i = 0; i < kDashes; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kDashes;
+        Node* dash = circle.CreateChild("Ember");
+        dash->SetLocalPosition({radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
+        dash->SetLocalEulerAngles({0.0f, -glm::degrees(angle), 0.0f});
+        auto* ember = dash->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.08f, 0.03f, 0.3f),
+                                                    glm::vec4(1.0f, 0.6f, 0.2f, 1.0f));
+        ember->emission = 0.7f;
+        ember->castShadow = false;
+    }
+}
+
+// The healing spot: a trigger volume the hero and survivors stand in, with the ring that shows its
+// reach, registered under its storage area.
+void BuildFireplace(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
+                       "footprint", "triggerRadius", "healRadius", "ParentStorage"});
+    auto* build = MakeBuild<FireplaceBuild>(node, settings, builder);
+    if (RewardContainer* first = build->StatusBarBuild->FirstRewardContainer)
+        first->icon = "icon_health_regen";
+    Node* spot = node.CreateChild("Fireplace");
+    spot->SetActive(false);  // wakes with everything set
+    spot->layer = Layers::Mine;
+    const float radius = settings.PositiveFloat("healRadius", 2.4f);
+    if (radius > Fireplace::kHealDistance)
+        settings["healRadius"].Fail("the heal volume reaches no farther than the heal distance of 3");
+    Collider::AddSphere(*spot, radius, true);
+    auto* fireplace = AddWired<Fireplace>(*spot, builder.assets);
+    fireplace->MineBuild = build;
+    fireplace->ResourceType = ResourceType::None;
+    Node* circle = spot->CreateChild("HealCircle");
+    circle->SetLocalPosition({0.0f, 0.03f, 0.0f});
+    MakeEmberRing(*circle, radius);
+    circle->SetActive(false);
+    fireplace->healCircle = circle;
+    auto* connector = AddWired<FirePlaceConnector>(*spot, builder.assets);
+    connector->ParentStorage = settings.Enum<StorageType>("ParentStorage", StorageType::None);
+    connector->Fireplace = fireplace;
+    spot->SetActive(true);
+}
+
 void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"BuildType", "WorldType", "needZoneVariantForOpen", "upgradeBody", "hideBody", "panel",
                        "footprint", "triggerRadius", "mainBuildRewardiconsWalls",
@@ -110,6 +208,7 @@ void BuildMain(Node& node, const DataNode& settings, SceneBuilder& builder) {
     auto* build = MakeBuild<MainBuild>(node, settings, builder);
     build->mainBuildRewardiconsWalls = IconList(settings, "mainBuildRewardiconsWalls");
     build->mainBuildRewardiconsGuns = IconList(settings, "mainBuildRewardiconsGuns");
+    AddRaidTarget(node, builder.assets);
 }
 
 ResourceStack* MakeStack(Node& parent, const std::string& name, glm::vec3 at) {
@@ -317,6 +416,11 @@ void RegisterBuildingKinds() {
     SceneBuilder::RegisterKind("BuildBody", BuildBuildBody);
     SceneBuilder::RegisterKind("Build", BuildPlain);
     SceneBuilder::RegisterKind("MainBuild", BuildMain);
+    SceneBuilder::RegisterKind("ArmoryBuild", BuildArmory);
+    SceneBuilder::RegisterKind("EquipmentBuild", BuildEquipment);
+    SceneBuilder::RegisterKind("FireplaceBuild", BuildFireplace);
+    SceneBuilder::RegisterKind("PortalBuild", BuildPortal);
+    SceneBuilder::RegisterKind("FenceBuild", BuildFence);
     SceneBuilder::RegisterKind("MainStorageBuild", BuildStorage);
     SceneBuilder::RegisterKind("WorkbenchBuild", BuildWorkbench);
 }

@@ -12,6 +12,8 @@ public:
     virtual Node* HeroNode() const = 0;
     // The backpack point resources fly from; the hero's own node when it has none.
     virtual Node* BackpackPoint() const = 0;
+    // Where the new tools' effect plays; the hero's own node when it has no such point.
+    virtual Node* UpgradeToolsPoint() const { return HeroNode(); }
 };
 
 }  // namespace eh

@@ -1,273 +1,188 @@
-#include <array>
-#include <string>
+// Scene kinds of the fixed defences:
+//
+// "Trap": a trap place. Settings: "TrapType" (Trap_01...), "WorldType" (Basic), "health" (its
+// health at each level), "buildRepairResources" (the repair price at each level, {"Wood": 5}
+// objects), "buildUpgradeResources" (the same form; the build balance's Trap table when left out),
+// "damage", "damageDistance", "damagePeriod", "panel" (where its price bar stands). Its bar of
+// health is a "HealthBar" child.
+//
+// "AutoGun": a gun that shoots spears at monsters marked as tower targets. Settings: "mainBuild"
+// (the main building's gun: no tower, always works), "radius", "ShootDelay", "StartShootDelay",
+// "ShootDamage", "sweep" ([left, right] yaw of the idle sweep, degrees). A tower finds the gun
+// among its children and tells it its level through AutoGun::towerLevel.
+#include "game/defence/DefenceKinds.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/config/GameStorage.h"
 #include "game/contracts/IHealthBar.h"
 #include "game/contracts/StatusBar.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/Layers.h"
 #include "game/core/SceneBuilder.h"
-#include "game/core/Tags.h"
-#include "game/defence/AdditionalGates.h"
-#include "game/defence/CampWall.h"
-#include "game/defence/Fence.h"
-#include "game/defence/FenceRepairer.h"
-#include "game/defence/FenceStats.h"
-#include "game/defence/GatesCore.h"
-#include "game/defence/MainGates.h"
-#include "game/defence/StatusBarFence.h"
-#include "game/defence/Tower.h"
+#include "game/defence/AutoGun.h"
+#include "game/defence/AutoGunMainBuild.h"
+#include "game/defence/Trap.h"
+#include "game/defence/TrapDetector.h"
+#include "game/defence/TrapStats.h"
+#include "game/hero/PlayerEnemiesDetector.h"
+#include "game/hero/SpearTemplate.h"
 
 namespace eh {
 
 namespace {
 
-// A side of the camp's square: where it runs, which way is out, and its yaw (local x along the side,
-// local z outward).
-struct WallSide {
-    const char* name;
-    glm::vec3 outward;
-    float yaw;
-};
-constexpr std::array<WallSide, 4> kSides{{{"North", {0, 0, 1}, 0.0f},
-                                          {"East", {1, 0, 0}, 90.0f},
-                                          {"South", {0, 0, -1}, 180.0f},
-                                          {"West", {-1, 0, 0}, 270.0f}}};
+// The hero pays while inside this sphere around the trap; monsters bite it there too.
+constexpr float kDropVolumeRadius = 1.8f;
 
-struct WallLayout {
-    float half = 9.0f;  // the square runs from -half to half on both axes
-    int slotsPerSide = 5;
-    float thickness = 0.4f;
-    float height = 1.6f;
-    float navThickness = 1.0f;
-    float SlotLength() const { return 2.0f * half / static_cast<float>(slotsPerSide); }
-    // Slot i of a side, counted along its local x.
-    glm::vec3 SlotCentre(const WallSide& side, int slot) const {
-        const glm::vec3 along(side.outward.z, 0.0f, -side.outward.x);
-        const float offset = -half + SlotLength() * (static_cast<float>(slot) + 0.5f);
-        return side.outward * half + along * offset;
+BuildUpgradeResources ReadPrice(const DataNode& price) {
+    BuildUpgradeResources entry;
+    for (const std::string& key : price.Keys()) {
+        ResourceType type{};
+        if (!TryParse(key, type)) price[key].Fail("unknown resource '" + key + "'");
+        entry.inventoryItems.emplace_back(type, price[key].PositiveInt());
     }
-    NavBox NavBoxAt(const WallSide& side, const glm::vec3& centre) const {
-        const bool alongX = side.outward.x == 0.0f;
-        const glm::vec3 size = alongX ? glm::vec3(SlotLength(), height, navThickness)
-                                      : glm::vec3(navThickness, height, SlotLength());
-        return NavBox{centre + glm::vec3(0.0f, 0.5f * height, 0.0f), size, 0.0f};
+    return entry;
+}
+
+std::vector<BuildUpgradeResources> ReadPrices(const DataNode& list) {
+    std::vector<BuildUpgradeResources> prices;
+    for (const DataNode& price : list.Items())
+        prices.push_back(ReadPrice(price));
+    return prices;
+}
+
+std::vector<BuildUpgradeResources> BalancePrices(const SharedAssets& assets) {
+    std::vector<BuildUpgradeResources> prices;
+    if (!assets.gameStorage) return prices;
+    for (const BuildResources& cost :
+         assets.gameStorage->GameParameters().BuildBalances.GetBuildUpgradeResources(BuildType::Trap)) {
+        BuildUpgradeResources entry;
+        for (const InventoryItem& item : cost.inventoryItems)
+            entry.inventoryItems.emplace_back(item.ResourceType, item.Count);
+        prices.push_back(std::move(entry));
     }
-};
-
-const WallSide& SideNamed(const DataNode& where) {
-    const std::string name = where.String();
-    for (const WallSide& side : kSides)
-        if (name == side.name) return side;
-    where.Fail("a side is North, East, South or West");
-    return kSides[0];
+    return prices;
 }
 
-Node* PlaceOnWall(Node& parent, const std::string& name, const WallSide& side, const glm::vec3& at) {
-    Node* node = parent.CreateChild(name);
-    node->SetLocalPosition(at);
-    node->SetLocalEulerAngles({0.0f, side.yaw, 0.0f});
-    return node;
-}
-
-std::vector<std::string> Names(const DataNode& list) {
-    std::vector<std::string> names;
-    for (const DataNode& item : list.Items())
-        names.push_back(item.String());
-    return names;
-}
-
-void GiveHealthBar(HeroStats& stats, Node& node, SceneBuilder& builder, float height) {
-    Node* barHolder = node.CreateChild("HealthBarHolder");
-    barHolder->SetLocalPosition({0.0f, height, 0.0f});
-    builder.BuildTemplate("walls/health_bar", barHolder);
-    stats.healthBar = barHolder->GetComponentInChildren<IHealthBar>(true);
-    stats.HealthCircleTransform = nullptr;
-}
-
-Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, const WallSide& side, int slot,
-                 int index, const DataNode& settings, SceneBuilder& builder) {
-    const glm::vec3 at = layout.SlotCentre(side, slot);
-    Node* node = PlaceOnWall(wallNode, "Fence" + std::to_string(index), side, at);
-    node->tag = Tags::Wall();
-    node->layer = Layers::Default;
-    auto* fence = AddWired<Fence>(*node, builder.assets);
-    fence->FenceType = static_cast<FenceType>(index);
-    fence->gates = &gates;
-    fence->navBox = layout.NavBoxAt(side, at);
-    Node* models = node->CreateChild("Models");
-    for (const std::string& model : Names(settings["fenceModels"])) {
-        Node* holder = models->CreateChild("Level" + std::to_string(fence->fenceModels.size()));
-        builder.BuildTemplate(model, holder);
-        fence->fenceModels.push_back(holder);
-    }
-    fence->destructedFenceModel = models->CreateChild("Broken");
-    builder.BuildTemplate(settings["destructedFenceModel"].String(), fence->destructedFenceModel);
-    fence->destructedFenceModel->SetActive(false);
-    Node* solid = node->CreateChild("Solid");
-    solid->layer = Layers::Obstacle;
-    solid->SetLocalPosition({0.0f, 0.5f * layout.height, 0.0f});
-    fence->solidCollider = Collider::AddBox(
-        *solid, {layout.SlotLength() + layout.thickness, layout.height, layout.thickness}, false);
-    // What monsters bite: a volume a little wider than the section, so they reach it from outside.
-    Node* target = node->CreateChild("Target");
-    target->tag = Tags::Wall();
-    target->SetLocalPosition({0.0f, 0.5f * layout.height, 0.0f});
-    fence->targetCollider = Collider::AddBox(*target, {layout.SlotLength(), layout.height, 1.2f}, true);
-    auto* stats = AddWired<FenceStats>(*node, builder.assets);
-    stats->fence = fence;
-    fence->fenceStats = stats;
-    GiveHealthBar(*stats, *node, builder, layout.height + 0.8f);
-    gates.childFences.push_back(fence);
-    return fence;
-}
-
-template <class G>
-G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int slot,
-             const DataNode& settings, SceneBuilder& builder) {
-    const glm::vec3 at = layout.SlotCentre(side, slot);
-    Node* node = PlaceOnWall(wallNode, settings["name"].String(), side, at);
-    auto* gates = AddWired<G>(*node, builder.assets);
-    gates->BuildType = settings["BuildType"].Enum<BuildType>();
-    gates->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
-    gates->hideBody = false;
-    gates->buildBody = node->CreateChild("Body");
-    gates->upgradeParticle = node->CreateChild("UpgradeParticle");
-    Node* coreNode = node->CreateChild("GatesCore");
-    coreNode->SetLocalEulerAngles({0.0f, -90.0f, 0.0f});  // its right points out of the camp
-    coreNode->SetLocalPosition({0.0f, 1.0f, 0.0f});
-    auto* core = AddWired<GatesCore>(*coreNode, builder.assets);
-    core->gates = gates;
-    core->sphereTrigger = Collider::AddSphere(*coreNode, settings.PositiveFloat("triggerRadius", 3.0f), true);
-    core->passage = layout.NavBoxAt(side, at);
-    gates->gatesCore = core;
-    return gates;
-}
-
-Tower* MakeTower(Node& wallNode, const glm::vec3& at, int index, const DataNode& settings,
-                 SceneBuilder& builder) {
-    Node* node = wallNode.CreateChild("Tower" + std::to_string(index));
-    node->SetLocalPosition(at);
-    auto* tower = AddWired<Tower>(*node, builder.assets);
-    for (const std::string& body : Names(settings["towerBodies"])) {
-        Node* holder = node->CreateChild("Level" + std::to_string(tower->towersBody.size()));
-        builder.BuildTemplate(body, holder);
-        tower->towersBody.push_back(holder);
-    }
-    for (const DataNode& offset : settings["levelGunOffsets"].Items())
-        tower->levelGunOffsets.push_back(offset.NonNegativeFloat());
-    tower->gunBody = node->CreateChild("GunPoint");
-    Node* solid = node->CreateChild("Solid");
-    solid->layer = Layers::Obstacle;
-    solid->SetLocalPosition({0.0f, 1.0f, 0.0f});
-    Collider::AddBox(*solid, {1.2f, 2.0f, 1.2f}, false);
-    return tower;
-}
-
-// The repair point inside the camp: a pad the hero stands on to pay for broken sections.
-void MakeRepairer(Node& wallNode, MainGates& gates, const DataNode& settings, SceneBuilder& builder) {
-    Node* node = wallNode.CreateChild("FenceRepairer");
-    node->SetLocalPosition(settings.Vec3("repairPoint", {0.0f, 0.0f, 0.0f}));
-    node->layer = Layers::Drop;
-    auto* repairer = AddWired<FenceRepairer>(*node, builder.assets);
-    repairer->gates = &gates;
-    repairer->dropCollider = Collider::AddSphere(*node, 1.9f, true);
-    Node* barNode = node->CreateChild("StatusBar");
-    auto* bar = AddWired<StatusBar>(*barNode, builder.assets);
+StatusBar* MakePriceBar(Node& trap, const char* name, const glm::vec3& at, const SharedAssets& assets) {
+    Node* barNode = trap.CreateChild(name);
+    barNode->SetLocalPosition(at);
+    StatusBar* bar = AddWired<StatusBar>(*barNode, assets);
     bar->resourceContainer = barNode->CreateChild("Resources");
-    repairer->statusBarBuild = bar;
-    for (const DataNode& level : settings["repairPrice"].Items()) {
-        BuildUpgradeResources price;
-        for (const std::string& key : level.Keys()) {
-            ResourceType type{};
-            if (!TryParse(key, type)) level[key].Fail("unknown resource '" + key + "'");
-            price.inventoryItems.emplace_back(type, level[key].PositiveInt());
-        }
-        repairer->buildUpgradeRepair.push_back(std::move(price));
-    }
-    auto* pad = node->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.3f, 0.05f, 1.3f),
-                                              glm::vec4(0.85f, 0.35f, 0.25f, 1.0f));
-    pad->castShadow = false;
+    return bar;
 }
 
-// The sign by a section that repairs the whole wall for the price of its damage.
-void MakeFenceSign(Fence& fence, SceneBuilder& builder) {
-    Node* node = fence.GetNode().CreateChild("RepairSign");
-    node->SetLocalPosition({0.0f, 0.0f, -1.6f});
-    auto* sign = AddWired<StatusBarFence>(*node, builder.assets);
-    sign->fence = &fence;
-    sign->scaleContainer = node->CreateChild("ScaleContainer");
-    sign->eventTrigger = sign->scaleContainer->CreateChild(fence.GetNode().name + "RepairButton");
-    auto* board = sign->eventTrigger->AddComponent<Primitive>(
-        PrimitiveShape::Box, glm::vec3(0.5f, 0.3f, 0.05f), glm::vec4(0.95f, 0.8f, 0.3f, 1.0f));
-    board->castShadow = false;
-    sign->eventTrigger->SetLocalPosition({0.0f, 0.6f, 0.0f});
+void BuildTrap(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"TrapType", "WorldType", "health", "buildRepairResources", "buildUpgradeResources",
+                       "damage", "damageDistance", "damagePeriod", "panel"});
+    const SharedAssets& a = builder.assets;
+    auto* stats = AddWired<TrapStats>(node, a);
+    auto* trap = AddWired<Trap>(node, a);
+    stats->parentTrap = trap;
+    stats->healthBar = node.GetComponentInChildren<IHealthBar>(true);
+    trap->trapStats = stats;
+    trap->TrapType = settings["TrapType"].Enum<TrapType>();
+    trap->worldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
+    trap->trapDamage = settings.PositiveInt("damage", trap->trapDamage);
+    trap->damageDistance = settings.PositiveFloat("damageDistance", trap->damageDistance);
+    trap->damagePeriod = settings.PositiveFloat("damagePeriod", trap->damagePeriod);
+    if (auto health = settings.Find("health"))
+        for (const DataNode& value : health->Items())
+            trap->healthByLevel.push_back(value.PositiveInt());
+    trap->buildUpgradeResources = settings.Find("buildUpgradeResources")
+                                      ? ReadPrices(settings["buildUpgradeResources"])
+                                      : BalancePrices(a);
+    if (!trap->buildUpgradeResources.empty()) trap->buildUpgradeResources.back().IsLastUpgrade = true;
+    trap->buildRepairResources = ReadPrices(settings["buildRepairResources"]);
+    if (trap->buildRepairResources.size() < trap->buildUpgradeResources.size())
+        settings["buildRepairResources"].Fail("needs a repair price for each of the " +
+                                              std::to_string(trap->buildUpgradeResources.size()) + " levels");
+
+    trap->buildBody = node.CreateChild("BuildBody");
+    trap->targetTransform = &node;
+    Node* volume = node.CreateChild("DropTrigger");
+    volume->layer = Layers::Drop;
+    trap->targetCollider = Collider::AddSphere(*volume, kDropVolumeRadius, true);
+    Node* detector = node.CreateChild("TrapDetector");
+    detector->layer = Layers::EnemyDetector;
+    Collider::AddSphere(*detector, trap->damageDistance, true);
+    detector->AddComponent<TrapDetector>()->parentTrap = trap;
+
+    const glm::vec3 panel = settings.Vec3("panel", {0.0f, 0.3f, 1.2f});
+    trap->statusBarBuild = MakePriceBar(node, "StatusBar", panel, a);
+    trap->repairStatusBuild = MakePriceBar(node, "RepairBar", panel, a);
+    trap->repairStatusBuild->GetNode().SetActive(false);
 }
 
-// "CampWall": the wall around the hub. The square from -half to half is cut into slotsPerSide slots
-// a side; the gates take their slots, fence sections fill the rest (FenceType First, Second, ...
-// from the north side's west end, clockwise), towers stand on the corners.
-// Settings: "half", "slotsPerSide", "gates" (each {"name", "kind": MainGates | AdditionalGates,
-// "BuildType", "side", "slot", "triggerRadius"}), "fenceModels" (templates, one per gates level),
-// "destructedFenceModel", "towerBodies", "levelGunOffsets", "repairPoint", "repairPrice".
-void BuildCampWall(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"half", "slotsPerSide", "gates", "fenceModels", "destructedFenceModel", "towerBodies",
-                       "levelGunOffsets", "repairPoint", "repairPrice"});
-    WallLayout layout;
-    layout.half = settings.PositiveFloat("half", layout.half);
-    layout.slotsPerSide = settings.PositiveInt("slotsPerSide", layout.slotsPerSide);
-    auto* wall = node.AddComponent<CampWall>();
-    auto inside = [&](const glm::vec3& p) { return p * ((layout.half - 0.5f) / layout.half); };
+Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
+           glm::vec4 colour) {
+    Node* n = parent.CreateChild(name);
+    n->SetLocalPosition(at);
+    n->AddComponent<Primitive>(shape, size, colour);
+    return n;
+}
 
-    MainGates* main = nullptr;
-    std::vector<std::pair<const WallSide*, int>> gateSlots;
-    std::vector<AdditionalGates*> additional;
-    for (const DataNode& gate : settings["gates"].Items()) {
-        gate.OnlyKeys({"name", "kind", "BuildType", "WorldType", "side", "slot", "triggerRadius"});
-        const WallSide& side = SideNamed(gate["side"]);
-        const int slot = gate["slot"].NonNegativeInt();
-        if (slot >= layout.slotsPerSide) gate["slot"].Fail("the side has fewer slots");
-        gateSlots.emplace_back(&side, slot);
-        const std::string kind = gate["kind"].String();
-        if (kind == "MainGates") {
-            if (main) gate["kind"].Fail("the wall has one main gates");
-            main = MakeGates<MainGates>(node, layout, side, slot, gate, builder);
-        } else if (kind == "AdditionalGates") {
-            additional.push_back(MakeGates<AdditionalGates>(node, layout, side, slot, gate, builder));
-        } else {
-            gate["kind"].Fail("a gate is MainGates or AdditionalGates");
-        }
-    }
-    if (!main) settings["gates"].Fail("the wall needs its main gates");
-    for (AdditionalGates* gates : additional)
-        gates->mainGates = main;
+// A crossbow on a swivel: the bow and its loaded arrow turn with the gun body.
+void BuildGunModel(Node& base, AutoGun& gun) {
+    const glm::vec4 iron{0.32f, 0.33f, 0.36f, 1}, wood{0.5f, 0.33f, 0.18f, 1}, tip{0.85f, 0.85f, 0.8f, 1};
+    Part(base, "Swivel", PrimitiveShape::Cylinder, {0, 0.1f, 0}, {0.5f, 0.2f, 0.5f}, iron);
+    gun.gunBody = base.CreateChild("GunBody");
+    gun.gunBody->SetLocalPosition({0, 0.3f, 0});
+    gun.gunBodyFollower = base.CreateChild("GunBodyFollower");
+    gun.gunBodyFollower->SetLocalPosition({0, 0.3f, 0});
+    Part(*gun.gunBody, "Stock", PrimitiveShape::Box, {0, 0, 0.1f}, {0.18f, 0.16f, 0.9f}, wood);
+    Part(*gun.gunBody, "Bow", PrimitiveShape::Box, {0, 0.02f, 0.45f}, {0.9f, 0.08f, 0.1f}, iron);
+    gun.gunArrow = gun.gunBody->CreateChild("Arrow");
+    gun.gunArrow->SetLocalPosition({0, 0.1f, 0.2f});
+    Node* shaft =
+        Part(*gun.gunArrow, "Shaft", PrimitiveShape::Cylinder, {0, 0, 0.15f}, {0.04f, 0.8f, 0.04f}, tip);
+    shaft->SetLocalEulerAngles({90, 0, 0});
+    gun.shooPoint = gun.gunBody->CreateChild("ShootPoint");
+    gun.shooPoint->SetLocalPosition({0, 0.1f, 0.6f});
+}
 
-    int index = 0;
-    for (const WallSide& side : kSides)
-        for (int slot = 0; slot < layout.slotsPerSide; ++slot) {
-            if (std::find(gateSlots.begin(), gateSlots.end(), std::make_pair(&side, slot)) != gateSlots.end())
-                continue;
-            if (index >= 30) settings["slotsPerSide"].Fail("a wall holds at most 30 fence sections");
-            Fence* fence = MakeFence(node, *main, layout, side, slot, index++, settings, builder);
-            MakeFenceSign(*fence, builder);
-            wall->pieces.push_back({&fence->GetNode(), inside(fence->GetNode().LocalPosition())});
-        }
-    const float h = layout.half;
-    const std::array<glm::vec3, 4> corners{{{-h, 0, h}, {h, 0, h}, {h, 0, -h}, {-h, 0, -h}}};
-    for (int i = 0; i < 4; ++i) {
-        Tower* tower = MakeTower(node, corners[i], i, settings, builder);
-        main->childTowers.push_back(tower);
-        wall->pieces.push_back({&tower->GetNode(), inside(corners[i])});
-    }
-    MakeRepairer(node, *main, settings, builder);
+void BuildAutoGunKind(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    BuildAutoGun(node, settings, builder);
 }
 
 }  // namespace
 
+AutoGun* BuildAutoGun(Node& node, const DataNode& settings, SceneBuilder& builder) {
+    settings.OnlyKeys({"mainBuild", "radius", "ShootDelay", "StartShootDelay", "ShootDamage", "sweep"});
+    const SharedAssets& a = builder.assets;
+    RegisterSpearTemplate(builder.GetScene(), a);
+    AutoGun* gun =
+        settings.Bool("mainBuild", false) ? AddWired<AutoGunMainBuild>(node, a) : AddWired<AutoGun>(node, a);
+    gun->AttackerType = AttackerType::Tower;
+    gun->ActiveAttacker = true;
+    gun->ShootDelay = settings.PositiveFloat("ShootDelay", 1.2f);
+    gun->StartShootDelay = settings.NonNegativeFloat("StartShootDelay", 0.3f);
+    gun->ShootDamage = settings.PositiveInt("ShootDamage", gun->ShootDamage);
+    // Share of the way left -> height over the target: a flat shot from the bow.
+    gun->shootCurveY = AnimationCurve::Smooth({{0.0f, 0.4f}, {0.5f, 0.9f}, {1.0f, 0.6f}});
+    gun->spearPool.spearTemplate = kSpearTemplate;
+    if (auto sweep = settings.Find("sweep")) {
+        const glm::vec2 ends = sweep->Vec2();
+        gun->rotationLeft = {0.0f, ends.x, 0.0f};
+        gun->rotationRight = {0.0f, ends.y, 0.0f};
+    }
+    BuildGunModel(node, *gun);
+
+    Node* detectorNode = node.CreateChild("EnemiesDetector");
+    detectorNode->layer = Layers::EnemyDetector;
+    auto* detector = AddWired<PlayerEnemiesDetector>(*detectorNode, a);
+    detector->EnemiesTrigger =
+        Collider::AddSphere(*detectorNode, settings.PositiveFloat("radius", 8.0f), true);
+    detector->attacker = gun;
+    gun->detectorCollider = detector->EnemiesTrigger;
+    return gun;
+}
+
 void RegisterDefenceKinds() {
-    SceneBuilder::RegisterKind("CampWall", BuildCampWall);
+    SceneBuilder::RegisterKind("Trap", BuildTrap);
+    SceneBuilder::RegisterKind("AutoGun", BuildAutoGunKind);
 }
 
 }  // namespace eh

@@ -37,8 +37,18 @@ Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, g
 }
 
 const glm::vec4 kSkin{0.93f, 0.76f, 0.6f, 1}, kWood{0.55f, 0.36f, 0.2f, 1}, kIron{0.7f, 0.72f, 0.75f, 1};
+const glm::vec4 kGold{0.98f, 0.8f, 0.3f, 1};
 
-// Tool models carry one variant per level: the head gets brighter with the level.
+// One model per level of the armory and of the equipment building (levels 0 to 6).
+constexpr int kEquipmentLevels = 7;
+
+// Dull iron at level 0, gold at the top level.
+glm::vec4 MetalOfLevel(int level) {
+    const float t = static_cast<float>(level) / static_cast<float>(kEquipmentLevels - 1);
+    return glm::vec4(glm::mix(glm::vec3(kIron) * 0.6f, glm::vec3(kGold), t), 1.0f);
+}
+
+// Tool models carry one variant per level: the head grows and turns from iron to gold.
 HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vector<ResourceType> mines,
                      float hitAt, PrimitiveShape headShape, glm::vec3 headSize) {
     HeroToolSet set;
@@ -47,10 +57,11 @@ HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vecto
     set.ProcentStartMine = hitAt;
     set.Tool = hand.GetScene().CreateNode(name, &hand);
     Part(*set.Tool, "Handle", PrimitiveShape::Cylinder, {0, 0.35f, 0}, {0.06f, 0.7f, 0.06f}, kWood);
-    for (int level = 0; level < 3; ++level) {
-        const float shine = 0.6f + 0.2f * static_cast<float>(level);
-        Node* head = Part(*set.Tool, "Level", headShape, {0, 0.7f, 0.06f}, headSize, kIron * shine);
-        head->GetComponent<Primitive>()->color.a = 1.0f;
+    for (int level = 0; level < kEquipmentLevels; ++level) {
+        const float grow = 1.0f + 0.1f * static_cast<float>(level);
+        Node* head =
+            Part(*set.Tool, "Level", headShape, {0, 0.7f, 0.06f}, headSize * grow, MetalOfLevel(level));
+        head->SetActive(level == 0);
         set.LevelTools.push_back(head);
     }
     set.Trail = Part(*set.Tool, "Trail", PrimitiveShape::Plane, {0, 0.7f, -0.3f}, {0.05f, 0.5f, 0.6f},
@@ -62,8 +73,10 @@ HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vecto
 void BuildBody(Node& hero, PlayerController& controller) {
     Node* body = hero.GetScene().CreateNode("Body", &hero);
     controller.playerBodyContainer = body;
-    const glm::vec4 outfits[] = {
-        {0.35f, 0.45f, 0.7f, 1}, {0.3f, 0.6f, 0.35f, 1}, {0.7f, 0.3f, 0.25f, 1}, {0.55f, 0.5f, 0.6f, 1}};
+    // Plain cloth first, then the armory's outfits, darker and richer with each level.
+    const glm::vec4 outfits[kEquipmentLevels] = {
+        {0.35f, 0.45f, 0.7f, 1}, {0.3f, 0.6f, 0.35f, 1},  {0.7f, 0.3f, 0.25f, 1}, {0.55f, 0.5f, 0.6f, 1},
+        {0.25f, 0.3f, 0.55f, 1}, {0.55f, 0.2f, 0.45f, 1}, {0.75f, 0.6f, 0.2f, 1}};
     for (const glm::vec4& colour : outfits) {
         Node* skin =
             Part(*body, "Outfit", PrimitiveShape::Capsule, {0, 0.8f, 0}, {0.6f, 1.2f, 0.45f}, colour);
@@ -74,9 +87,9 @@ void BuildBody(Node& hero, PlayerController& controller) {
     Part(*body, "Head", PrimitiveShape::Sphere, {0, 1.6f, 0}, glm::vec3(0.42f), kSkin);
     Node* back = hero.GetScene().CreateNode("SpearBack", body);
     back->SetLocalPosition({0, 1.0f, -0.3f});
-    for (int level = 0; level < 3; ++level) {
+    for (int level = 0; level < kEquipmentLevels; ++level) {
         Node* spear = Part(*back, "Spear", PrimitiveShape::Cylinder, {0, 0, 0},
-                           {0.05f, 1.4f + 0.2f * level, 0.05f}, kIron * (0.6f + 0.2f * level));
+                           {0.05f, 1.4f + 0.1f * static_cast<float>(level), 0.05f}, MetalOfLevel(level));
         spear->SetLocalEulerAngles({0, 0, 25});
         spear->SetActive(level == 0);
         controller.spearBackLevels.push_back(spear);
@@ -158,6 +171,14 @@ void BuildPlayer(Node& hero, const DataNode& settings, SceneBuilder& builder) {
     auto* stats = AddWired<PlayerStats>(hero, a);
     // The bar over the head comes from the hero's data (a "HealthBar" child), drawn by presentation.
     stats->healthBar = hero.GetComponentInChildren<IHealthBar>(true);
+    // The ring at the hero's feet while a fireplace heals it.
+    Node* circle = hero.CreateChild("HealthCircle");
+    circle->SetLocalPosition({0, 0.04f, 0});
+    auto* ring = circle->AddComponent<Primitive>(PrimitiveShape::Torus, glm::vec3(1.1f, 0.05f, 1.1f),
+                                                 glm::vec4(0.4f, 1.0f, 0.45f, 1.0f));
+    ring->castShadow = false;
+    circle->SetActive(false);
+    stats->HealthCircleTransform = circle;
 
     Node* triggerNode = builder.GetScene().CreateNode("PlayerTrigger", &hero);
     triggerNode->layer = Layers::Player;

@@ -13,6 +13,7 @@
 #include "game/contracts/IMine.h"
 #include "game/core/CineCameraControllerEvents.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/EquipmentBuildEvents.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/core/Joystick.h"
 #include "game/hero/AnimationController.h"
@@ -96,7 +97,10 @@ void PlayerController::OnEnable() {
     GameManagerEvents::ChangeEquipmentAction.Add(this, [this](int level) {
         LoadSurvivorSkin(level);
         SetSpearLevel(level);
+        // The new equipment's health counts at once: the fireplace heals up to it.
+        if (playerStats) playerStats->RefreshMaxHealth();
     });
+    EquipmentBuildEvents::UpgradeEquipmentAction.Add(this, [this] { SetLevelTool(); });
     ChangePlayerPointAction.Add(this,
                                 [this](Node* point, bool parented) { MovePlayerToPoint(point, parented); });
     BoostPlayerAction.Add(this, [this](BoosterType type) { BoostPlayer(type); });
@@ -111,6 +115,7 @@ void PlayerController::OnDisable() {
     GameManagerEvents::GameStartAction.Remove(this);
     GameManagerEvents::PrepareLevelAction.Remove(this);
     GameManagerEvents::ChangeEquipmentAction.Remove(this);
+    EquipmentBuildEvents::UpgradeEquipmentAction.Remove(this);
     ChangePlayerPointAction.Remove(this);
     BoostPlayerAction.Remove(this);
 }

@@ -61,6 +61,7 @@ public:
 
     Node* HeroNode() const override;
     Node* BackpackPoint() const override;
+    Node* UpgradeToolsPoint() const override { return PointUpgradeTools ? PointUpgradeTools : HeroNode(); }
     std::vector<eh::HeroToolSet> heroToolSets;
     std::vector<Node*> survivorSkins;
     std::vector<Node*> spearBackLevels;

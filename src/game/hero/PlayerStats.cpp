@@ -26,6 +26,12 @@ void PlayerStats::Config() {
     ShowHealthBar();
 }
 
+void PlayerStats::RefreshMaxHealth() {
+    MaxHealth = GetMaxPlayerHealth();
+    if (Health > MaxHealth) Health = MaxHealth;
+    RefreshBar();
+}
+
 void PlayerStats::AddHealth(int count) {
     MaxHealth = GetMaxPlayerHealth();
     HeroStats::AddHealth(count);

@@ -25,6 +25,8 @@ public:
 
     int GetMaxPlayerHealth() const { return maxPlayerHealth ? maxPlayerHealth() : MaxHealth; }
 
+    // Takes up the maximum of the current Health property, keeping the health the hero has.
+    void RefreshMaxHealth();
     void Config() override;
     void AddHealth(int count) override;
     void Damage(int count, IEnemy* damager) override;

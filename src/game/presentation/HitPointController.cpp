@@ -1,6 +1,7 @@
 #include "game/presentation/HitPointController.h"
 
 #include "engine/runtime/Node.h"
+#include "game/config/GameStorage.h"
 #include "game/contracts/NeedBuild.h"
 #include "game/presentation/HitPointObject.h"
 
@@ -47,6 +48,7 @@ HitPointObject* HitPointController::Show(const glm::vec3& position, const glm::v
     HitPointObject* hitPoint = GetFree();
     if (!hitPoint) return nullptr;
     hitPoint->catalogue = resourcesStorageSO;
+    hitPoint->properties = gameStorageSO ? gameStorageSO->GameParameters().playerProperties : nullptr;
     hitPoint->SetColor(color);
     hitPoint->GetNode().SetActive(true);
     hitPoint->GetNode().SetPosition(position);

@@ -18,10 +18,12 @@ namespace eh {
 class HitPointObject;
 class Node;
 class ResourcesStorage;
+class GameStorage;
 
 class HitPointController : public Component, public HitPointControllerEvents {
 public:
     ResourcesStorage* resourcesStorageSO = nullptr;  // the icons' looks
+    GameStorage* gameStorageSO = nullptr;            // the properties' icons
     int poolSize = 10;
     // Makes one hidden, free object under the given node.
     std::function<HitPointObject*(Node& parent)> hitPointTemplate;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/RewardIcons.h"
 #include "game/ui/ResourceIcons.h"
 #include "game/ui/UiWidgets.h"
 
@@ -59,7 +60,7 @@ void HitPointObject::Play(const std::string& value, const std::string& iconName)
     icon = iconName;
     showIcon = !iconName.empty();
     if (showIcon) {
-        const ResourceIconLook look = LookOfIcon(catalogue, iconName);
+        const ResourceIconLook look = LookOfRewardIcon(catalogue, properties, iconName);
         iconColor = look.color;
         if (iconGlyph) SetText(*iconGlyph, look.glyph);
     }

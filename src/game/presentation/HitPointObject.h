@@ -15,6 +15,7 @@ namespace eh {
 class Image;
 class Node;
 class ResourcesStorage;
+class PlayerProperties;
 class Text;
 
 class HitPointObject : public Component {
@@ -22,9 +23,10 @@ public:
     bool isBusy = false;
     Node* canvasContainer = nullptr;  // the world canvas, a child of this node
     Text* textMesh = nullptr;
-    Image* iconHit = nullptr;                     // the icon's tile, in the resource's colour
-    Text* iconGlyph = nullptr;                    // the resource's character on the tile
-    const ResourcesStorage* catalogue = nullptr;  // where icon names find their look
+    Image* iconHit = nullptr;                      // the icon's tile, in the resource's colour
+    Text* iconGlyph = nullptr;                     // the resource's character on the tile
+    const ResourcesStorage* catalogue = nullptr;   // where icon names find their look
+    const PlayerProperties* properties = nullptr;  // and the properties' icons (health, attack)
 
     // What is shown this frame.
     std::string text;

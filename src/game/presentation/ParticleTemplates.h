@@ -76,9 +76,10 @@ struct SceneEffects {
     static constexpr std::string_view WorkbenchShavings = "WorkbenchShavings";  // while the saw cuts
     static constexpr std::string_view MonsterDust = "MonsterDust";              // while a monster walks
     static constexpr std::string_view HorseBlood = "HorseBlood";                // the house's horse head
+    static constexpr std::string_view FireplaceFlame = "FireplaceFlame";        // sparks and smoke of a fire
 
-    static constexpr std::array<std::string_view, 4> All{BuildLevelUp, WorkbenchShavings, MonsterDust,
-                                                         HorseBlood};
+    static constexpr std::array<std::string_view, 5> All{BuildLevelUp, WorkbenchShavings, MonsterDust,
+                                                         HorseBlood, FireplaceFlame};
     static bool IsKnown(std::string_view name) {
         for (std::string_view known : All)
             if (known == name) return true;

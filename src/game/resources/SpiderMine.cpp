@@ -2,8 +2,16 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
+#include "game/contracts/HeroStats.h"
+#include "game/contracts/IEnemy.h"
 
 namespace eh {
+
+// A body cannot be mined while its monster lives; the monster's death restores it.
+void SpiderMine::Awake() {
+    Mine::Awake();
+    Destructed = true;
+}
 
 void SpiderMine::OnEnable() {
     Mine::OnEnable();
@@ -21,18 +29,23 @@ void SpiderMine::StartDelayToReserve() {
 
 Routine SpiderMine::DelayToReserve() {
     co_await RealSeconds(30.0f);
-    if (!enemy) co_return;
-    Node* body = GetNode().Parent() ? GetNode().Parent() : &GetNode();
-    if (Tweens::Instance()) {
-        Tweens::Kill(body);
-        Tweens::MoveY(body, -3.0f, 1.0f).OnComplete([this] { Reserve(); });
-    } else {
-        Reserve();
+    if (!enemy || !EnemyDead()) co_return;
+    Node* monster = enemy->EnemyNode();
+    if (Tweens::Instance() && monster) {
+        Tweens::Kill(monster);
+        Tweens::MoveY(monster, -3.0f, 1.0f);
     }
+    co_await Seconds(1.0f);
+    Reserve();
+}
+
+bool SpiderMine::EnemyDead() const {
+    return enemy->GetEnemyState() == EnemyState::Dead ||
+           (enemy->SpiderStats() && enemy->SpiderStats()->IsDead);
 }
 
 void SpiderMine::Reserve() {
-    // Returning the monster to its pool belongs to the monsters' code; until then the body stays.
+    if (reserveEnemy) reserveEnemy();
 }
 
 void SpiderMine::OnDestructed() {

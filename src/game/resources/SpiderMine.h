@@ -1,20 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include "game/resources/Mine.h"
 
 namespace eh {
 
-class Enemy;
+class IEnemy;
 
 // The body of a dead monster: mined like a mine, sinks away after 30 s if left, never grows back.
 class SpiderMine : public Mine {
 public:
-    // The monster this body belongs to; none until monsters exist.
-    Enemy* enemy = nullptr;
+    // The monster this body belongs to, and how it goes back to its pool (the monster installs both).
+    IEnemy* enemy = nullptr;
+    std::function<void()> reserveEnemy;
 
+    // Cancels the wait (the monster is back in play).
     void Config();
     void StartDelayToReserve();
 
+    void Awake() override;
     void OnEnable() override;
 
 protected:
@@ -22,6 +27,7 @@ protected:
 
 private:
     Routine DelayToReserve();
+    bool EnemyDead() const;
     void Reserve();
     RoutineHandle wait_;
 };

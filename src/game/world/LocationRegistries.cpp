@@ -6,7 +6,12 @@
 #include "engine/device/Log.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/runtime/Node.h"
+#include "game/contracts/HeroStats.h"
+#include "game/contracts/IEnemyTarget.h"
 #include "game/contracts/IMine.h"
+#include "game/core/DependencyContainer.h"
+#include "game/save/PlayerInventory.h"
+#include "game/save/PlayerStorage.h"
 #include "game/world/Zone.h"
 
 namespace eh {
@@ -68,6 +73,45 @@ void MineObjects::RestoreAllMinings() {
 void SurvivorsInLocation::AddSurvivor(Survivor* survivor) {
     if (std::find(survivors.begin(), survivors.end(), survivor) == survivors.end())
         survivors.push_back(survivor);
+}
+
+IEnemyTarget* EnemiesTarget::GetTargetObjectForEnemies(const glm::vec3& from, float inRadius) {
+    if (inRadius == 0.0f && RaidsStorage()) return MainBuildTarget;
+    candidates_.clear();
+    for (const auto& [volume, target] : map_.Entries()) {
+        if (!target) continue;
+        if (target->CurrencyEnemy() && !target->MultiTargeting()) continue;
+        const HeroStats* stats = target->PlayerStats();
+        if (!stats || stats->IsDead || stats->Health <= 0) continue;
+        const Node* at = target->TargetTransform();
+        if (!at || !at->ActiveInHierarchy()) continue;
+        if (inRadius != 0.0f && glm::distance(from, at->Position()) >= inRadius) continue;
+        candidates_.push_back(target);
+    }
+    DependencyContainer::Shuffle(candidates_);
+    float bestDistance = kNoMineFurther;
+    IEnemyTarget* best = nullptr;
+    for (IEnemyTarget* candidate : candidates_) {
+        const float distance = glm::distance(from, candidate->TargetTransform()->Position());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+// While the hero carries resources, raiders go for the storage once the wall has a gap.
+bool EnemiesTarget::RaidsStorage() const {
+    if (!MainBuildTarget || !MainBuildTarget->TargetTransform()) return false;
+    if (!MainBuildTarget->TargetTransform()->ActiveInHierarchy()) return false;
+    const PlayerInventory* backpack = InventoryOf(playerStorage);
+    return backpack && !backpack->IsEmpty() && DestructedFences() > 0;
+}
+
+int EnemiesTarget::DestructedFences() const {
+    const IMainGates* gates = dependencyContainer ? dependencyContainer->Gates : nullptr;
+    return gates ? gates->GetDestructedCount() : 0;
 }
 
 Node* NotLocationResources::GetNotLocationResource(ResourceType type) const {

@@ -110,6 +110,7 @@ public:
     PlayerStorage* playerStorage = nullptr;
     DependencyContainer* dependencyContainer = nullptr;
     IEnemyTarget* MainBuildTarget = nullptr;
+    // Destroyed fence sections of the registry's main gates; the gates' code supplies how to read
 
     void Init(PlayerStorage* storage, DependencyContainer* registry) {
         playerStorage = storage;
@@ -124,8 +125,18 @@ public:
     }
     const std::vector<std::pair<Collider*, IEnemyTarget*>>& Objects() const { return map_.Entries(); }
 
+    // What a monster at `from` hunts. With no radius, while the hero carries resources and the wall
+    // has a gap, the main storage. Otherwise the nearest registered target that lives, is active and
+    // is free (or takes several monsters), strictly within inRadius when one is given and closer
+    // than 999; ties go to the first in a shuffled order. None when there is none.
+    IEnemyTarget* GetTargetObjectForEnemies(const glm::vec3& from, float inRadius);
+
 private:
+    bool RaidsStorage() const;
+    int DestructedFences() const;
+
     OrderedRegistry<Collider*, IEnemyTarget*> map_;
+    std::vector<IEnemyTarget*> candidates_;  // reused by the search
 };
 
 class NotLocationResources {

@@ -10,7 +10,9 @@ void RegisterPresentationKinds();
 void RegisterEffectKinds();
 void RegisterHeroKinds();
 void RegisterResourceKinds();
+void RegisterEnemyKinds();
 void RegisterDefenceKinds();
+void RegisterWallKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -23,7 +25,9 @@ void RegisterAllKinds() {
     RegisterEffectKinds();
     RegisterHeroKinds();
     RegisterResourceKinds();
+    RegisterEnemyKinds();
     RegisterDefenceKinds();
+    RegisterWallKinds();
 }
 
 }  // namespace eh

@@ -149,12 +149,28 @@ const BrokenContent kCases[] = {
      "worlds/Tutorial/mines.json", "expected a number above 0, found 0"},
     {"a building marker without reach",
      [](BrokenContentTest& t) {
-         const std::size_t i = t.FirstOfKind("worlds/Basic/builds.json", "Build");
+         const std::size_t i = t.FirstOfKind("worlds/Basic/builds.json", "FireplaceBuild");
          t.Edit("worlds/Basic/builds.json",
                 [i](Json& j) { j["objects"][i]["settings"]["triggerRadius"] = 0; });
          return At(i, "/settings/triggerRadius");
      },
      "worlds/Basic/builds.json", "expected a number above 0, found 0"},
+    {"a fireplace whose volume reaches past its heal distance",
+     [](BrokenContentTest& t) {
+         const std::size_t i = t.FirstOfKind("worlds/Basic/builds.json", "FireplaceBuild");
+         t.Edit("worlds/Basic/builds.json",
+                [i](Json& j) { j["objects"][i]["settings"]["healRadius"] = 3.5; });
+         return At(i, "/settings/healRadius");
+     },
+     "worlds/Basic/builds.json", "the heal volume reaches no farther than the heal distance of 3"},
+    {"a portal below level 0",
+     [](BrokenContentTest& t) {
+         const std::size_t i = t.FirstOfKind("worlds/Tutorial/builds.json", "PortalBuild");
+         t.Edit("worlds/Tutorial/builds.json",
+                [i](Json& j) { j["objects"][i]["settings"]["startLevel"] = -1; });
+         return At(i, "/settings/startLevel");
+     },
+     "worlds/Tutorial/builds.json", "a portal's start level is not negative"},
     {"a storage that keeps nothing",
      [](BrokenContentTest& t) {
          const std::size_t i = t.FirstOfKind("worlds/Basic/builds.json", "MainStorageBuild");

@@ -16,6 +16,7 @@ public:
     HeroStats* stats = nullptr;
     std::vector<Node*> bones;
     bool agentEnabled = true;
+    bool turrelTarget = true;
     bool targetedMarker = false;
     IEnemyTarget* target = nullptr;
     int changeTargetCalls = 0;
@@ -27,7 +28,7 @@ public:
     EnemyState GetEnemyState() const override { return EnemyState::Move; }
     bool IsAgentEnabled() const override { return agentEnabled; }
     const std::vector<Node*>& Bones() const override { return bones; }
-    bool TurrelTarget() const override { return true; }
+    bool TurrelTarget() const override { return turrelTarget; }
     void GetDamage(int damage, AttackerType attackerType) override {
         stats->Damage(damage, this);
         if (attackerType != AttackerType::None) whoAttack = attackerType;

@@ -81,3 +81,38 @@ TEST_F(HealthBarTest, TiltsTowardsTheCameraWithoutTurningSideways) {
 
 }  // namespace
 }  // namespace eh
+
+namespace eh {
+namespace {
+
+// A bar as every unit gets it: red when nearly gone, yellow at half, green when whole.
+TEST(DefaultHealthBar, ColoursItsFillAndNumberByTheFractionLeftAtTheThresholds) {
+    struct Case {
+        float health;
+        glm::vec4 color;
+    };
+    const ColorGradient gradient = HealthBar::DefaultGradient();
+    for (const Case& c : {Case{0.0f, gradient.keys[0].color}, Case{50.0f, gradient.keys[1].color},
+                          Case{100.0f, gradient.keys[2].color},
+                          Case{75.0f, glm::mix(gradient.keys[1].color, gradient.keys[2].color, 0.5f)}}) {
+        SCOPED_TRACE(c.health);
+        Time::Reset();
+        Scene scene;
+        Tweens tweens{scene};
+        HealthBar* bar = HealthBar::Create(scene.Root());
+        bar->healthSlider->maxValue = 100.0f;
+        bar->healthSlider->value = c.health == 100.0f ? 1.0f : 100.0f;  // the value changes in every case
+        bar->SetHealth(c.health, 100.0f);
+        for (int frame = 0; frame < 30; ++frame)
+            scene.Tick(0.02f);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(bar->healthSlider->fillColor[i], c.color[i], 1e-3f);
+            EXPECT_NEAR(bar->healthValueText->color[i], c.color[i], 1e-3f);
+        }
+    }
+    EXPECT_GT(gradient.keys[0].color.r, gradient.keys[0].color.g) << "red at 0";
+    EXPECT_GT(gradient.keys[2].color.g, gradient.keys[2].color.r) << "green when whole";
+}
+
+}  // namespace
+}  // namespace eh

@@ -7,10 +7,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/GameStorage.h"
+#include "game/config/PlayerProperties.h"
 #include "game/config/ResourcesStorage.h"
 #include "game/contracts/NeedBuild.h"
 #include "game/presentation/HitPointController.h"
 #include "game/presentation/HitPointObject.h"
+#include "game/presentation/RewardIcons.h"
 #include "game/ui/ResourceIcons.h"
 
 namespace eh {
@@ -132,6 +135,19 @@ TEST_F(HitPointTest, AGatheredResourceShowsTheTileOfThatResource) {
     Wait(1.2f);
     EXPECT_LT(h->iconHit->color.a, 1.0f) << "the icon fades with the number";
     EXPECT_NEAR(h->iconGlyph->color.a, h->iconHit->color.a, 1e-5f);
+}
+
+// Hits and heals carry the Health property's icon, which no resource has.
+TEST_F(HitPointTest, AHealthNumberShowsTheHealthPropertysTile) {
+    PlayerProperties properties;
+    properties.playerProperties.push_back({PlayerPropertyType::Health, "icon_health", false});
+    GameStorage gameStorage;
+    gameStorage.gameParameters.playerProperties = &properties;
+    controller->gameStorageSO = &gameStorage;
+    controller->PlayHitPoint(glm::vec3(0.0f), -5, glm::vec4(1.0f), "icon_health");
+    HitPointObject* h = controller->HitPointObjects()[0];
+    ASSERT_NE(h->iconGlyph, nullptr);
+    EXPECT_EQ(h->iconGlyph->text, LookOfProperty(PlayerPropertyType::Health).glyph);
 }
 
 TEST_F(HitPointTest, LockedPlacesShowTheirWarningThroughTheControllerWhileItIsEnabled) {

@@ -32,7 +32,8 @@ const char* const kSceneEffects =
     R"("sceneEffects": [{"name": "BuildLevelUp", "emitters": [{"count": 3, "lifetime": 0.5}]},
                         {"name": "WorkbenchShavings", "emitters": [{"count": 3, "lifetime": 0.5}]},
                         {"name": "MonsterDust", "emitters": [{"count": 3, "lifetime": 0.5}]},
-                        {"name": "HorseBlood", "emitters": [{"count": 3, "lifetime": 0.5}]}])";
+                        {"name": "HorseBlood", "emitters": [{"count": 3, "lifetime": 0.5}]},
+                        {"name": "FireplaceFlame", "emitters": [{"count": 3, "lifetime": 0.5}]}])";
 
 // The smallest file that loads, with one effect changed by `effect0` (a JSON object's members) and
 // the scene effects `sceneEffects`.
