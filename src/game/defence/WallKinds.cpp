@@ -41,7 +41,10 @@ struct WallLayout {
     int slotsPerSide = 5;
     float thickness = 0.4f;
     float height = 1.6f;
-    float navThickness = 1.0f;
+    // The wall's strip of the navigation mesh lies on the outer zone's side, from just inside the
+    // wall's inner face: the hub's own ground stays the hub's, and a locked outer zone closes it.
+    float navThickness = 0.8f;
+    float navInside = 0.1f;
     float SlotLength() const { return 2.0f * half / static_cast<float>(slotsPerSide); }
     // Slot i of a side, counted along its local x.
     glm::vec3 SlotCentre(const WallSide& side, int slot) const {
@@ -53,7 +56,8 @@ struct WallLayout {
         const bool alongX = side.outward.x == 0.0f;
         const glm::vec3 size = alongX ? glm::vec3(SlotLength(), height, navThickness)
                                       : glm::vec3(navThickness, height, SlotLength());
-        return NavBox{centre + glm::vec3(0.0f, 0.5f * height, 0.0f), size, 0.0f};
+        const glm::vec3 middle = centre + side.outward * (0.5f * navThickness - navInside);
+        return NavBox{middle + glm::vec3(0.0f, 0.5f * height, 0.0f), size, 0.0f};
     }
 };
 
