@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(CampWall, DISABLED_SectionsBreakAtZeroHealthAndOpenAGapForMonstersOnly) {
+TEST_F(CampWall, SectionsBreakAtZeroHealthAndOpenAGapForMonstersOnly) {
     HeadlessGame game(14, "wall_gap");
     ASSERT_TRUE(game.InPlay());
     PlayUntilBuilt(game);
@@ -90,7 +90,7 @@ TEST_F(CampWall, DISABLED_SectionsBreakAtZeroHealthAndOpenAGapForMonstersOnly) {
     EXPECT_EQ(fence.fenceStats->Health, full) << "mended to full health";
 }
 
-TEST_F(CampWall, DISABLED_TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonsters) {
+TEST_F(CampWall, TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonsters) {
     HeadlessGame game(10, "wall_gate");
     ASSERT_TRUE(game.InPlay());
     GatesCore& core = *Gates(game).gatesCore;
@@ -121,7 +121,7 @@ TEST_F(CampWall, DISABLED_TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonste
     }
 }
 
-TEST_F(CampWall, DISABLED_RepairsAtDaybreakAndByPaymentByTheWallTable) {
+TEST_F(CampWall, RepairsAtDaybreakAndByPaymentByTheWallTable) {
     HeadlessGame game(14, "wall_repair");
     ASSERT_TRUE(game.InPlay());
     MainGates& gates = Gates(game);
@@ -152,7 +152,7 @@ TEST_F(CampWall, DISABLED_RepairsAtDaybreakAndByPaymentByTheWallTable) {
     EXPECT_EQ(gates.repairsPaid, 1);
 }
 
-TEST_F(CampWall, DISABLED_TheGatesFollowTheMainBuildingAndARestartKeepsLevelsAndHealth) {
+TEST_F(CampWall, TheGatesFollowTheMainBuildingAndARestartKeepsLevelsAndHealth) {
     auto game = std::make_unique<HeadlessGame>(14, "wall_level");
     ASSERT_TRUE(game->InPlay());
     MainGates& gates = Gates(*game);
