@@ -108,7 +108,9 @@ void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_jso
         sections.push_back({{"fence", NameOrNumber(fence->FenceType)},
                             {"health", fence->fenceStats->Health},
                             {"maxHealth", fence->fenceStats->MaxHealth},
-                            {"broken", fence->Destructed}});
+                            {"broken", fence->Destructed},
+                            {"bites", fence->bitesTaken},
+                            {"timesBroken", fence->timesBroken}});
     report["walls"] = {{"gatesLevel", gates->BuildLevel},
                        {"broken", gates->GetDestructedCount()},
                        {"repairsPaid", gates->repairsPaid},

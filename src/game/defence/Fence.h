@@ -26,6 +26,9 @@ public:
 
     eh::FenceType FenceType = eh::FenceType::First;
     bool Destructed = false;
+    // Since the game started: bites taken and breaks (for the run report).
+    int bitesTaken = 0;
+    int timesBroken = 0;
     MainGates* gates = nullptr;
     Node* destructedFenceModel = nullptr;
     std::vector<Node*> fenceModels;  // one per gates level
@@ -33,6 +36,9 @@ public:
     BuildUpgradeResources RepairResource;
     Collider* targetCollider = nullptr;
     Collider* solidCollider = nullptr;  // what stops the hero while the section stands
+    // Where a monster stands to bite the section: outside the wall, on ground monsters walk (the
+    // section's own ground is closed to them while it stands). The section's node when unset.
+    Node* bitePoint = nullptr;
     bool multiTargeting = false;
     // The ground the section closes on the navigation mesh, in world space.
     NavBox navBox;
@@ -49,7 +55,7 @@ public:
     bool MultiTargeting() const override { return multiTargeting; }
     IEnemy* CurrencyEnemy() const override { return currencyEnemy_; }
     void SetCurrencyEnemy(IEnemy* enemy) override { currencyEnemy_ = enemy; }
-    Node* TargetTransform() const override { return node(); }
+    Node* TargetTransform() const override { return bitePoint ? bitePoint : node(); }
     Collider* TargetCollider() const override { return targetCollider; }
     HeroStats* PlayerStats() const override;
 

@@ -21,7 +21,9 @@ void FenceStats::SetHealth(int health) {
 
 void FenceStats::Damage(int count, IEnemy* damager) {
     HeroStats::Damage(count, damager);
+    if (fence) ++fence->bitesTaken;
     if (fence && Health <= 0 && !fence->Destructed) {
+        ++fence->timesBroken;
         fence->OnDestructed();
         fence->SaveGates();
     }

@@ -36,6 +36,9 @@ constexpr std::array<WallSide, 4> kSides{{{"North", {0, 0, 1}, 0.0f},
                                           {"South", {0, 0, -1}, 180.0f},
                                           {"West", {-1, 0, 0}, 270.0f}}};
 
+// How far beyond the wall's strip of the mesh a monster stands to bite a section.
+constexpr float kBiteStandOff = 0.4f;
+
 struct WallLayout {
     float half = 9.0f;  // the square runs from -half to half on both axes
     int slotsPerSide = 5;
@@ -120,6 +123,10 @@ Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, con
     target->tag = Tags::Wall();
     target->SetLocalPosition({0.0f, 0.5f * layout.height, 0.0f});
     fence->targetCollider = Collider::AddBox(*target, {layout.SlotLength(), layout.height, 1.2f}, true);
+    Node* bitePoint = node->CreateChild("BitePoint");
+    bitePoint->tag = Tags::Wall();
+    bitePoint->SetLocalPosition({0.0f, 0.0f, layout.navThickness - layout.navInside + kBiteStandOff});
+    fence->bitePoint = bitePoint;
     auto* stats = AddWired<FenceStats>(*node, builder.assets);
     stats->fence = fence;
     fence->fenceStats = stats;

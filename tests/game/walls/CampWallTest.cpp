@@ -26,8 +26,6 @@ namespace {
 constexpr int kEastSection = 5;
 const glm::vec3 kOutsideEast{12.0f, 0.0f, 4.0f};
 
-// Disabled while the Basic world does not include worlds/Basic/walls.json (the wall still closes
-// the west and south zones to the hero and overlaps places other tests walk on).
 class CampWall : public ::testing::Test {
 protected:
     static MainGates& Gates(HeadlessGame& game) {
@@ -88,6 +86,24 @@ TEST_F(CampWall, SectionsBreakAtZeroHealthAndOpenAGapForMonstersOnly) {
             << c.what;
     }
     EXPECT_EQ(fence.fenceStats->Health, full) << "mended to full health";
+}
+
+// Monsters choose only targets they have a whole path to, and an intact section's own ground is
+// closed to them: they bite it from a place outside the wall.
+TEST_F(CampWall, MonstersOutsideHaveAWayToWhereTheyBiteASection) {
+    HeadlessGame game(14, "wall_bite");
+    ASSERT_TRUE(game.InPlay());
+    PlayUntilBuilt(game);
+    MainGates& gates = Gates(game);
+    ASSERT_GT(gates.childFences.size(), static_cast<std::size_t>(kEastSection));
+    const Fence& fence = *gates.childFences[kEastSection];
+    const Node* bitten = fence.TargetTransform();
+    ASSERT_NE(bitten, nullptr);
+    EXPECT_EQ(bitten->tag, Tags::Wall()) << "bites on it take the wall's damage";
+    EXPECT_GT(bitten->Position().x, fence.GetNode().Position().x) << "outside the east side";
+    EXPECT_TRUE(Nav(game).HasCompletePath(kOutsideEast, bitten->Position(), NavAgentKind::Monster));
+    EXPECT_FALSE(Nav(game).HasCompletePath(bitten->Position(), Home(game), NavAgentKind::Monster))
+        << "standing there is still outside";
 }
 
 TEST_F(CampWall, TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonsters) {
