@@ -112,6 +112,10 @@ TEST_F(CampWall, TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonsters) {
     GatesCore& core = *Gates(game).gatesCore;
     ASSERT_TRUE(Gates(game).HasPivots());
     const glm::vec3 gate = core.GetNode().Position();
+    PlayUntilBuilt(game);
+    const glm::vec3 outside{12.0f, 0.0f, 0.0f};  // zone 9, in front of the main gates
+    EXPECT_TRUE(Nav(game).HasCompletePath(outside, Home(game), NavAgentKind::Survivor)) << "through the gate";
+    EXPECT_FALSE(Nav(game).HasCompletePath(outside, Home(game), NavAgentKind::Monster)) << "held at the gate";
     struct Case {
         const char* tag;
         int layer;
