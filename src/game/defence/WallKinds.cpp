@@ -11,7 +11,9 @@
 #include "game/core/SceneBuilder.h"
 #include "game/core/Tags.h"
 #include "game/defence/AdditionalGates.h"
+#include "game/defence/AutoGun.h"
 #include "game/defence/CampWall.h"
+#include "game/defence/DefenceKinds.h"
 #include "game/defence/Fence.h"
 #include "game/defence/FenceRepairer.h"
 #include "game/defence/FenceStats.h"
@@ -170,6 +172,11 @@ Tower* MakeTower(Node& wallNode, const glm::vec3& at, int index, const DataNode&
     for (const DataNode& offset : settings["levelGunOffsets"].Items())
         tower->levelGunOffsets.push_back(offset.NonNegativeFloat());
     tower->gunBody = node->CreateChild("GunPoint");
+    if (auto gunSettings = settings.Find("towerGun")) {
+        AutoGun* gun = BuildAutoGun(*tower->gunBody->CreateChild("AutoGun"), *gunSettings, builder);
+        gun->towerLevel = [tower] { return tower->TowerLevel; };
+        tower->SetGunLevel = [tower, gun](int) { gun->ShootDamage = tower->ShootDamage; };
+    }
     Node* solid = node->CreateChild("Solid");
     solid->layer = Layers::Obstacle;
     solid->SetLocalPosition({0.0f, 1.0f, 0.0f});
@@ -222,10 +229,11 @@ void MakeFenceSign(Fence& fence, SceneBuilder& builder) {
 // from the north side's west end, clockwise), towers stand on the corners.
 // Settings: "half", "slotsPerSide", "gates" (each {"name", "kind": MainGates | AdditionalGates,
 // "BuildType", "side", "slot", "triggerRadius"}), "fenceModels" (templates, one per gates level),
-// "destructedFenceModel", "towerBodies", "levelGunOffsets", "repairPoint", "repairPrice".
+// "destructedFenceModel", "towerBodies", "towerGun" (the settings of the "AutoGun" kind for the gun on
+// every tower), "levelGunOffsets", "repairPoint", "repairPrice".
 void BuildCampWall(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({"half", "slotsPerSide", "gates", "fenceModels", "destructedFenceModel", "towerBodies",
-                       "levelGunOffsets", "repairPoint", "repairPrice"});
+                       "towerGun", "levelGunOffsets", "repairPoint", "repairPrice"});
     WallLayout layout;
     layout.half = settings.PositiveFloat("half", layout.half);
     layout.slotsPerSide = settings.PositiveInt("slotsPerSide", layout.slotsPerSide);

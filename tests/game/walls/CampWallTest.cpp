@@ -7,6 +7,7 @@
 #include "game/core/ILocationNavigation.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
+#include "game/defence/AutoGun.h"
 #include "game/defence/Fence.h"
 #include "game/defence/FenceStats.h"
 #include "game/defence/GatesCore.h"
@@ -178,8 +179,13 @@ TEST_F(CampWall, TheGatesFollowTheMainBuildingAndARestartKeepsLevelsAndHealth) {
     MainGates& gates = Gates(*game);
     const int levelZeroHealth = gates.childFences[0]->fenceStats->MaxHealth;
     ASSERT_EQ(gates.BuildLevel, 0);
-    for (Tower* tower : gates.childTowers)
+    for (Tower* tower : gates.childTowers) {
         EXPECT_FALSE(tower->gunBody->ActiveSelf()) << "no gun at level 0";
+        const AutoGun* gun = tower->GetNode().GetComponentInChildren<AutoGun>(true);
+        ASSERT_NE(gun, nullptr) << "every tower carries a gun";
+        ASSERT_TRUE(gun->towerLevel);
+        EXPECT_EQ(gun->towerLevel(), 0);
+    }
 
     LocationZones& location = *game->App().Registry().CurrencyWorld;
     Build* mainBuild = nullptr;
@@ -196,6 +202,9 @@ TEST_F(CampWall, TheGatesFollowTheMainBuildingAndARestartKeepsLevelsAndHealth) {
     for (Tower* tower : gates.childTowers) {
         EXPECT_EQ(tower->TowerLevel, 2);
         EXPECT_TRUE(tower->towersBody[2]->ActiveSelf());
+        const AutoGun* gun = tower->GetNode().GetComponentInChildren<AutoGun>(true);
+        EXPECT_EQ(gun->towerLevel(), 2) << "the gun hears its tower's level";
+        EXPECT_EQ(gun->ShootDamage, tower->ShootDamage) << "and shoots with the tower's arrows";
     }
     // What a restart reads back: the record keeps each section's health and broken state.
     Break(fence);
