@@ -146,7 +146,9 @@ G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int
     gates->BuildType = settings["BuildType"].Enum<BuildType>();
     gates->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
     gates->hideBody = false;
-    gates->buildBody = node->CreateChild("Body");
+    // The body sits in a holder the wall hides while the hub zone behind the gate is locked (the
+    // building itself shows its body whenever its level changes).
+    gates->buildBody = node->CreateChild("Look")->CreateChild("Body");
     gates->upgradeParticle = node->CreateChild("UpgradeParticle");
     Node* coreNode = node->CreateChild("GatesCore");
     coreNode->SetLocalEulerAngles({0.0f, -90.0f, 0.0f});  // its right points out of the camp
@@ -262,6 +264,12 @@ void BuildCampWall(Node& node, const DataNode& settings, SceneBuilder& builder) 
     if (!main) settings["gates"].Fail("the wall needs its main gates");
     for (AdditionalGates* gates : additional)
         gates->mainGates = main;
+    auto showWithZone = [&](const Gates& gates) {
+        wall->pieces.push_back({gates.buildBody->Parent(), inside(gates.GetNode().LocalPosition())});
+    };
+    showWithZone(*main);
+    for (const AdditionalGates* gates : additional)
+        showWithZone(*gates);
 
     int index = 0;
     for (const WallSide& side : kSides)

@@ -107,6 +107,18 @@ TEST_F(CampWall, MonstersOutsideHaveAWayToWhereTheyBiteASection) {
         << "standing there is still outside";
 }
 
+// Only the start zone is open: every gate stands on a locked hub zone, so none shows, while the
+// main gates still answer for the wall.
+TEST_F(CampWall, GatesOnALockedHubZoneDoNotShow) {
+    HeadlessGame game(1, "wall_hidden");
+    ASSERT_TRUE(game.InPlay());
+    game.Play(0.5f);
+    MainGates& gates = Gates(game);
+    ASSERT_NE(gates.buildBody, nullptr);
+    EXPECT_FALSE(gates.buildBody->ActiveInHierarchy());
+    EXPECT_TRUE(gates.GetNode().ActiveInHierarchy()) << "the gates themselves keep working";
+}
+
 TEST_F(CampWall, TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonsters) {
     HeadlessGame game(10, "wall_gate");
     ASSERT_TRUE(game.InPlay());
