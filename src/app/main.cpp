@@ -44,6 +44,7 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddCampToReport(app.Storage(), app.Registry(), report); });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddNavigationToReport(app.Registry().Navigation(), report);
+        AddWallsToReport(app.Registry(), report);
     });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
@@ -88,6 +89,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             AddNightToReport(app.Storage(), NightsSeen(app), report);
             AddCampToReport(app.Storage(), app.Registry(), report);
             AddNavigationToReport(app.Registry().Navigation(), report);
+            AddWallsToReport(app.Registry(), report);
             AddDefenceToReport(app.GetScene(), report);
         }
         if (!WriteReport(options.report, report)) {

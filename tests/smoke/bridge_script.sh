@@ -29,7 +29,7 @@ for building in ("Equipment", "Armory"):
     assert pacing["builtAt"].get(building, 1e9) < 1800, (building, "not within half an hour", pacing["builtAt"])
 camp = r["camp"]
 assert camp["equipmentLevel"] >= 1 and camp["toolLevel"] >= 1 and camp["fireplaceLevel"] >= 1, camp
-assert r["hero"]["health"] > 100, ("the armory's health is not the hero's", r["hero"])
+assert r["hero"]["maxHealth"] > 100, ("the armory's health is not the hero's", r["hero"])
 print("bridge after %.0f s; built %s; per minute %s; waiting for regrowth %.0f s" % (
     pacing["openedAt"]["21"], pacing["builtAt"], pacing["perMinute"], pacing["waitingForRegrowth"]))
 PY

@@ -7,6 +7,7 @@
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/SceneBuilder.h"
+#include "game/defence/CampWall.h"
 #include "game/resources/Mine.h"
 #include "game/resources/PickUpResource.h"
 #include "game/world/LocationZones.h"
@@ -36,6 +37,8 @@ void MoveIntoZones(Node& root, const LocationZones& location) {
             mine->GetNode().SetParent(zone->EnviromentContainer, true);
     }
     for (Build* build : root.GetComponentsInChildren<Build>(true)) {
+        // The wall's gates stand across zones and wake with the location, like the wall itself.
+        if (build->GetNode().GetComponentInParent<CampWall>()) continue;
         Zone* zone = ZoneAt(zones, build->GetNode().Position());
         if (zone && zone->EnviromentContainer && !build->GetNode().IsChildOf(&zone->GetNode()))
             build->GetNode().SetParent(zone->EnviromentContainer, true);

@@ -7,6 +7,9 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
 #include "game/defence/AutoGunMainBuild.h"
+#include "game/defence/Fence.h"
+#include "game/defence/FenceStats.h"
+#include "game/defence/MainGates.h"
 #include "game/defence/Trap.h"
 #include "game/defence/TrapStats.h"
 #include "game/enemies/EnemiesController.h"
@@ -95,6 +98,23 @@ void AddNightToReport(const PlayerStorage& storage, int nightsSeen, nlohmann::or
                        {"timeOfDay", NameOrNumber(record.CurrencyTimeOfDay)},
                        {"secondsLeft", record.CurrencySessionDuration},
                        {"nightsSeen", nightsSeen}};
+}
+
+void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_json& report) {
+    const auto* gates = dynamic_cast<const MainGates*>(registry.Gates);
+    if (!gates) return;
+    nlohmann::ordered_json sections = nlohmann::ordered_json::array();
+    for (const Fence* fence : gates->childFences)
+        sections.push_back({{"fence", NameOrNumber(fence->FenceType)},
+                            {"health", fence->fenceStats->Health},
+                            {"maxHealth", fence->fenceStats->MaxHealth},
+                            {"broken", fence->Destructed},
+                            {"bites", fence->bitesTaken},
+                            {"timesBroken", fence->timesBroken}});
+    report["walls"] = {{"gatesLevel", gates->BuildLevel},
+                       {"broken", gates->GetDestructedCount()},
+                       {"repairsPaid", gates->repairsPaid},
+                       {"sections", sections}};
 }
 
 namespace {

@@ -26,6 +26,9 @@ void AddCampToReport(const PlayerStorage& storage, const DependencyContainer& re
 // milliseconds its tiles took to build (in all, and the longest one).
 void AddNavigationToReport(const ILocationNavigation& navigation, nlohmann::ordered_json& report);
 
+// The "walls" section: the main gates' level, each fence section's health and broken state, and the
+// repairs the player paid for (at a repair sign or the repair point). Nothing without main gates.
+void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_json& report);
 // The "defence" section: each trap's level, health and whether it is destroyed, and the monsters
 // killed by each source (a hit that brought a monster to 0 health): hero, survivor, tower (the
 // towers' guns), gun (the main building's) and trap.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "game/boot/NodeReach.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
@@ -65,11 +66,12 @@ bool ScriptGatherer::Grown(const Mine* mine) const {
            std::find(passedOver_.begin(), passedOver_.end(), mine) == passedOver_.end();
 }
 
-// Nearest by the way there over the open zones.
+// Nearest by the way there over the open zones. Monsters' bodies lie outside the location's node (the
+// night's controller holds them), so the whole scene is searched.
 Mine* ScriptGatherer::NearestGrownMine(const glm::vec3& from, LocationZones& world) const {
     Mine* best = nullptr;
     float bestDistance = 0.0f;
-    for (Mine* mine : world.GetNode().GetComponentsInChildren<Mine>()) {
+    for (Mine* mine : world.GetNode().GetScene().Root().GetComponentsInChildren<Mine>()) {
         if (!Grown(mine)) continue;
         ZoneRoute route;
         route.Plan(world, from, mine->GetNode().Position());

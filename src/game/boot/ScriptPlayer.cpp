@@ -415,6 +415,7 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
         report["hero"]["position"] = {p.x, p.y, p.z};
         const PlayerStats* stats = hero->PlayerStats();
         report["hero"]["health"] = stats ? stats->Health : 0;
+        report["hero"]["maxHealth"] = stats ? stats->MaxHealth : 0;
         report["hero"]["bitesTaken"] = stats ? stats->bitesTaken : 0;
         report["hero"]["deaths"] = stats ? stats->deaths : 0;
         report["hero"]["kills"] = hero->attacker ? hero->attacker->kills : 0;

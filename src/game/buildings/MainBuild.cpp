@@ -3,6 +3,7 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/config/GameStorage.h"
 #include "game/contracts/RewardContainer.h"
+#include "game/core/DependencyContainer.h"
 
 namespace eh {
 
@@ -30,6 +31,8 @@ void MainBuild::BodyUpgraded() {
             second->Show(BuildLevel > 0);
         }
     }
+    if (DependencyContainerSO && DependencyContainerSO->Gates)
+        DependencyContainerSO->Gates->LevelUp(BuildLevel);
 }
 
 }  // namespace eh

@@ -11,6 +11,8 @@ struct GamePanelControllerEvents {
     static inline Event<bool> ShowTimerAction;
     // Every tick of the day and night clock, with the seconds left in the running period.
     static inline Event<int> UpdateGameTimerAction;
+    // Monsters have started on the camp's walls or buildings: the HUD warns for a moment.
+    static inline Event<> ShowBaseAttackAction;
 };
 
 }  // namespace eh

@@ -91,6 +91,16 @@ std::uint16_t LocationNavGeometry::ZoneFlags(const Zone& zone) {
     return zone.IsLocked ? NavAreaFlags::Closed : NavAreaFlags::Ground;
 }
 
+std::uint16_t LocationNavGeometry::WallFlags(const LocationZones& location, const NavWallArea& wall) {
+    for (const Zone* zone : location.zones) {
+        const NavBox ground = ZoneGround(*zone);
+        const glm::vec3 offset = glm::abs(wall.box.center - ground.center);
+        if (offset.x <= 0.5f * ground.size.x && offset.z <= 0.5f * ground.size.z)
+            return zone->IsLocked ? NavAreaFlags::Closed : wall.flags;
+    }
+    return NavAreaFlags::Closed;
+}
+
 NavBox LocationNavGeometry::ZoneGround(const Zone& zone) {
     const glm::vec3 top = zone.GetNode().Position();
     if (!dynamic_cast<const BridgeZone*>(&zone)) return NavBox::Plane(top, kTile, kTile);
@@ -110,7 +120,7 @@ NavGeometry LocationNavGeometry::Of(const LocationZones& location, const std::ve
     }
     std::vector<NavArea> wallAreas;
     for (const NavWallArea& wall : walls)
-        wallAreas.push_back(AreaOver(wall.id, wall.box, wall.flags));
+        wallAreas.push_back(AreaOver(wall.id, wall.box, WallFlags(location, wall)));
     geometry.areas.insert(geometry.areas.end(), wallAreas.begin(), wallAreas.end());
     AddSolids(location, wallAreas, geometry);
     return geometry;

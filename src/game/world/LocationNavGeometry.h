@@ -27,6 +27,9 @@ public:
     static NavGeometry Of(const LocationZones& location, const std::vector<NavWallArea>& walls);
     // The flags of a zone's area as it stands now.
     static std::uint16_t ZoneFlags(const Zone& zone);
+    // The flags of a wall's area as it stands now: closed while the zone under its middle is locked
+    // (or there is none), so that a gate or a gap never opens ground the zones keep shut.
+    static std::uint16_t WallFlags(const LocationZones& location, const NavWallArea& wall);
     // The ground a zone gives to walk on.
     static NavBox ZoneGround(const Zone& zone);
 };

@@ -58,6 +58,9 @@ void LocationNavigation::SyncZoneAreas() {
     if (!meshOf_ || meshOf_ != registry_.CurrencyWorld) return;
     for (const Zone* zone : meshOf_->zones)
         world_->SetAreaFlags(zone->ZoneIndex, LocationNavGeometry::ZoneFlags(*zone));
+    for (const Wall& wall : walls_)
+        if (wall.location == meshOf_)
+            world_->SetAreaFlags(wall.area.id, LocationNavGeometry::WallFlags(*meshOf_, wall.area));
 }
 
 bool LocationNavigation::IsBuilt() const {
@@ -108,7 +111,8 @@ void LocationNavigation::SetFenceBroken(int id, bool broken) {
     for (Wall& wall : walls_) {
         if (wall.area.id != id || !wall.fence) continue;
         wall.area.flags = broken ? NavAreaFlags::Ground : NavAreaFlags::Fence;
-        if (wall.location == meshOf_) world_->SetAreaFlags(id, wall.area.flags);
+        if (wall.location == meshOf_)
+            world_->SetAreaFlags(id, LocationNavGeometry::WallFlags(*meshOf_, wall.area));
     }
 }
 

@@ -13,6 +13,7 @@ void RegisterResourceKinds();
 void RegisterSurvivorKinds();
 void RegisterEnemyKinds();
 void RegisterDefenceKinds();
+void RegisterWallKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -28,6 +29,7 @@ void RegisterAllKinds() {
     RegisterSurvivorKinds();
     RegisterEnemyKinds();
     RegisterDefenceKinds();
+    RegisterWallKinds();
 }
 
 }  // namespace eh

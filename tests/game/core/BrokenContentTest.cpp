@@ -116,10 +116,10 @@ const BrokenContent kCases[] = {
              return o.contains("settings") && o["settings"].contains("needBuild");
          });
          t.Edit("worlds/Basic/zones.json",
-                [i](Json& j) { j["objects"][i]["settings"]["needBuild"]["BuildType"] = "MainGates"; });
+                [i](Json& j) { j["objects"][i]["settings"]["needBuild"]["BuildType"] = "Crest"; });
          return At(i, "/settings/needBuild/BuildType");
      },
-     "worlds/Basic/zones.json", "this location has no building of the BuildType 'MainGates'"},
+     "worlds/Basic/zones.json", "this location has no building of the BuildType 'Crest'"},
     {"a zone price of zero",
      [](BrokenContentTest& t) {
          t.Edit("worlds/Basic/zones.json", [](Json& j) { j["objects"][1]["settings"]["price"]["Wood"] = 0; });

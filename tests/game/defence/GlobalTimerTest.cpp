@@ -46,6 +46,7 @@ class CountingGates final : public IMainGates {
 public:
     int repairs = 0;
     void RepairFences() override { ++repairs; }
+    void LevelUp(int) override {}
     int GetDestructedCount() const override { return 0; }
 };
 

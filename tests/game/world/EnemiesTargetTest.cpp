@@ -35,6 +35,7 @@ class Gates : public IMainGates {
 public:
     int broken = 0;
     void RepairFences() override { broken = 0; }
+    void LevelUp(int) override {}
     int GetDestructedCount() const override { return broken; }
 };
 

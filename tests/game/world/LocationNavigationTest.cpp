@@ -19,8 +19,10 @@ namespace {
 // Places in the Basic world: the hero's home point is the spawn point in the middle of zone 0.
 // Zone 1 (x -3..3, z 3..9) holds the main building at its south end; its north end is clear.
 // Zone 2 (x 3..9, z -3..3) holds the wood storage (2.4 x 2.4 around (6.8, 1.0)); zone 3 mirrors it.
+// The camp's wall runs along x = 9 and z = 9 there; its strip of the mesh starts at 8.9.
 const glm::vec3 kZoneOneNorth{0.0f, 0.0f, 8.3f};
-const glm::vec3 kEastOfWoodStorage{8.8f, 0.0f, 1.0f};
+// Between the storage and the wall: the straight way home grazes the storage.
+const glm::vec3 kEastOfWoodStorage{8.6f, 0.0f, -0.9f};
 const glm::vec3 kZoneTwoSouth{6.0f, 0.0f, -1.1f};
 const glm::vec3 kZoneThreeSouth{-6.0f, 0.0f, -1.1f};
 const glm::vec3 kTrunkInZoneZero{2.2f, 0.0f, 2.1f};  // Tree_00_2
