@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Scene.h"
 #include "game/buildings/Fireplace.h"
+#include "game/contracts/IEnemyTarget.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
 #include "game/defence/AutoGunMainBuild.h"
@@ -13,6 +14,7 @@
 #include "game/defence/Trap.h"
 #include "game/defence/TrapStats.h"
 #include "game/enemies/EnemiesController.h"
+#include "game/enemies/Enemy.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
 
@@ -28,10 +30,21 @@ void AddMonstersToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
     nlohmann::ordered_json stolen = nlohmann::ordered_json::object();
     for (const auto& [type, count] : controller->Stolen())
         stolen[NameOrNumber(type)] = count;
+    nlohmann::ordered_json states = nlohmann::ordered_json::object();
+    nlohmann::ordered_json targets = nlohmann::ordered_json::object();
+    for (const Enemy* enemy : controller->enemiesPool.EnemiesPoolList) {
+        if (!enemy->GetNode().ActiveSelf() || !enemy->spiderStats || enemy->spiderStats->IsDead) continue;
+        states[NameOrNumber(enemy->EnemyState)] = states.value(NameOrNumber(enemy->EnemyState), 0) + 1;
+        const Node* target = enemy->spiderTarget ? enemy->spiderTarget->TargetTransform() : nullptr;
+        const std::string name = target ? target->name : "none";
+        targets[name] = targets.value(name, 0) + 1;
+    }
     report["monsters"] = {{"alive", controller->AliveCount()},
                           {"killed", controller->KilledCount()},
                           {"stolen", stolen},
-                          {"pool", controller->enemiesPool.EnemiesPoolList.size()}};
+                          {"pool", controller->enemiesPool.EnemiesPoolList.size()},
+                          {"states", states},
+                          {"targets", targets}};
 }
 
 }  // namespace
