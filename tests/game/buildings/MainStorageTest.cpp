@@ -5,7 +5,7 @@
 #include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/PickUpResourcesPoint.h"
 #include "game/core/ResourcePoolControllerEvents.h"
-#include "game/resources/ResourceStack.h"
+#include "game/support/CountedResourceStack.h"
 #include "game/save/PlayerInventory.h"
 
 namespace eh::test {

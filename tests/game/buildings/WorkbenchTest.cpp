@@ -8,7 +8,7 @@
 #include "game/buildings/Workbench.h"
 #include "game/config/GameData.h"
 #include "game/core/ResourcePoolControllerEvents.h"
-#include "game/resources/ResourceStack.h"
+#include "game/support/CountedResourceStack.h"
 #include "game/save/PlayerInventory.h"
 
 namespace eh::test {
