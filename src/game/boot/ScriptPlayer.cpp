@@ -413,12 +413,13 @@ nlohmann::ordered_json ScriptPlayer::Report() const {
     if (hero) {
         const glm::vec3 p = hero->GetNode().Position();
         report["hero"]["position"] = {p.x, p.y, p.z};
+        const FightCounters fights = Fights();
         const PlayerStats* stats = hero->PlayerStats();
-        report["hero"]["health"] = stats ? stats->Health : 0;
+        report["hero"]["health"] = fights.heroHealth;
         report["hero"]["maxHealth"] = stats ? stats->MaxHealth : 0;
-        report["hero"]["bitesTaken"] = stats ? stats->bitesTaken : 0;
-        report["hero"]["deaths"] = stats ? stats->deaths : 0;
-        report["hero"]["kills"] = hero->attacker ? hero->attacker->kills : 0;
+        report["hero"]["bitesTaken"] = fights.bitesTaken;
+        report["hero"]["deaths"] = fights.heroDeaths;
+        report["hero"]["kills"] = fights.heroKills;
     }
     nlohmann::ordered_json backpack = nlohmann::ordered_json::object();
     if (const PlayerInventory* inventory = InventoryOf(playerStorageSO))
