@@ -116,28 +116,20 @@ void BuildTrap(Node& node, const DataNode& settings, SceneBuilder& builder) {
     trap->repairStatusBuild->GetNode().SetActive(false);
 }
 
-Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
-           glm::vec4 colour) {
-    Node* n = parent.CreateChild(name);
-    n->SetLocalPosition(at);
-    n->AddComponent<Primitive>(shape, size, colour);
-    return n;
-}
-
 // A crossbow on a swivel: the bow and its loaded arrow turn with the gun body.
 void BuildGunModel(Node& base, AutoGun& gun) {
     const glm::vec4 iron{0.32f, 0.33f, 0.36f, 1}, wood{0.5f, 0.33f, 0.18f, 1}, tip{0.85f, 0.85f, 0.8f, 1};
-    Part(base, "Swivel", PrimitiveShape::Cylinder, {0, 0.1f, 0}, {0.5f, 0.2f, 0.5f}, iron);
+    AddPrimitivePart(base, "Swivel", PrimitiveShape::Cylinder, {0, 0.1f, 0}, {0.5f, 0.2f, 0.5f}, iron);
     gun.gunBody = base.CreateChild("GunBody");
     gun.gunBody->SetLocalPosition({0, 0.3f, 0});
     gun.gunBodyFollower = base.CreateChild("GunBodyFollower");
     gun.gunBodyFollower->SetLocalPosition({0, 0.3f, 0});
-    Part(*gun.gunBody, "Stock", PrimitiveShape::Box, {0, 0, 0.1f}, {0.18f, 0.16f, 0.9f}, wood);
-    Part(*gun.gunBody, "Bow", PrimitiveShape::Box, {0, 0.02f, 0.45f}, {0.9f, 0.08f, 0.1f}, iron);
+    AddPrimitivePart(*gun.gunBody, "Stock", PrimitiveShape::Box, {0, 0, 0.1f}, {0.18f, 0.16f, 0.9f}, wood);
+    AddPrimitivePart(*gun.gunBody, "Bow", PrimitiveShape::Box, {0, 0.02f, 0.45f}, {0.9f, 0.08f, 0.1f}, iron);
     gun.gunArrow = gun.gunBody->CreateChild("Arrow");
     gun.gunArrow->SetLocalPosition({0, 0.1f, 0.2f});
-    Node* shaft =
-        Part(*gun.gunArrow, "Shaft", PrimitiveShape::Cylinder, {0, 0, 0.15f}, {0.04f, 0.8f, 0.04f}, tip);
+    Node* shaft = AddPrimitivePart(*gun.gunArrow, "Shaft", PrimitiveShape::Cylinder, {0, 0, 0.15f},
+                                   {0.04f, 0.8f, 0.04f}, tip);
     shaft->SetLocalEulerAngles({90, 0, 0});
     gun.shooPoint = gun.gunBody->CreateChild("ShootPoint");
     gun.shooPoint->SetLocalPosition({0, 0.1f, 0.6f});

@@ -33,14 +33,6 @@ constexpr float kContactRadius = 0.8f;
 
 const glm::vec4 kHandle{0.55f, 0.36f, 0.2f, 1}, kIron{0.62f, 0.64f, 0.68f, 1};
 
-Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
-           glm::vec4 colour) {
-    Node* part = parent.CreateChild(name);
-    part->SetLocalPosition(at);
-    part->AddComponent<Primitive>(shape, size, colour);
-    return part;
-}
-
 HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vector<ResourceType> mines,
                      float hitAt, PrimitiveShape headShape, glm::vec3 headSize) {
     HeroToolSet set;
@@ -48,10 +40,12 @@ HeroToolSet MakeTool(Node& hand, const char* name, HeroToolType type, std::vecto
     set.ResourceTypes = std::move(mines);
     set.ProcentStartMine = hitAt;
     set.Tool = hand.CreateChild(name);
-    Part(*set.Tool, "Handle", PrimitiveShape::Cylinder, {0, 0.3f, 0}, {0.05f, 0.6f, 0.05f}, kHandle);
-    set.LevelTools.push_back(Part(*set.Tool, "Level", headShape, {0, 0.6f, 0.05f}, headSize, kIron));
-    set.Trail = Part(*set.Tool, "Trail", PrimitiveShape::Plane, {0, 0.6f, -0.25f}, {0.05f, 0.4f, 0.5f},
-                     {1, 1, 1, 0.35f});
+    AddPrimitivePart(*set.Tool, "Handle", PrimitiveShape::Cylinder, {0, 0.3f, 0}, {0.05f, 0.6f, 0.05f},
+                     kHandle);
+    set.LevelTools.push_back(
+        AddPrimitivePart(*set.Tool, "Level", headShape, {0, 0.6f, 0.05f}, headSize, kIron));
+    set.Trail = AddPrimitivePart(*set.Tool, "Trail", PrimitiveShape::Plane, {0, 0.6f, -0.25f},
+                                 {0.05f, 0.4f, 0.5f}, {1, 1, 1, 0.35f});
     set.Trail->SetActive(false);
     set.Tool->SetActive(false);
     return set;
@@ -71,9 +65,10 @@ void GiveTools(Survivor& survivor, Node& hand) {
 
 // The bundle on its back while it carries something.
 Node* MakeLoad(Node& back) {
-    Node* load =
-        Part(back, "Load", PrimitiveShape::Box, {0, 0, 0}, {0.4f, 0.35f, 0.25f}, {0.7f, 0.55f, 0.3f, 1});
-    Part(*load, "Strap", PrimitiveShape::Box, {0, 0, 0.13f}, {0.42f, 0.06f, 0.02f}, {0.35f, 0.22f, 0.12f, 1});
+    Node* load = AddPrimitivePart(back, "Load", PrimitiveShape::Box, {0, 0, 0}, {0.4f, 0.35f, 0.25f},
+                                  {0.7f, 0.55f, 0.3f, 1});
+    AddPrimitivePart(*load, "Strap", PrimitiveShape::Box, {0, 0, 0.13f}, {0.42f, 0.06f, 0.02f},
+                     {0.35f, 0.22f, 0.12f, 1});
     load->SetActive(false);
     return load;
 }
