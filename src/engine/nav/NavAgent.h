@@ -12,6 +12,10 @@ public:
     virtual bool IsAgentEnabled() const = 0;
     virtual glm::vec3 AgentPosition() const = 0;
     virtual bool HasCompletePath(const glm::vec3& to) = 0;
+    // A complete path to a point of the mesh no further than `within` from `to` (flat distance):
+    // the agent can come that close. A bare complete path may end at the mesh nearest a point
+    // several units off it, such as one behind a wall.
+    virtual bool CanReach(const glm::vec3& to, float /*within*/) { return HasCompletePath(to); }
 
     virtual void SetAgentEnabled(bool enabled) = 0;
     // Asks for a path; the agent walks once it is found (false when the agent cannot ask now).

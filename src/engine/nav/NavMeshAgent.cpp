@@ -108,6 +108,11 @@ bool NavMeshAgent::HasCompletePath(const glm::vec3& to) {
     return world_->HasCompletePath(position_, to, kind_);
 }
 
+bool NavMeshAgent::CanReach(const glm::vec3& to, float within) {
+    if (!IsAgentEnabled() || !placed_) return false;
+    return world_->CanReach(position_, to, kind_, within);
+}
+
 void NavMeshAgent::SetAgentEnabled(bool enabled) {
     SetEnabled(enabled);
 }

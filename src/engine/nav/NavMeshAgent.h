@@ -30,6 +30,7 @@ public:
     bool IsAgentEnabled() const override;
     glm::vec3 AgentPosition() const override;
     bool HasCompletePath(const glm::vec3& to) override;
+    bool CanReach(const glm::vec3& to, float within) override;
     void SetAgentEnabled(bool enabled) override;
     bool SetDestination(const glm::vec3& target) override;
     float Speed() const override { return speed_; }

@@ -95,6 +95,15 @@ bool NavWorld::HasCompletePath(const glm::vec3& from, const glm::vec3& to, int k
     return a.Valid() && b.Valid() && mesh_.FindPath(a, b, kind, queryPath_) == NavPathStatus::Complete;
 }
 
+bool NavWorld::CanReach(const glm::vec3& from, const glm::vec3& to, int kind, float within) const {
+    const NavLocation a = mesh_.FindNearest(from, agentReach, kind);
+    const NavLocation b = mesh_.FindNearest(to, destinationReach, kind);
+    if (!a.Valid() || !b.Valid()) return false;
+    const glm::vec2 gap(b.position.x - to.x, b.position.z - to.z);
+    if (glm::dot(gap, gap) > within * within) return false;
+    return mesh_.FindPath(a, b, kind, queryPath_) == NavPathStatus::Complete;
+}
+
 NavLocation NavWorld::Locate(const NavMeshAgent& agent) const {
     if (!agent.placed_) return {};
     return mesh_.FindNearest(agent.position_, agentReach, agent.kind_);

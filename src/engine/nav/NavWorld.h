@@ -58,6 +58,8 @@ public:
     NavLocation Sample(const glm::vec3& p, int kind, const glm::vec3& reach) const;
     // Whether a path for the kind leads all the way from one point to the other.
     bool HasCompletePath(const glm::vec3& from, const glm::vec3& to, int kind) const;
+    // A complete path that ends within `within` of `to` on the ground plane.
+    bool CanReach(const glm::vec3& from, const glm::vec3& to, int kind, float within) const;
 
     int tilesPerFrame = 1;
     // Search steps (polygons expanded) allowed in one frame, shared by every waiting request.

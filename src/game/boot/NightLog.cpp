@@ -39,7 +39,10 @@ nlohmann::ordered_json NightLog::Entry(const Night& night, double end, const Fig
             {"bitesTaken", atEnd.bitesTaken - a.bitesTaken},
             {"heroDeaths", atEnd.heroDeaths - a.heroDeaths},
             {"lowestHealth", night.lowestHealth},
-            {"stolen", atEnd.stolen - a.stolen}};
+            {"stolen", atEnd.stolen - a.stolen},
+            {"wallBreaks", atEnd.wallBreaks - a.wallBreaks},
+            {"campEntries", atEnd.campEntries - a.campEntries},
+            {"campEntriesWhileIntact", atEnd.campEntriesWhileIntact - a.campEntriesWhileIntact}};
 }
 
 }  // namespace eh

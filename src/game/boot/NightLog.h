@@ -16,7 +16,10 @@ struct FightCounters {
     int heroDeaths = 0;
     int monstersKilled = 0;
     int monstersAlive = 0;
-    int stolen = 0;  // units of every resource together
+    int stolen = 0;                  // units of every resource together
+    int wallBreaks = 0;              // sections broken, counting each break
+    int campEntries = 0;             // monsters that crossed into the camp
+    int campEntriesWhileIntact = 0;  // of those, the ones that came in while no section was broken
 };
 
 // What each night of a played run looked like: how many monsters were out at most, how many died,

@@ -1,5 +1,7 @@
 #include "game/boot/RunReport.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/runtime/Scene.h"
@@ -32,8 +34,11 @@ void AddMonstersToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
         stolen[NameOrNumber(type)] = count;
     nlohmann::ordered_json states = nlohmann::ordered_json::object();
     nlohmann::ordered_json targets = nlohmann::ordered_json::object();
+    nlohmann::ordered_json at = nlohmann::ordered_json::array();
     for (const Enemy* enemy : controller->enemiesPool.EnemiesPoolList) {
         if (!enemy->GetNode().ActiveSelf() || !enemy->spiderStats || enemy->spiderStats->IsDead) continue;
+        const glm::vec3 p = enemy->GetNode().Position();
+        at.push_back({std::round(p.x * 10.0f) / 10.0f, std::round(p.z * 10.0f) / 10.0f});
         states[NameOrNumber(enemy->EnemyState)] = states.value(NameOrNumber(enemy->EnemyState), 0) + 1;
         const Node* target = enemy->spiderTarget ? enemy->spiderTarget->TargetTransform() : nullptr;
         const std::string name = target ? target->name : "none";
@@ -44,7 +49,8 @@ void AddMonstersToReport(const PlayerStorage& storage, nlohmann::ordered_json& r
                           {"stolen", stolen},
                           {"pool", controller->enemiesPool.EnemiesPoolList.size()},
                           {"states", states},
-                          {"targets", targets}};
+                          {"targets", targets},
+                          {"at", at}};
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
+#include "game/defence/Fence.h"
+#include "game/defence/MainGates.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
@@ -370,6 +372,11 @@ void ScriptPlayer::Update() {
     }
     if (record) {
         pacing_.Update(Time::time, *record);
+        const auto* gates =
+            dependencyContainerSO ? dynamic_cast<const MainGates*>(dependencyContainerSO->Gates) : nullptr;
+        const EnemiesController* monsters =
+            dependencyContainerSO ? dependencyContainerSO->EnemiesController : nullptr;
+        if (gates && monsters) campEntries_.Update(*monsters, *gates);
         nights_.Update(Time::time, record->CurrencyTimeOfDay, record->currencyDay, Fights());
     }
     CloseAttackWarning();
@@ -400,6 +407,12 @@ FightCounters ScriptPlayer::Fights() const {
         for (const auto& [type, count] : monsters->Stolen())
             counters.stolen += count;
     }
+    if (const auto* gates =
+            dependencyContainerSO ? dynamic_cast<const MainGates*>(dependencyContainerSO->Gates) : nullptr)
+        for (const Fence* fence : gates->childFences)
+            counters.wallBreaks += fence->timesBroken;
+    counters.campEntries = campEntries_.Entries();
+    counters.campEntriesWhileIntact = campEntries_.EntriesWhileIntact();
     return counters;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/boot/CampEntries.h"
 #include "game/boot/NightLog.h"
 #include "game/boot/PacingLog.h"
 #include "game/boot/ScriptGatherer.h"
@@ -117,6 +118,7 @@ private:
     int gatherFrom_ = 0;  // what the backpack held when the gather began; -1 for a product
     PacingLog pacing_;
     NightLog nights_;
+    CampEntries campEntries_;
     float closest_ = 0.0f;
     double closestTime_ = 0.0;
     int startFrame_ = 0;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Primitive.h"
@@ -41,27 +43,62 @@ constexpr std::array<WallSide, 4> kSides{{{"North", {0, 0, 1}, 0.0f},
 // How far beyond the wall's strip of the mesh a monster stands to bite a section.
 constexpr float kBiteStandOff = 0.4f;
 
+// A stretch of a side: a fence section or a gate, its middle and its length along the side.
+struct WallSegment {
+    const WallSide* side;
+    glm::vec3 centre;
+    float length;
+    bool gate;
+    int tile;
+};
+
 struct WallLayout {
     float half = 9.0f;  // the square runs from -half to half on both axes
-    int slotsPerSide = 5;
+    // Each side runs along this many of the zones' tiles; a tile edge holds two sections, or a gate in
+    // its middle with a short section on either side, so every section faces one outer tile.
+    int tilesPerSide = 3;
+    float gateWidth = 3.6f;
     float thickness = 0.4f;
     float height = 1.6f;
     // The wall's strip of the navigation mesh lies on the outer zone's side, from just inside the
     // wall's inner face: the hub's own ground stays the hub's, and a locked outer zone closes it.
     float navThickness = 0.8f;
     float navInside = 0.1f;
-    float SlotLength() const { return 2.0f * half / static_cast<float>(slotsPerSide); }
-    // Slot i of a side, counted along its local x.
-    glm::vec3 SlotCentre(const WallSide& side, int slot) const {
+    // The fence models' own length; a section stretches its model to its slot.
+    float modelLength = 3.6f;
+    bool fenceMultiTargeting = false;
+    float TileLength() const { return 2.0f * half / static_cast<float>(tilesPerSide); }
+    // The point `offset` along a side from its start, counted along the side's local x.
+    glm::vec3 AlongSide(const WallSide& side, float offset) const {
         const glm::vec3 along(side.outward.z, 0.0f, -side.outward.x);
-        const float offset = -half + SlotLength() * (static_cast<float>(slot) + 0.5f);
-        return side.outward * half + along * offset;
+        return side.outward * half + along * (offset - half);
     }
-    NavBox NavBoxAt(const WallSide& side, const glm::vec3& centre) const {
-        const bool alongX = side.outward.x == 0.0f;
-        const glm::vec3 size = alongX ? glm::vec3(SlotLength(), height, navThickness)
-                                      : glm::vec3(navThickness, height, SlotLength());
-        const glm::vec3 middle = centre + side.outward * (0.5f * navThickness - navInside);
+    // A side's segments from its start: per tile two sections, or section, gate, section.
+    std::vector<WallSegment> Segments(const WallSide& side, const std::vector<int>& gateTiles) const {
+        std::vector<WallSegment> segments;
+        const float tile = TileLength();
+        for (int t = 0; t < tilesPerSide; ++t) {
+            const float start = tile * static_cast<float>(t);
+            auto add = [&](float from, float length, bool gate) {
+                segments.push_back({&side, AlongSide(side, start + from + 0.5f * length), length, gate, t});
+            };
+            if (std::find(gateTiles.begin(), gateTiles.end(), t) != gateTiles.end()) {
+                const float flank = 0.5f * (tile - gateWidth);
+                add(0.0f, flank, false);
+                add(flank, gateWidth, true);
+                add(flank + gateWidth, flank, false);
+            } else {
+                add(0.0f, 0.5f * tile, false);
+                add(0.5f * tile, 0.5f * tile, false);
+            }
+        }
+        return segments;
+    }
+    NavBox NavBoxAt(const WallSegment& segment) const {
+        const bool alongX = segment.side->outward.x == 0.0f;
+        const glm::vec3 size = alongX ? glm::vec3(segment.length, height, navThickness)
+                                      : glm::vec3(navThickness, height, segment.length);
+        const glm::vec3 middle = segment.centre + segment.side->outward * (0.5f * navThickness - navInside);
         return NavBox{middle + glm::vec3(0.0f, 0.5f * height, 0.0f), size, 0.0f};
     }
 };
@@ -96,17 +133,18 @@ void GiveHealthBar(HeroStats& stats, Node& node, SceneBuilder& builder, float he
     stats.HealthCircleTransform = nullptr;
 }
 
-Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, const WallSide& side, int slot,
+Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, const WallSegment& segment,
                  int index, const DataNode& settings, SceneBuilder& builder) {
-    const glm::vec3 at = layout.SlotCentre(side, slot);
-    Node* node = PlaceOnWall(wallNode, "Fence" + std::to_string(index), side, at);
+    Node* node = PlaceOnWall(wallNode, "Fence" + std::to_string(index), *segment.side, segment.centre);
     node->tag = Tags::Wall();
     node->layer = Layers::Default;
     auto* fence = AddWired<Fence>(*node, builder.assets);
     fence->FenceType = static_cast<FenceType>(index);
     fence->gates = &gates;
-    fence->navBox = layout.NavBoxAt(side, at);
+    fence->navBox = layout.NavBoxAt(segment);
     Node* models = node->CreateChild("Models");
+    models->SetLocalScale({segment.length / layout.modelLength, 1.0f, 1.0f});
+    fence->multiTargeting = layout.fenceMultiTargeting;
     for (const std::string& model : Names(settings["fenceModels"])) {
         Node* holder = models->CreateChild("Level" + std::to_string(fence->fenceModels.size()));
         builder.BuildTemplate(model, holder);
@@ -118,13 +156,13 @@ Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, con
     Node* solid = node->CreateChild("Solid");
     solid->layer = Layers::Obstacle;
     solid->SetLocalPosition({0.0f, 0.5f * layout.height, 0.0f});
-    fence->solidCollider = Collider::AddBox(
-        *solid, {layout.SlotLength() + layout.thickness, layout.height, layout.thickness}, false);
+    fence->solidCollider =
+        Collider::AddBox(*solid, {segment.length + layout.thickness, layout.height, layout.thickness}, false);
     // What monsters bite: a volume a little wider than the section, so they reach it from outside.
     Node* target = node->CreateChild("Target");
     target->tag = Tags::Wall();
     target->SetLocalPosition({0.0f, 0.5f * layout.height, 0.0f});
-    fence->targetCollider = Collider::AddBox(*target, {layout.SlotLength(), layout.height, 1.2f}, true);
+    fence->targetCollider = Collider::AddBox(*target, {segment.length, layout.height, 1.2f}, true);
     Node* bitePoint = node->CreateChild("BitePoint");
     bitePoint->tag = Tags::Wall();
     bitePoint->SetLocalPosition({0.0f, 0.0f, layout.navThickness - layout.navInside + kBiteStandOff});
@@ -138,10 +176,9 @@ Fence* MakeFence(Node& wallNode, MainGates& gates, const WallLayout& layout, con
 }
 
 template <class G>
-G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int slot,
-             const DataNode& settings, SceneBuilder& builder) {
-    const glm::vec3 at = layout.SlotCentre(side, slot);
-    Node* node = PlaceOnWall(wallNode, settings["name"].String(), side, at);
+G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSegment& segment, const DataNode& settings,
+             SceneBuilder& builder) {
+    Node* node = PlaceOnWall(wallNode, settings["name"].String(), *segment.side, segment.centre);
     auto* gates = AddWired<G>(*node, builder.assets);
     gates->BuildType = settings["BuildType"].Enum<BuildType>();
     gates->WorldType = settings.Enum<WorldType>("WorldType", WorldType::Basic);
@@ -156,7 +193,7 @@ G* MakeGates(Node& wallNode, const WallLayout& layout, const WallSide& side, int
     auto* core = AddWired<GatesCore>(*coreNode, builder.assets);
     core->gates = gates;
     core->sphereTrigger = Collider::AddSphere(*coreNode, settings.PositiveFloat("triggerRadius", 3.0f), true);
-    core->passage = layout.NavBoxAt(side, at);
+    core->passage = layout.NavBoxAt(segment);
     gates->gatesCore = core;
     return gates;
 }
@@ -226,41 +263,67 @@ void MakeFenceSign(Fence& fence, SceneBuilder& builder) {
     sign->eventTrigger->SetLocalPosition({0.0f, 0.6f, 0.0f});
 }
 
-// "CampWall": the wall around the hub. The square from -half to half is cut into slotsPerSide slots
-// a side; the gates take their slots, fence sections fill the rest (FenceType First, Second, ...
-// from the north side's west end, clockwise), towers stand on the corners.
-// Settings: "half", "slotsPerSide", "gates" (each {"name", "kind": MainGates | AdditionalGates,
-// "BuildType", "side", "slot", "triggerRadius"}), "fenceModels" (templates, one per gates level),
-// "destructedFenceModel", "towerBodies", "towerGun" (the settings of the "AutoGun" kind for the gun on
-// every tower), "levelGunOffsets", "repairPoint", "repairPrice".
+// "CampWall": the wall around the hub. Each side of the square from -half to half runs along
+// tilesPerSide tiles; a tile edge with a gate has it in its middle between two short sections, every
+// other edge two sections (FenceType First, Second, ... from the north side's west end, clockwise);
+// towers stand on the corners.
+// Settings: "half", "tilesPerSide", "gateWidth", "gates" (each {"name", "kind": MainGates |
+// AdditionalGates, "BuildType", "side", "tile", "triggerRadius"}), "fenceModels" (templates, one per
+// gates level), "destructedFenceModel", "modelLength" (the fence models' length, stretched to a
+// section), "fenceMultiTargeting" (whether several monsters may bite one section), "towerBodies",
+// "towerGun" (the settings of the "AutoGun" kind for the gun on every tower), "levelGunOffsets",
+// "repairPoint", "repairPrice".
 void BuildCampWall(Node& node, const DataNode& settings, SceneBuilder& builder) {
-    settings.OnlyKeys({"half", "slotsPerSide", "gates", "fenceModels", "destructedFenceModel", "towerBodies",
-                       "towerGun", "levelGunOffsets", "repairPoint", "repairPrice"});
+    settings.OnlyKeys({"half", "tilesPerSide", "gateWidth", "gates", "fenceModels", "destructedFenceModel",
+                       "modelLength", "fenceMultiTargeting", "towerBodies", "towerGun", "levelGunOffsets",
+                       "repairPoint", "repairPrice"});
     WallLayout layout;
     layout.half = settings.PositiveFloat("half", layout.half);
-    layout.slotsPerSide = settings.PositiveInt("slotsPerSide", layout.slotsPerSide);
+    layout.tilesPerSide = settings.PositiveInt("tilesPerSide", layout.tilesPerSide);
+    layout.gateWidth = settings.PositiveFloat("gateWidth", layout.gateWidth);
+    if (layout.gateWidth >= layout.TileLength())
+        settings["gateWidth"].Fail("a gate must be narrower than a tile");
+    layout.modelLength = settings.PositiveFloat("modelLength", layout.modelLength);
+    layout.fenceMultiTargeting = settings.Bool("fenceMultiTargeting", layout.fenceMultiTargeting);
     auto* wall = node.AddComponent<CampWall>();
     auto inside = [&](const glm::vec3& p) { return p * ((layout.half - 0.5f) / layout.half); };
 
-    MainGates* main = nullptr;
-    std::vector<std::pair<const WallSide*, int>> gateSlots;
-    std::vector<AdditionalGates*> additional;
-    for (const DataNode& gate : settings["gates"].Items()) {
-        gate.OnlyKeys({"name", "kind", "BuildType", "WorldType", "side", "slot", "triggerRadius"});
-        const WallSide& side = SideNamed(gate["side"]);
-        const int slot = gate["slot"].NonNegativeInt();
-        if (slot >= layout.slotsPerSide) gate["slot"].Fail("the side has fewer slots");
-        gateSlots.emplace_back(&side, slot);
-        const std::string kind = gate["kind"].String();
-        if (kind == "MainGates") {
-            if (main) gate["kind"].Fail("the wall has one main gates");
-            main = MakeGates<MainGates>(node, layout, side, slot, gate, builder);
-        } else if (kind == "AdditionalGates") {
-            additional.push_back(MakeGates<AdditionalGates>(node, layout, side, slot, gate, builder));
-        } else {
-            gate["kind"].Fail("a gate is MainGates or AdditionalGates");
-        }
+    // Which tiles of each side hold a gate, and the gates' settings in the same order.
+    std::array<std::vector<int>, kSides.size()> gateTiles;
+    const auto gateNodes = settings["gates"].Items();
+    std::vector<std::pair<std::pair<std::size_t, int>, const DataNode*>> gateAt;
+    for (const DataNode& gate : gateNodes) {
+        gate.OnlyKeys({"name", "kind", "BuildType", "WorldType", "side", "tile", "triggerRadius"});
+        const std::size_t side = static_cast<std::size_t>(&SideNamed(gate["side"]) - kSides.data());
+        const int tile = gate["tile"].NonNegativeInt();
+        if (tile >= layout.tilesPerSide) gate["tile"].Fail("the side has fewer tiles");
+        if (std::find(gateTiles[side].begin(), gateTiles[side].end(), tile) != gateTiles[side].end())
+            gate["tile"].Fail("that tile already has a gate");
+        gateTiles[side].push_back(tile);
+        gateAt.push_back({{side, tile}, &gate});
     }
+    MainGates* main = nullptr;
+    std::vector<AdditionalGates*> additional;
+    std::vector<WallSegment> sections;
+    for (std::size_t s = 0; s < kSides.size(); ++s)
+        for (const WallSegment& segment : layout.Segments(kSides[s], gateTiles[s])) {
+            if (!segment.gate) {
+                sections.push_back(segment);
+                continue;
+            }
+            const DataNode& gate = *std::find_if(gateAt.begin(), gateAt.end(), [&](const auto& g) {
+                                        return g.first == std::make_pair(s, segment.tile);
+                                    })->second;
+            const std::string kind = gate["kind"].String();
+            if (kind == "MainGates") {
+                if (main) gate["kind"].Fail("the wall has one main gates");
+                main = MakeGates<MainGates>(node, layout, segment, gate, builder);
+            } else if (kind == "AdditionalGates") {
+                additional.push_back(MakeGates<AdditionalGates>(node, layout, segment, gate, builder));
+            } else {
+                gate["kind"].Fail("a gate is MainGates or AdditionalGates");
+            }
+        }
     if (!main) settings["gates"].Fail("the wall needs its main gates");
     for (AdditionalGates* gates : additional)
         gates->mainGates = main;
@@ -271,16 +334,13 @@ void BuildCampWall(Node& node, const DataNode& settings, SceneBuilder& builder) 
     for (const AdditionalGates* gates : additional)
         showWithZone(*gates);
 
+    if (sections.size() > 30) settings["tilesPerSide"].Fail("a wall holds at most 30 fence sections");
     int index = 0;
-    for (const WallSide& side : kSides)
-        for (int slot = 0; slot < layout.slotsPerSide; ++slot) {
-            if (std::find(gateSlots.begin(), gateSlots.end(), std::make_pair(&side, slot)) != gateSlots.end())
-                continue;
-            if (index >= 30) settings["slotsPerSide"].Fail("a wall holds at most 30 fence sections");
-            Fence* fence = MakeFence(node, *main, layout, side, slot, index++, settings, builder);
-            MakeFenceSign(*fence, builder);
-            wall->pieces.push_back({&fence->GetNode(), inside(fence->GetNode().LocalPosition())});
-        }
+    for (const WallSegment& segment : sections) {
+        Fence* fence = MakeFence(node, *main, layout, segment, index++, settings, builder);
+        MakeFenceSign(*fence, builder);
+        wall->pieces.push_back({&fence->GetNode(), inside(fence->GetNode().LocalPosition())});
+    }
     const float h = layout.half;
     const std::array<glm::vec3, 4> corners{{{-h, 0, h}, {h, 0, h}, {h, 0, -h}, {-h, 0, -h}}};
     for (int i = 0; i < 4; ++i) {

@@ -239,7 +239,7 @@ Routine Enemy::PathCheck() {
     co_await Seconds(1.0f);
     for (;;) {
         if (spiderTarget && EnemyState == EnemyState::Move && spiderTarget->TargetTransform() &&
-            !CompletePathTo(spiderTarget->TargetTransform()->Position())) {
+            !CanReachTarget(*spiderTarget)) {
             DropTarget();
             ChangeState(EnemyState::FindTarget);
         }
@@ -250,9 +250,11 @@ Routine Enemy::PathCheck() {
 void Enemy::FindTarget() {
     if (!spiderTarget) {
         LocationZones* location = Location();
-        IEnemyTarget* found =
-            location ? location->EnemiesTarget.GetTargetObjectForEnemies(GetNode().Position(), 0.0f)
-                     : nullptr;
+        IEnemyTarget* found = location
+                                  ? location->EnemiesTarget.GetTargetObjectForEnemies(
+                                        GetNode().Position(), 0.0f,
+                                        [this](const IEnemyTarget& target) { return CanReachTarget(target); })
+                                  : nullptr;
         ChangeTarget(found);
         if (!found || !found->TargetTransform() || !CompletePathTo(found->TargetTransform()->Position()))
             return;
@@ -518,6 +520,12 @@ float Enemy::DistanceTo(const IEnemyTarget& target) const {
 bool Enemy::CompletePathTo(const glm::vec3& point) const {
     if (!IsAgentEnabled()) return true;
     return agent->HasCompletePath(point);
+}
+
+bool Enemy::CanReachTarget(const IEnemyTarget& target) const {
+    if (!IsAgentEnabled()) return true;
+    Node* at = target.TargetTransform();
+    return at && agent->CanReach(at->Position(), distanceStartAttack);
 }
 
 void Enemy::StopBodyTweens() {

@@ -129,6 +129,8 @@ protected:
     bool TargetHasHealth() const;
     float DistanceTo(const IEnemyTarget& target) const;
     bool CompletePathTo(const glm::vec3& point) const;
+    // Whether the agent can walk close enough to the target to attack it.
+    bool CanReachTarget(const IEnemyTarget& target) const;
     void LookAtToTarget();
     LocationZones* Location() const;
     EnemiesController* Controller() const;

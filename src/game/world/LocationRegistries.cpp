@@ -75,7 +75,8 @@ void SurvivorsInLocation::AddSurvivor(Survivor* survivor) {
         survivors.push_back(survivor);
 }
 
-IEnemyTarget* EnemiesTarget::GetTargetObjectForEnemies(const glm::vec3& from, float inRadius) {
+IEnemyTarget* EnemiesTarget::GetTargetObjectForEnemies(const glm::vec3& from, float inRadius,
+                                                       const ReachCheck& reachable) {
     if (inRadius == 0.0f && RaidsStorage()) return MainBuildTarget;
     candidates_.clear();
     for (const auto& [volume, target] : map_.Entries()) {
@@ -89,16 +90,19 @@ IEnemyTarget* EnemiesTarget::GetTargetObjectForEnemies(const glm::vec3& from, fl
         candidates_.push_back(target);
     }
     DependencyContainer::Shuffle(candidates_);
-    float bestDistance = kNoMineFurther;
-    IEnemyTarget* best = nullptr;
-    for (IEnemyTarget* candidate : candidates_) {
-        const float distance = glm::distance(from, candidate->TargetTransform()->Position());
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = candidate;
-        }
-    }
-    return best;
+    const auto distance = [&from](const IEnemyTarget* target) {
+        return glm::distance(from, target->TargetTransform()->Position());
+    };
+    std::erase_if(candidates_,
+                  [&](const IEnemyTarget* target) { return distance(target) >= kNoMineFurther; });
+    // Stable, so that equal distances keep the shuffled order.
+    std::stable_sort(candidates_.begin(), candidates_.end(),
+                     [&](const IEnemyTarget* a, const IEnemyTarget* b) { return distance(a) < distance(b); });
+    if (candidates_.empty()) return nullptr;
+    if (reachable)
+        for (IEnemyTarget* candidate : candidates_)
+            if (reachable(*candidate)) return candidate;
+    return candidates_.front();
 }
 
 // While the hero carries resources, raiders go for the storage once the wall has a gap.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,8 +129,12 @@ public:
     // What a monster at `from` hunts. With no radius, while the hero carries resources and the wall
     // has a gap, the main storage. Otherwise the nearest registered target that lives, is active and
     // is free (or takes several monsters), strictly within inRadius when one is given and closer
-    // than 999; ties go to the first in a shuffled order. None when there is none.
-    IEnemyTarget* GetTargetObjectForEnemies(const glm::vec3& from, float inRadius);
+    // than 999; ties go to the first in a shuffled order. None when there is none. Given `reachable`,
+    // the nearest such target it accepts, and the nearest of all only when it accepts none: a monster
+    // outside a closed camp bites the wall rather than wait at the gate for the hero inside.
+    using ReachCheck = std::function<bool(const IEnemyTarget&)>;
+    IEnemyTarget* GetTargetObjectForEnemies(const glm::vec3& from, float inRadius,
+                                            const ReachCheck& reachable = {});
 
 private:
     bool RaidsStorage() const;

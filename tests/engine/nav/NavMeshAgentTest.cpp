@@ -89,17 +89,20 @@ TEST_P(NavAgents, CompletePathCases) {
         NavMeshAgent* agent;
         glm::vec3 to;
         bool complete;
+        bool withinHalfAUnit;  // the path ends no further than that from the point
     };
     const Case cases[] = {
-        {"open ground", agent, {8.0f, 0.0f, 8.0f}, true},
-        {"behind the box", agent, {3.0f, 0.0f, 0.0f}, true},
-        {"the middle of the box (its edge is near)", agent, {0.0f, 1.0f, 0.0f}, true},
-        {"the separate island", agent, {30.0f, 0.0f, 0.0f}, false},
-        {"far from any mesh", agent, {0.0f, 0.0f, 60.0f}, false},
-        {"a disabled agent", off, {8.0f, 0.0f, 8.0f}, false},
+        {"open ground", agent, {8.0f, 0.0f, 8.0f}, true, true},
+        {"behind the box", agent, {3.0f, 0.0f, 0.0f}, true, true},
+        {"the middle of the box (its edge is near)", agent, {0.0f, 1.0f, 0.0f}, true, false},
+        {"the separate island", agent, {30.0f, 0.0f, 0.0f}, false, false},
+        {"far from any mesh", agent, {0.0f, 0.0f, 60.0f}, false, false},
+        {"a disabled agent", off, {8.0f, 0.0f, 8.0f}, false, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(c.agent->HasCompletePath(c.to), c.complete) << c.what;
+        EXPECT_EQ(c.agent->CanReach(c.to, 0.5f), c.withinHalfAUnit) << c.what;
+    }
 }
 
 TEST_P(NavAgents, OnMeshOnlyWhereTheMeshIs) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "game/buildings/Build.h"
@@ -7,6 +10,7 @@
 #include "game/core/ILocationNavigation.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
+#include "game/defence/AdditionalGates.h"
 #include "game/defence/AutoGun.h"
 #include "game/defence/Fence.h"
 #include "game/defence/FenceStats.h"
@@ -21,10 +25,10 @@
 namespace eh::test {
 namespace {
 
-// The Basic camp's wall: the hub's outer edge from -9 to 9, the main gates in the middle of the east
-// side, fence section 5 the east side's second slot (z 1.8 .. 5.4). Zones 9 and 13 lie outside the
-// east side.
-constexpr int kEastSection = 5;
+// The Basic camp's wall: the hub's outer edge from -9 to 9, two sections to a tile edge, the main gates
+// in the middle of the east side; fence section 7 is the east side's second (z 3 .. 6), facing zone 13,
+// and section 8 the short one beside the main gates. Zones 9 and 13 lie outside the east side.
+constexpr int kEastSection = 7;
 const glm::vec3 kOutsideEast{12.0f, 0.0f, 4.0f};
 
 class CampWall : public ::testing::Test {
@@ -57,36 +61,49 @@ TEST_F(CampWall, SectionsBreakAtZeroHealthAndOpenAGapForMonstersOnly) {
     ASSERT_TRUE(game.InPlay());
     PlayUntilBuilt(game);
     MainGates& gates = Gates(game);
-    ASSERT_GT(gates.childFences.size(), static_cast<std::size_t>(kEastSection));
-    Fence& fence = *gates.childFences[kEastSection];
-    ASSERT_TRUE(fence.GetNode().ActiveInHierarchy()) << "its hub zone is open";
-    ASSERT_GT(fence.fenceStats->MaxHealth, 0);
-    EXPECT_EQ(fence.GetNode().tag, Tags::Wall());
-
-    struct Case {
+    struct Section {
         const char* what;
-        int bite;  // what is bitten off now; -1 repairs the wall
-        bool broken;
-        bool monstersPass;
+        int index;
+        glm::vec3 outside;
     };
-    const int full = fence.fenceStats->MaxHealth;
-    const Case cases[] = {
-        {"intact: the gate and the fence hold monsters", 0, false, false},
-        {"bitten to 1", full - 1, false, false},
-        {"bitten to exactly 0", 1, true, true},
-        {"repaired", -1, false, false},
+    const Section sections[] = {
+        {"a whole section", kEastSection, kOutsideEast},
+        {"the short section beside the main gates", kEastSection + 2, {11.0f, 0.0f, -1.0f}},
     };
-    for (const Case& c : cases) {
-        if (c.bite > 0) fence.fenceStats->Damage(c.bite, nullptr);
-        if (c.bite < 0) gates.RepairFences();
-        EXPECT_EQ(fence.Destructed, c.broken) << c.what;
-        EXPECT_EQ(ShowsBroken(fence), c.broken) << c.what;
-        EXPECT_EQ(fence.fenceStats->IsDead, c.broken) << c.what;
-        EXPECT_EQ(gates.GetDestructedCount(), c.broken ? 1 : 0) << c.what;
-        EXPECT_EQ(Nav(game).HasCompletePath(kOutsideEast, Home(game), NavAgentKind::Monster), c.monstersPass)
-            << c.what;
+    for (const Section& section : sections) {
+        SCOPED_TRACE(section.what);
+        ASSERT_GT(gates.childFences.size(), static_cast<std::size_t>(section.index));
+        Fence& fence = *gates.childFences[section.index];
+        ASSERT_TRUE(fence.GetNode().ActiveInHierarchy()) << "its hub zone is open";
+        ASSERT_GT(fence.fenceStats->MaxHealth, 0);
+        EXPECT_EQ(fence.GetNode().tag, Tags::Wall());
+
+        struct Case {
+            const char* what;
+            int bite;  // what is bitten off now; -1 repairs the wall
+            bool broken;
+            bool monstersPass;
+        };
+        const int full = fence.fenceStats->MaxHealth;
+        const Case cases[] = {
+            {"intact: the gate and the fence hold monsters", 0, false, false},
+            {"bitten to 1", full - 1, false, false},
+            {"bitten to exactly 0", 1, true, true},
+            {"repaired", -1, false, false},
+        };
+        for (const Case& c : cases) {
+            if (c.bite > 0) fence.fenceStats->Damage(c.bite, nullptr);
+            if (c.bite < 0) gates.RepairFences();
+            EXPECT_EQ(fence.Destructed, c.broken) << c.what;
+            EXPECT_EQ(ShowsBroken(fence), c.broken) << c.what;
+            EXPECT_EQ(fence.fenceStats->IsDead, c.broken) << c.what;
+            EXPECT_EQ(gates.GetDestructedCount(), c.broken ? 1 : 0) << c.what;
+            EXPECT_EQ(Nav(game).HasCompletePath(section.outside, Home(game), NavAgentKind::Monster),
+                      c.monstersPass)
+                << c.what;
+        }
+        EXPECT_EQ(fence.fenceStats->Health, full) << "mended to full health";
     }
-    EXPECT_EQ(fence.fenceStats->Health, full) << "mended to full health";
 }
 
 // Monsters choose only targets they have a whole path to, and an intact section's own ground is
@@ -105,6 +122,45 @@ TEST_F(CampWall, MonstersOutsideHaveAWayToWhereTheyBiteASection) {
     EXPECT_TRUE(Nav(game).HasCompletePath(kOutsideEast, bitten->Position(), NavAgentKind::Monster));
     EXPECT_FALSE(Nav(game).HasCompletePath(bitten->Position(), Home(game), NavAgentKind::Monster))
         << "standing there is still outside";
+}
+
+// The camp's buildings, mines and wall leave one walkable room: from the home point a survivor gets to
+// just inside and just outside every gate, and from outside each gate a monster gets to where it
+// bites the sections beside it.
+TEST_F(CampWall, EveryGateLeadsIntoOneRoomAndItsSectionsCanBeBitten) {
+    HeadlessGame game(21, "wall_room");
+    ASSERT_TRUE(game.InPlay());
+    PlayUntilBuilt(game);
+    MainGates& gates = Gates(game);
+    std::vector<const eh::Gates*> all{&gates};
+    for (const eh::Gates* g : gates.GetNode().Parent()->GetComponentsInChildren<AdditionalGates>(true))
+        all.push_back(g);
+    ASSERT_EQ(all.size(), 5u);
+    for (const eh::Gates* g : all) {
+        SCOPED_TRACE(g->GetNode().name);
+        const glm::vec3 at = g->GetNode().Position();
+        const glm::vec3 out = glm::normalize(glm::vec3(at.x, 0.0f, at.z)) * 1.0f;
+        const glm::vec3 axis = std::abs(out.x) > std::abs(out.z)
+                                   ? glm::vec3(std::copysign(1.0f, out.x), 0, 0)
+                                   : glm::vec3(0, 0, std::copysign(1.0f, out.z));
+        EXPECT_TRUE(Nav(game).HasCompletePath(Home(game), at - axis * 1.5f, NavAgentKind::Survivor))
+            << "inside";
+        EXPECT_TRUE(Nav(game).HasCompletePath(Home(game), at + axis * 2.0f, NavAgentKind::Survivor))
+            << "outside";
+        for (const Fence* fence : gates.childFences) {
+            const glm::vec3 bite = fence->TargetTransform()->Position();
+            const glm::vec3 behind = fence->GetNode().Position() - axis * 1.2f;
+            // Behind the sections on the gate's side, where no building stands.
+            if (std::abs(glm::dot(bite - at, axis)) < 2.0f &&
+                Nav(game).IsWalkable(behind, NavAgentKind::Survivor)) {
+                EXPECT_TRUE(Nav(game).HasCompletePath(Home(game), behind, NavAgentKind::Survivor))
+                    << "behind " << fence->GetNode().name;
+            }
+            if (glm::distance(bite, at) > 3.5f) continue;
+            EXPECT_TRUE(Nav(game).HasCompletePath(at + axis * 2.0f, bite, NavAgentKind::Monster))
+                << fence->GetNode().name;
+        }
+    }
 }
 
 // Only the start zone is open: every gate stands on a locked hub zone, so none shows, while the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,30 @@ TEST_F(EnemiesTargetTest, TargetsAt999OrFartherAreNeverChosen) {
     EXPECT_EQ(targets.GetTargetObjectForEnemies(from, 0.0f), nullptr);
     Target* inside = Add("inside", {998.5f, 0, 0});
     EXPECT_EQ(targets.GetTargetObjectForEnemies(from, 0.0f), inside);
+}
+
+// A monster outside a closed camp: the hero inside is nearest but out of reach, the wall is not.
+TEST_F(EnemiesTargetTest, TheNearestReachableTargetBeforeANearerOneOutOfReach) {
+    Target* hero = Add("hero behind the wall", {2, 0, 0});
+    Target* section = Add("wall section", {4, 0, 0});
+    Target* storage = Add("storage", {6, 0, 0});
+    struct Case {
+        const char* what;
+        std::vector<const IEnemyTarget*> reachable;
+        Target* chosen;
+    };
+    const Case cases[] = {
+        {"all in reach: the nearest", {hero, section, storage}, hero},
+        {"the hero out of reach: the wall", {section, storage}, section},
+        {"only the farthest in reach", {storage}, storage},
+        {"nothing in reach: the nearest, as without a check", {}, hero},
+    };
+    for (const Case& c : cases) {
+        const auto reachable = [&c](const IEnemyTarget& t) {
+            return std::find(c.reachable.begin(), c.reachable.end(), &t) != c.reachable.end();
+        };
+        EXPECT_EQ(targets.GetTargetObjectForEnemies(from, 0.0f, reachable), c.chosen) << c.what;
+    }
 }
 
 // Equal distances: the first in the registry's shuffled order wins.
