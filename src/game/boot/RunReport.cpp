@@ -133,6 +133,7 @@ void AddWallsToReport(const DependencyContainer& registry, nlohmann::ordered_jso
     report["walls"] = {{"gatesLevel", gates->BuildLevel},
                        {"broken", gates->GetDestructedCount()},
                        {"repairsPaid", gates->repairsPaid},
+                       {"sectionsMended", gates->sectionsMended},
                        {"sections", sections}};
 }
 
@@ -167,7 +168,8 @@ void AddDefenceToReport(Scene& scene, nlohmann::ordered_json& report) {
         kills["trap"] = kills["trap"].get<int>() + trap->kills;
         traps[NameOrNumber(trap->TrapType)] = {{"level", trap->TrapLevel},
                                                {"health", trap->trapStats ? trap->trapStats->Health : 0},
-                                               {"destroyed", trap->IsDestroyed()}};
+                                               {"destroyed", trap->IsDestroyed()},
+                                               {"hits", trap->hits}};
     }
     report["defence"] = {{"traps", traps}, {"kills", kills}};
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
@@ -190,10 +191,27 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     closest_ = 1e9f;
     closestTime_ = Time::time;
     routePlanned_ = false;
-    walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(command.name) : nullptr;
+    name_ = ResolveName(command.name);
+    walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(name_) : nullptr;
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
     if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
         Release();
+}
+
+// "{broken}" in a name stands for the first broken section of the wall, e.g. "{broken}RepairButton".
+std::string ScriptPlayer::ResolveName(const std::string& name) const {
+    constexpr std::string_view kBroken = "{broken}";
+    const std::size_t at = name.find(kBroken);
+    if (at == std::string::npos) return name;
+    std::string section = "no-broken-section";
+    if (const auto* gates =
+            dependencyContainerSO ? dynamic_cast<const MainGates*>(dependencyContainerSO->Gates) : nullptr)
+        for (const Fence* fence : gates->childFences)
+            if (fence->Destructed) {
+                section = fence->GetNode().name;
+                break;
+            }
+    return name.substr(0, at) + section + name.substr(at + kBroken.size());
 }
 
 void ScriptPlayer::BeginGather(const ScriptCommand& command) {
@@ -324,7 +342,7 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
                 return StepWalk(c, to, distance, arriveDistance + 1e-4f, target);
             }
             if (!walkTarget_) {
-                Fail(c, "walkto: nothing is named '" + c.name + "'");
+                Fail(c, "walkto: nothing is named '" + name_ + "'");
                 return true;
             }
             const NodeReach reach = ReachOf(*walkTarget_, *hero);
@@ -348,8 +366,8 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
         case ScriptCommand::Kind::WaitUntil:
             return StepWaitUntil(c);
         case ScriptCommand::Kind::Tap:
-            if (!tapHandler || !tapHandler(c.name))
-                Fail(c, "nothing took the tap on '" + c.name + "'; " + HeroPlace());
+            if (!tapHandler || !tapHandler(name_))
+                Fail(c, "nothing took the tap on '" + name_ + "'; " + HeroPlace());
             return true;
         case ScriptCommand::Kind::Save:
             if (playerStorageSO) playerStorageSO->SavePlayer();

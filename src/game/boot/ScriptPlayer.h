@@ -48,6 +48,8 @@ struct ScriptCommand {
 //   waituntil night|day let go of the stick and wait until the clock switches to that time of day
 //                       (at once when it runs already)
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
+//                       (in walkto and tap, "{broken}" in NAME stands for the first broken section of
+//                       the wall: "walkto {broken}/RepairSign", "tap {broken}RepairButton")
 //   save                save the player record now
 //   quit                end the script
 // Blank lines and text after '#' are ignored. Commands run one after another; the first starts when
@@ -92,6 +94,7 @@ private:
     void Steer(const glm::vec3& worldDirection);
     void Release();
     void Begin(ScriptCommand& command);
+    std::string ResolveName(const std::string& name) const;
     void BeginGather(const ScriptCommand& command);
     bool StepGather(const ScriptCommand& command);
     bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
@@ -111,6 +114,7 @@ private:
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
     Node* walkTarget_ = nullptr;
+    std::string name_;  // the current command's name with its placeholders filled in
     ZoneRoute route_;
     bool routePlanned_ = false;
     glm::vec3 lastAim_{0.0f};

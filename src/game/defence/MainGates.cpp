@@ -82,6 +82,7 @@ void MainGates::RepairFences() {
     for (Fence* fence : childFences) {
         FenceStats* stats = fence->fenceStats;
         if (!fence->Destructed && stats->Health >= stats->MaxHealth) continue;
+        if (fence->Destructed) ++sectionsMended;
         fence->Repair();
         stats->ShowHealthBar();
         HitPointControllerEvents::PlayHitPointStringAction(

@@ -20,6 +20,8 @@ public:
     static inline Event<> UpgradedGatesAction;
     // Repairs the player paid for in this run (the free one at daybreak is not counted).
     int repairsPaid = 0;
+    // Broken sections mended since the game started, by any repair (for the run report).
+    int sectionsMended = 0;
 
     void LoadBuild() override;
     void LevelUp(int level) override { Build::LevelUp(level); }

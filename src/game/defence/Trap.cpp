@@ -184,6 +184,7 @@ void Trap::HurtEnemiesInZone() {
             continue;
         }
         enemy->GetDamage(trapDamage, AttackerType::Trap);
+        ++hits;
         if (enemy->Health() <= 0) ++kills;
         ++i;
     }

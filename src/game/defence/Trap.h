@@ -54,6 +54,7 @@ public:
 
     // Monsters its blows brought to 0 health.
     int kills = 0;
+    int hits = 0;  // blows dealt to monsters since the game started (for the run report)
 
     // Drop target
     void Init() override;
