@@ -126,6 +126,8 @@ E* BuildEnemy(Node& node, const EnemyStorageItem& entry, const EnemySettings& se
     auto* agent = node.AddComponent<NavMeshAgent>();
     agent->SetKind(kMonsterAgentKind);
     agent->stoppingDistance = 0.5f * std::min(settings.distanceStartAttack, settings.distanceMoveFromTarget);
+    // Through the crowd, so that a pack biting one target stands around it rather than in one spot.
+    agent->SetAvoidance(NavAvoidance::Low);
 
     AnimationController* animation = entry.EnemyType == EnemyType::House
                                          ? node.AddComponent<EnemyHouseAnimationController>()
