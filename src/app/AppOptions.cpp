@@ -36,6 +36,7 @@ const char* AppUsage() {
            "  --content DIR             the authored data folder (default: the build's data/)\n"
            "  --script FILE             drive the hero from a script (see README)\n"
            "  --report FILE             write a JSON summary of the run at exit (every kind of run)\n"
+           "  --timeline FILE           write the run's events and a line per day, one JSON line each\n"
            "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit;\n"
            "                            steps like a headless run (--dt), so a seed and a script play the "
            "same\n"
@@ -109,6 +110,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         } else if (a == "--report") {
             if (!value(v)) return std::nullopt;
             o.report = v;
+        } else if (a == "--timeline") {
+            if (!value(v)) return std::nullopt;
+            o.timeline = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

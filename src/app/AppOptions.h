@@ -19,6 +19,7 @@ struct AppOptions {
     std::string contentDir;  // authored data; empty: the data/ folder of the build
     std::string script;
     std::string report;
+    std::string timeline;
     std::string screenshot;
     double afterSeconds = 3.0;
     std::string font;

@@ -13,6 +13,7 @@
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
+#include "game/boot/RunTimeline.h"
 #include "game/boot/ScriptPlayer.h"
 #include "game/boot/SurvivorsReport.h"
 #include "game/core/AssetWiring.h"
@@ -52,6 +53,23 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
     script->Load(path);
     return script;
+}
+
+// The timeline's lines go to FILE as they are written; false when it cannot be opened.
+RunTimeline* AttachTimeline(GameApp& app, const std::string& path) {
+    std::shared_ptr<std::FILE> out(std::fopen(path.c_str(), "wb"), [](std::FILE* f) {
+        if (f) std::fclose(f);
+    });
+    if (!out) return nullptr;
+    Node* node = app.GetScene().CreateNode("RunTimeline");
+    auto* timeline = node->AddComponent<RunTimeline>();
+    timeline->dependencyContainerSO = &app.Registry();
+    timeline->playerStorageSO = &app.Storage();
+    timeline->write = [out](const std::string& line) {
+        std::fputs(line.c_str(), out.get());
+        std::fputc('\n', out.get());
+    };
+    return timeline;
 }
 
 void AttachShowcase(GameApp& app) {
@@ -111,12 +129,18 @@ int RunHeadlessGame(const AppOptions& options) {
         return 2;
     }
     if (options.showcase) AttachShowcase(app);
+    RunTimeline* timeline = nullptr;
+    if (!options.timeline.empty() && !(timeline = AttachTimeline(app, options.timeline))) {
+        std::fprintf(stderr, "emberhold: cannot write the timeline %s\n", options.timeline.c_str());
+        return 1;
+    }
     // A script runs until it ends (at most an hour of play) unless a length was given.
     int frames = options.frames;
     if (frames == 0) frames = script ? static_cast<int>(3600.0f / options.dt) : 1;
     std::function<bool()> finished;
     if (script) finished = [script] { return script->Finished(); };
     const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt, finished);
+    if (timeline) timeline->Finish();
     app.NotifyQuit();
 
     const int code = FinishRun(options, app, script, result.frames, 0);

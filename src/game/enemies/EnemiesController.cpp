@@ -102,6 +102,8 @@ void EnemiesController::ReleaseAt(Enemy* enemy, Zone* zone) {
     if (enemy->GetNode().ActiveSelf()) return;
     enemy->Release(zone->GetNode().Position());
     enemy->ChangeState(EnemyState::FindTarget);
+    ++spawned_;
+    if (enemy->spiderStats) spawnedHealth_ += enemy->spiderStats->MaxHealth;
 }
 
 // ---- level start and daybreak

@@ -52,6 +52,10 @@ public:
     int AliveCount() const;
     // What the run report shows.
     int KilledCount() const { return killed_; }
+    // Night attackers sent out since the game started.
+    int SpawnedCount() const { return spawned_; }
+    // Their health together, as it was when each was sent.
+    long long SpawnedHealth() const { return spawnedHealth_; }
     const std::map<ResourceType, int>& Stolen() const { return stolen_; }
     void NoteKilled() { ++killed_; }
     void NoteStolen(ResourceType type, int count) { stolen_[type] += count; }
@@ -72,6 +76,8 @@ private:
     RoutineHandle spawnLoop_;
     std::vector<Zone*> candidates_;  // reused by the zone search
     int killed_ = 0;
+    int spawned_ = 0;
+    long long spawnedHealth_ = 0;
     std::map<ResourceType, int> stolen_;
 };
 
