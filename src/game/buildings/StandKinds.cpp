@@ -39,7 +39,7 @@ constexpr glm::vec4 kMeltWater{0.45f, 0.72f, 0.92f, 0.8f};
 constexpr float kBaseHeight = 0.3f;
 constexpr float kIceWidth = 1.5f, kIceHeight = 1.75f;
 constexpr float kPointRadius = 1.45f;
-constexpr float kDropVolumeRadius = 1.2f;
+constexpr float kDropVolumeRadius = 2.0f;
 
 Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
            glm::vec4 colour, float emission = 0.0f) {
@@ -180,7 +180,7 @@ void BuildStand(Node& node, const DataNode& settings, SceneBuilder& builder) {
     Part(node, "Rim", PrimitiveShape::Cylinder, {0, kBaseHeight + 0.02f, 0}, {2.0f, 0.05f, 2.0f},
          kStoneLight);
     stand->colliderClosed = Blocker(node, "ClosedBody", {1.8f, 2.2f, 1.8f});
-    stand->colliderOpened = Blocker(node, "OpenBody", {2.3f, 0.4f, 2.3f});
+    stand->colliderOpened = Blocker(node, "OpenBody", {1.8f, 0.4f, 1.8f});
     node.AddComponent<NavObstacle>()->size = {2.6f, 2.2f, 2.6f};
 
     TakeWeapon(*stand, node, settings);
@@ -191,7 +191,7 @@ void BuildStand(Node& node, const DataNode& settings, SceneBuilder& builder) {
     for (int i = 0; i < points; ++i)
         stand->artifactPoints.push_back(BuildArtifactPoint(node, i, points));
 
-    const glm::vec3 panel = settings.Vec3("panel", {0.0f, 0.0f, 2.4f});
+    const glm::vec3 panel = settings.Vec3("panel", {0.0f, 0.0f, 2.6f});
     stand->statusBar = BuildPriceBar(node, panel, a, *stand);
     Node* volume = node.CreateChild("DropTrigger");
     volume->SetLocalPosition(panel);

@@ -16,7 +16,7 @@ void BuildWeaponPickUp(Node& node, const DataNode& settings, SceneBuilder&) {
     node.layer = Layers::PickUp;
     auto* pickUp = node.AddComponent<WeaponPickUp>();
     pickUp->weapon = node.CreateChild("Model");
-    Collider::AddSphere(node, settings.PositiveFloat("reach", 1.2f), true)->SetCenter({0, 0.3f, 0});
+    Collider::AddSphere(node, settings.PositiveFloat("reach", 1.4f), true)->SetCenter({0, 0.3f, 0});
 }
 
 }  // namespace
