@@ -15,6 +15,7 @@
 #include "game/contracts/StatusBarTrigger.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTrigger.h"
+#include "game/hero/WeaponPickUp.h"
 #include "game/resources/Mine.h"
 #include "game/resources/PickUpObjetct.h"
 #include "game/world/Zone.h"
@@ -116,6 +117,9 @@ NodeReach ReachOf(const Node& node, const PlayerController& controller) {
         const float radius = pickUp->Trigger ? pickUp->Trigger->Radius() : SphereRadius(node, 0.5f);
         return {node.Position(), ContactReach(node, hero, radius), "pick-up " + node.name};
     }
+    // The hero's body takes a weapon from its stand.
+    if (node.GetComponent<WeaponPickUp>())
+        return {node.Position(), SphereRadius(node, 1.0f) + 0.2f, "weapon " + node.name};
     if (node.GetComponent<PickUpResourcesPoint>())
         return {node.Position(), SphereRadius(node, 1.0f) + hero.presenceRadius,
                 "pick-up point " + node.name};

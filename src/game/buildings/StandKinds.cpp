@@ -37,8 +37,8 @@ constexpr glm::vec4 kStone{0.36f, 0.38f, 0.42f, 1}, kStoneLight{0.55f, 0.58f, 0.
 constexpr glm::vec4 kIce{0.70f, 0.90f, 1.00f, 0.62f}, kIceLight{0.86f, 0.96f, 1.00f, 0.7f};
 constexpr glm::vec4 kMeltWater{0.45f, 0.72f, 0.92f, 0.8f};
 constexpr float kBaseHeight = 0.3f;
-constexpr float kIceWidth = 1.5f, kIceHeight = 1.75f;
-constexpr float kPointRadius = 1.45f;
+constexpr float kIceWidth = 1.2f, kIceHeight = 1.6f;
+constexpr float kPointRadius = 1.15f;
 constexpr float kDropVolumeRadius = 2.0f;
 
 Node* Part(Node& parent, const char* name, PrimitiveShape shape, glm::vec3 at, glm::vec3 size,
@@ -175,13 +175,13 @@ void BuildStand(Node& node, const DataNode& settings, SceneBuilder& builder) {
     stand->Resources.IsLastUpgrade = true;  // a full stand shows no price
     stand->Resources.inventoryItems.emplace_back(ResourceType::FireArtifact, points);
 
-    Part(node, "Base", PrimitiveShape::Cylinder, {0, kBaseHeight * 0.5f, 0}, {2.3f, kBaseHeight, 2.3f},
+    Part(node, "Base", PrimitiveShape::Cylinder, {0, kBaseHeight * 0.5f, 0}, {2.0f, kBaseHeight, 2.0f},
          kStone);
-    Part(node, "Rim", PrimitiveShape::Cylinder, {0, kBaseHeight + 0.02f, 0}, {2.0f, 0.05f, 2.0f},
+    Part(node, "Rim", PrimitiveShape::Cylinder, {0, kBaseHeight + 0.02f, 0}, {1.75f, 0.05f, 1.75f},
          kStoneLight);
-    stand->colliderClosed = Blocker(node, "ClosedBody", {1.8f, 2.2f, 1.8f});
-    stand->colliderOpened = Blocker(node, "OpenBody", {1.8f, 0.4f, 1.8f});
-    node.AddComponent<NavObstacle>()->size = {2.6f, 2.2f, 2.6f};
+    stand->colliderClosed = Blocker(node, "ClosedBody", {1.4f, 2.0f, 1.4f});
+    stand->colliderOpened = Blocker(node, "OpenBody", {1.4f, 0.4f, 1.4f});
+    node.AddComponent<NavObstacle>()->size = {2.2f, 2.0f, 2.2f};
 
     TakeWeapon(*stand, node, settings);
 
