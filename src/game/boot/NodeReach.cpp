@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
+#include "game/buildings/ADRewardResources.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/DropPointMachine.h"
 #include "game/buildings/PickUpResourcesPoint.h"
@@ -117,6 +118,9 @@ NodeReach ReachOf(const Node& node, const PlayerController& controller) {
         const float radius = pickUp->Trigger ? pickUp->Trigger->Radius() : SphereRadius(node, 0.5f);
         return {node.Position(), ContactReach(node, hero, radius), "pick-up " + node.name};
     }
+    // A reward pile's sign pops up for the hero beside the pile.
+    if (const auto* pile = node.GetComponent<ADRewardResources>(); pile && pile->statusBarTrigger)
+        return {node.Position(), pile->statusBarTrigger->sphereRadius + 0.2f, "reward pile " + node.name};
     // The hero's body takes a weapon from its stand.
     if (node.GetComponent<WeaponPickUp>())
         return {node.Position(), SphereRadius(node, 1.0f) + 0.2f, "weapon " + node.name};

@@ -34,10 +34,10 @@ namespace eh {
 namespace {
 
 constexpr glm::vec4 kStone{0.36f, 0.38f, 0.42f, 1}, kStoneLight{0.55f, 0.58f, 0.63f, 1};
-constexpr glm::vec4 kIce{0.70f, 0.90f, 1.00f, 0.62f}, kIceLight{0.86f, 0.96f, 1.00f, 0.7f};
+constexpr glm::vec4 kIce{0.62f, 0.86f, 1.00f, 0.86f}, kIceLight{0.84f, 0.95f, 1.00f, 0.92f};
 constexpr glm::vec4 kMeltWater{0.45f, 0.72f, 0.92f, 0.8f};
 constexpr float kBaseHeight = 0.3f;
-constexpr float kIceWidth = 1.2f, kIceHeight = 1.6f;
+constexpr float kIceWidth = 1.2f, kIceHeight = 1.3f;
 constexpr float kPointRadius = 1.15f;
 constexpr float kDropVolumeRadius = 2.0f;
 
@@ -271,13 +271,16 @@ void BuildPileBody(Node& body, ResourceType type) {
     }
 }
 
-// A little board on a post with a play mark and the colour of what the pile gives.
+// A little board on a post with a play mark and the colour of what the pile gives. Whichever way
+// the pile lies, the board stands on the camera's side of it, facing the camera, so that a hero
+// coming from the camp never hides it.
 Node* BuildSign(Node& pile, ADRewardResources& owner) {
     Node* sign = pile.CreateChild("Sign");
-    sign->SetLocalPosition({0.95f, 0, 0.55f});
-    Part(*sign, "Post", PrimitiveShape::Cylinder, {0, 0.6f, 0}, {0.09f, 1.2f, 0.09f},
+    sign->SetPosition(pile.Position() + glm::vec3(0.8f, 0, 0.6f));
+    sign->SetRotation(glm::quat(1, 0, 0, 0));
+    Part(*sign, "Post", PrimitiveShape::Cylinder, {0, 0.6f, 0}, {0.1f, 1.2f, 0.1f},
          {0.45f, 0.3f, 0.16f, 1});
-    Node* board = Part(*sign, "Board", PrimitiveShape::Box, {0, 1.35f, 0}, {0.9f, 0.55f, 0.07f},
+    Node* board = Part(*sign, "Board", PrimitiveShape::Box, {0, 1.45f, 0}, {1.1f, 0.66f, 0.07f},
                        {0.95f, 0.9f, 0.78f, 1});
     board->name = pile.name + "Sign";
     Node* play = Part(*board, "Play", PrimitiveShape::Cone, {0.18f, 0, 0.05f}, {0.24f, 0.26f, 0.04f},
@@ -301,6 +304,8 @@ void BuildRewardPile(Node& node, const DataNode& settings, SceneBuilder& builder
     pile->bodyContainer = node.CreateChild("Body");
     BuildPileBody(*pile->bodyContainer, pile->rewardResource);
     pile->uiContainer = BuildSign(node, *pile);
+    Blocker(*pile->bodyContainer, "Blocker", {1.2f, 0.6f, 1.0f});
+    node.AddComponent<NavObstacle>()->size = {1.4f, 0.8f, 1.2f};
     pile->statusBarTrigger = StatusBarTrigger::Create(*node.CreateChild("Trigger"),
                                                       settings.PositiveFloat("triggerRadius", 1.5f), a);
 
