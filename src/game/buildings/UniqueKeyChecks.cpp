@@ -7,6 +7,7 @@
 #include "game/buildings/ADRewardResources.h"
 #include "game/buildings/Stand.h"
 #include "game/core/SceneBuilder.h"
+#include "game/resources/PickUpResource.h"
 #include "game/world/LocationZones.h"
 
 namespace eh {
@@ -43,9 +44,22 @@ void CheckFirstWithKey(const T& object, const SceneBuilder& builder, std::string
     }
 }
 
+// Loose pick-ups keep their taken state in the same records as the piles of their location's world.
+void CheckPickUpsRewardID(const ADRewardResources& pile, const SceneBuilder& builder) {
+    const auto* location = pile.GetNode().GetComponentInParent<LocationZones>();
+    if (location && location->WorldType != pile.WorldType) return;
+    for (const PickUpResource* pickUp :
+         WorldRoot(pile.GetNode()).GetComponentsInChildren<PickUpResource>(true))
+        if (pickUp->RewardID == pile.RewardID)
+            FailAtKey(builder, pile.GetNode(), "RewardID",
+                      "RewardID " + std::to_string(pile.RewardID) + " is already the RewardID of " +
+                          pickUp->GetNode().name);
+}
+
 }  // namespace
 
 void CheckUniqueRewardID(const ADRewardResources& pile, const SceneBuilder& builder) {
+    CheckPickUpsRewardID(pile, builder);
     CheckFirstWithKey(pile, builder, "RewardID", pile.RewardID, [&pile](const ADRewardResources& other) {
         return other.RewardID == pile.RewardID && other.WorldType == pile.WorldType;
     });

@@ -110,6 +110,11 @@ TEST_F(RewardPileTest, ASecondObjectWithTheKeyOfAnotherIsADataErrorAtItsKey) {
     for (const Case& c :
          {Case{"two piles of one world", PileObject("Pile_A", 4) + "," + PileObject("Pile_B", 4, "Basic", 3),
                "RewardID", "RewardID 4 is already the RewardID of Pile_A"},
+          Case{"a pile with a loose pick-up's id",
+               R"({"kind": "PickUpResource", "name": "PickUp_Wood_1",
+                   "settings": {"resource": "Wood", "RewardID": 4}},)" +
+                   PileObject("Pile_A", 4, "Basic", 3),
+               "RewardID", "RewardID 4 is already the RewardID of PickUp_Wood_1"},
           Case{"two stands", standAt("A", 0) + "," + standAt("B", 8), "StandIndex",
                "StandIndex 2 is already the StandIndex of Stand_A"}}) {
         SCOPED_TRACE(c.what);
