@@ -271,23 +271,17 @@ void BuildPileBody(Node& body, ResourceType type) {
     }
 }
 
-// A little board on a post with a play mark and the colour of what the pile gives. Whichever way
+// A little board on a post; its face (what the pile gives, a play mark) is drawn on it. Whichever way
 // the pile lies, the board stands on the camera's side of it, facing the camera, so that a hero
 // coming from the camp never hides it.
 Node* BuildSign(Node& pile, ADRewardResources& owner) {
     Node* sign = pile.CreateChild("Sign");
     sign->SetPosition(pile.Position() + glm::vec3(0.8f, 0, 0.6f));
     sign->SetRotation(glm::quat(1, 0, 0, 0));
-    Part(*sign, "Post", PrimitiveShape::Cylinder, {0, 0.6f, 0}, {0.1f, 1.2f, 0.1f},
-         {0.45f, 0.3f, 0.16f, 1});
-    Node* board = Part(*sign, "Board", PrimitiveShape::Box, {0, 1.45f, 0}, {1.1f, 0.66f, 0.07f},
+    Part(*sign, "Post", PrimitiveShape::Cylinder, {0, 0.6f, 0}, {0.1f, 1.2f, 0.1f}, {0.45f, 0.3f, 0.16f, 1});
+    Node* board = Part(*sign, "Board", PrimitiveShape::Box, {0, 1.5f, 0}, {1.3f, 0.78f, 0.07f},
                        {0.95f, 0.9f, 0.78f, 1});
     board->name = pile.name + "Sign";
-    Node* play = Part(*board, "Play", PrimitiveShape::Cone, {0.18f, 0, 0.05f}, {0.24f, 0.26f, 0.04f},
-                      {0.9f, 0.2f, 0.15f, 1}, 0.4f);
-    play->SetLocalEulerAngles({0, 0, -90});
-    Part(*board, "Resource", PrimitiveShape::Sphere, {-0.2f, 0, 0.05f}, {0.24f, 0.24f, 0.06f},
-         PileColour(owner.rewardResource), 0.2f);
     owner.eventTrigger = board;
     board->AddComponent<PointerReceiver>();
     return sign;

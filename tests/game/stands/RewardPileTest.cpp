@@ -3,9 +3,12 @@
 #include <string>
 
 #include "StandTestScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerReceiver.h"
 #include "game/ads/AdManager.h"
 #include "game/buildings/ADRewardResources.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/presentation/RewardPileSignView.h"
 #include "game/ui/WidgetTaps.h"
 
 namespace eh::test {
@@ -62,6 +65,18 @@ TEST_F(RewardPileTest, ATapPlaysAVideoAndPaysThePileOncePerWorld) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].ID, 3);
     EXPECT_TRUE(records[0].IsRewarded);
+}
+
+TEST_F(RewardPileTest, AFingerOnTheSignsFaceTakesThePile) {
+    ADRewardResources* pile = AddPile("Pile_01", 3);
+    RewardPileSignView* view = RewardPileSignView::Attach(*pile, nullptr);
+    ASSERT_NE(view, nullptr);
+    Load();
+    auto* face = view->FaceCanvas()->GetNode().GetComponent<PointerReceiver>();
+    ASSERT_NE(face, nullptr) << "the canvas the finger hits takes the tap itself";
+    face->onClick.Invoke();
+    EXPECT_EQ(Carried(ResourceType::Wood), 25);
+    EXPECT_TRUE(pile->IsRewarded);
 }
 
 TEST_F(RewardPileTest, AVideoThatGivesNoRewardChangesNothing) {
