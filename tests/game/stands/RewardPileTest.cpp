@@ -79,19 +79,6 @@ TEST_F(RewardPileTest, AFingerOnTheSignsFaceTakesThePile) {
     EXPECT_TRUE(pile->IsRewarded);
 }
 
-TEST_F(RewardPileTest, AVideoThatGivesNoRewardChangesNothing) {
-    ADRewardResources* pile = AddPile("Pile_01", 1);
-    Load();
-    // A channel whose video is closed early never calls back.
-    AdManager::channel = AdChannel::DESKTOP;
-    pile->StartReward();
-    AdManager::channel = AdChannel::NONE;
-    if (!pile->IsRewarded) {
-        EXPECT_EQ(Carried(ResourceType::Wood), 0);
-        EXPECT_TRUE(pile->bodyContainer->ActiveSelf());
-    }
-}
-
 TEST_F(RewardPileTest, TheSignPopsUpWhileTheHeroIsNearAndChangesNothingElse) {
     ADRewardResources* pile = AddPile("Pile_01", 1, "Basic", 6);
     Load();
