@@ -15,6 +15,7 @@
 #include "game/boot/RunReport.h"
 #include "game/boot/RunTimeline.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/boot/StandsReport.h"
 #include "game/boot/SurvivorsReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
@@ -51,6 +52,10 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
+    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
+        AddStandsToReport(app.GetScene(), report);
+        AddPilesToReport(app.GetScene(), report);
+    });
     script->Load(path);
     return script;
 }

@@ -54,8 +54,8 @@ void MoveIntoZones(Node& root, const LocationZones& location) {
         if (zone->EnviromentContainer && !node.IsChildOf(&zone->GetNode()))
             node.SetParent(zone->EnviromentContainer, true);
     }
-    // Props (the camp's torches) and traps stand in the zone below them as well.
-    for (const char* group : {"Props", "Traps"}) {
+    // Props (the camp's torches), traps, stands and reward piles stand in the zone below them as well.
+    for (const char* group : {"Props", "Traps", "Stands", "Piles"}) {
         Node* props = root.Find(group);
         if (!props) continue;
         std::vector<Node*> standing;

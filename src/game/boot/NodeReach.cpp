@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
+#include "game/buildings/ADRewardResources.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/DropPointMachine.h"
 #include "game/buildings/PickUpResourcesPoint.h"
@@ -15,6 +16,7 @@
 #include "game/contracts/StatusBarTrigger.h"
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTrigger.h"
+#include "game/hero/WeaponPickUp.h"
 #include "game/resources/Mine.h"
 #include "game/resources/PickUpObjetct.h"
 #include "game/world/Zone.h"
@@ -116,6 +118,12 @@ NodeReach ReachOf(const Node& node, const PlayerController& controller) {
         const float radius = pickUp->Trigger ? pickUp->Trigger->Radius() : SphereRadius(node, 0.5f);
         return {node.Position(), ContactReach(node, hero, radius), "pick-up " + node.name};
     }
+    // A reward pile's sign pops up for the hero beside the pile.
+    if (const auto* pile = node.GetComponent<ADRewardResources>(); pile && pile->statusBarTrigger)
+        return {node.Position(), pile->statusBarTrigger->sphereRadius + 0.2f, "reward pile " + node.name};
+    // The hero's body takes a weapon from its stand.
+    if (node.GetComponent<WeaponPickUp>())
+        return {node.Position(), SphereRadius(node, 1.0f) + 0.2f, "weapon " + node.name};
     if (node.GetComponent<PickUpResourcesPoint>())
         return {node.Position(), SphereRadius(node, 1.0f) + hero.presenceRadius,
                 "pick-up point " + node.name};

@@ -4,10 +4,12 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "game/buildings/ADRewardResources.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/presentation/PointerView.h"
+#include "game/presentation/RewardPileSignView.h"
 #include "game/presentation/StatusBarBuildView.h"
 #include "game/presentation/WorkbenchSignView.h"
 #include "game/presentation/ZonePanelView.h"
@@ -35,7 +37,11 @@ std::size_t WorldPanelsView::AttachAll() {
     root.GetComponentsInChildren<Pointer>(pointers, true);
     for (Pointer* pointer : pointers)
         PointerView::Attach(*pointer, catalogue);
-    viewCount_ = count + signs.size() + pointers.size();
+    std::vector<ADRewardResources*> piles;
+    root.GetComponentsInChildren<ADRewardResources>(piles, true);
+    for (ADRewardResources* pile : piles)
+        RewardPileSignView::Attach(*pile, catalogue);
+    viewCount_ = count + signs.size() + pointers.size() + piles.size();
     return viewCount_;
 }
 

@@ -14,6 +14,8 @@ void RegisterSurvivorKinds();
 void RegisterEnemyKinds();
 void RegisterDefenceKinds();
 void RegisterWallKinds();
+void RegisterStandKinds();
+void RegisterWeaponPickUpKind();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -30,6 +32,8 @@ void RegisterAllKinds() {
     RegisterEnemyKinds();
     RegisterDefenceKinds();
     RegisterWallKinds();
+    RegisterStandKinds();
+    RegisterWeaponPickUpKind();
 }
 
 }  // namespace eh
