@@ -8,6 +8,7 @@
 #include "app/WindowedRunner.h"
 #include "bench/stress/SiegeStress.h"
 #include "engine/device/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
 #include "game/boot/GameApp.h"
@@ -15,6 +16,7 @@
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
 #include "game/boot/SurvivorsReport.h"
+#include "game/boot/TutorialReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/defence/GlobalTimer.h"
@@ -50,6 +52,9 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
+    script->reportExtensions.push_back([&app, script](nlohmann::ordered_json& report) {
+        AddTutorialToReport(app.Registry(), app.Storage(), Time::time - script->SimulatedSeconds(), report);
+    });
     script->Load(path);
     return script;
 }
@@ -72,6 +77,7 @@ GameAppOptions GameOptionsOf(const AppOptions& options, bool windowed) {
     appOptions.dataDir = options.dataDir;
     appOptions.contentDir = options.contentDir;
     appOptions.seed = options.seed;
+    appOptions.tutorialDone = options.tutorialDone;
     appOptions.windowed = windowed;
     return appOptions;
 }
@@ -91,6 +97,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             AddNavigationToReport(app.Registry().Navigation(), report);
             AddWallsToReport(app.Registry(), report);
             AddDefenceToReport(app.GetScene(), report);
+            AddTutorialToReport(app.Registry(), app.Storage(), 0.0, report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

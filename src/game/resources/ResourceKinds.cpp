@@ -115,6 +115,19 @@ Node* SolidPart(Node& node, float radius, float height) {
     return solid;
 }
 
+// The ring on the ground that marks the mine the tutorial arrow points at; hidden until then.
+void AddCircleTarget(Mine& mine) {
+    Node* ring = mine.GetNode().CreateChild("CircleTarget");
+    ring->SetLocalPosition({0.0f, 0.06f, 0.0f});
+    auto* shape = ring->AddComponent<Primitive>(PrimitiveShape::Torus, glm::vec3(1.7f, 0.12f, 1.7f),
+                                                glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
+    shape->castShadow = false;
+    shape->emissive = glm::vec3(1.0f, 0.8f, 0.2f);
+    shape->emission = 0.6f;
+    ring->SetActive(false);
+    mine.circleTarget = ring;
+}
+
 void ReadRestoreDelay(PiecesMine& mine, const DataNode& s) {
     if (auto delay = s.Find("restoreDelay")) {
         const glm::vec2 range = delay->Vec2();
@@ -132,6 +145,7 @@ void BuildTree(Node& node, const DataNode& s, SceneBuilder& builder) {
     mine->mineCollider = MineVolume(node, s);
     Node* body = Body(node);
     mine->bodyContainer = body;
+    AddCircleTarget(*mine);
     const Look look = LookOf(mine->ResourceType);
     const bool mushroom = mine->ResourceType == ResourceType::Mushroom;
     Piece(*body, PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.25f, 1.0f, 0.25f},
@@ -156,6 +170,7 @@ void BuildRock(Node& node, const DataNode& s, SceneBuilder& builder) {
     mine->mineCollider = MineVolume(node, s);
     Node* body = Body(node);
     mine->bodyContainer = body;
+    AddCircleTarget(*mine);
     const Look look = LookOf(mine->ResourceType);
     const int pieces = s.PositiveInt("pieces", 4);
     for (int i = 0; i < pieces; ++i) {
@@ -178,6 +193,7 @@ void BuildPlainMine(Node& node, const DataNode& s, SceneBuilder& builder) {
     mine->mineCollider = MineVolume(node, s);
     Node* body = Body(node);
     mine->bodyContainer = body;
+    AddCircleTarget(*mine);
     const Look look = LookOf(mine->ResourceType);
     Piece(*body, look.piece, {0, 0.4f, 0}, glm::vec3(0.8f), look.colour, 7);
 }
