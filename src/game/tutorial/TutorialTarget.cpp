@@ -25,7 +25,9 @@ TutorialTarget* CurrentTargetOf(const std::vector<TutorialTarget*>& targets, boo
         if (found == targets.end() || (*found)->IsComplete) continue;
         TutorialTarget* target = *found;
         if (!intoSteps || target->SubTasksCompleted()) return target;
-        return target->GetCurrencySubTaskTarget();
+        // A target whose steps left none current stays current itself.
+        TutorialTarget* step = target->GetCurrencySubTaskTarget();
+        return step ? step : target;
     }
     return nullptr;
 }

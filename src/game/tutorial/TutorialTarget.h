@@ -58,7 +58,8 @@ private:
 
 // The chain's rule for the current target among `targets`: the first listed target of each priority
 // in turn, from the first listed target's priority on, skipping complete ones; a target with steps
-// left hands over to its current step. None for an empty list or a finished chain.
+// left hands over to its current step (or stays current when none of them is). None for an empty
+// list or a finished chain.
 TutorialTarget* CurrentTargetOf(const std::vector<TutorialTarget*>& targets, bool intoSteps);
 
 }  // namespace eh
