@@ -59,7 +59,7 @@ ResourcesItemTaskView& TaskView::TakeItem() {
 void TaskView::FillResources(const TutorialTarget& target) {
     for (ResourcesItemTaskView& item : resourceItems)
         item.IsBusy = false;
-    for (const InventoryResourceBuild& need : target.NeedResources.inventoryItems) {
+    for (const InventoryResourceBuild& need : target.Needs().inventoryItems) {
         const int collected =
             playerStorageSO ? playerStorageSO->GetCollectedResorceCount(need) : need.CollectedCountInProcess;
         ResourcesItemTaskView& item = TakeItem();

@@ -8,6 +8,8 @@
 // (the resource its icon shows), "ParentTask"
 // (the id of the target this one is a step of).
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
@@ -51,6 +53,7 @@ Node* PlaceOf(Node& object) {
 void Attach(TutorialTarget& target, Node& object, const DataNode& where) {
     if (auto* zone = object.GetComponent<Zone>()) {
         zone->tutorialTarget = &target;
+        target.paidPrice = &zone->BuildUpgradeResources;
     } else if (auto* build = object.GetComponent<Build>()) {
         build->tutorialTargets.push_back(&target);
     } else if (auto* pickUp = object.GetComponent<PickUpResource>()) {
@@ -66,6 +69,9 @@ void AddPointer(TutorialTarget& target, const SceneBuilder& builder, ResourceTyp
     Node* place = target.pointAt;
     Node* marker = place->CreateChild("TutorialPointer");
     marker->SetPosition(place->Position() * glm::vec3(1, 0, 1) + glm::vec3(0, 0.05f, 0));
+    // Level on the ground and upright for the camera behind the hero (which looks along -z), however
+    // its place is turned.
+    marker->SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
     auto* pointer = AddWired<Pointer>(*marker, builder.assets);
     pointer->resourceType = resource;
     target.interactableObjects.push_back(marker);
@@ -106,16 +112,16 @@ void BuildArrow(Node& node, const DataNode& settings, SceneBuilder& builder) {
     auto* arrow = AddWired<PlayerTutorialArrow>(node, builder.assets);
     Node* container = node.CreateChild("ArrowContainer");
     Node* image = container->CreateChild("ArrowImage");
-    image->SetLocalPosition({0.0f, 0.12f, 1.35f});
+    image->SetLocalPosition({0.0f, 0.15f, 1.4f});
     const glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};
     Node* head = image->CreateChild("Head");
-    head->SetLocalPosition({0.0f, 0.0f, 0.25f});
+    head->SetLocalPosition({0.0f, 0.0f, 0.3f});
     head->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    head->AddComponent<Primitive>(PrimitiveShape::Cone, glm::vec3(0.55f, 0.5f, 0.55f), colour)->castShadow =
+    head->AddComponent<Primitive>(PrimitiveShape::Cone, glm::vec3(0.75f, 0.6f, 0.2f), colour)->castShadow =
         false;
     Node* shaft = image->CreateChild("Shaft");
-    shaft->SetLocalPosition({0.0f, 0.0f, -0.2f});
-    shaft->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.2f, 0.08f, 0.5f), colour)->castShadow =
+    shaft->SetLocalPosition({0.0f, 0.0f, -0.3f});
+    shaft->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.3f, 0.1f, 0.7f), colour)->castShadow =
         false;
     arrow->arrowContainer = container;
     arrow->arrowImage = image;

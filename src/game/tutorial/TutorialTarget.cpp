@@ -99,7 +99,7 @@ void TutorialTarget::UpdateCanComplete() {
         return;
     }
     CanComplete = true;
-    for (const InventoryResourceBuild& item : NeedResources.inventoryItems) {
+    for (const InventoryResourceBuild& item : Needs().inventoryItems) {
         if (CarriesEnoughOf(item)) continue;
         CanComplete = false;
         NeedResourceType = item.ResourceType;

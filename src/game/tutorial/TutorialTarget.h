@@ -36,6 +36,9 @@ public:
     // Where the arrow points for this target: the place on its object where the player acts (a
     // zone's drop point, a building's marker); the target's own node when none is set.
     Node* pointAt = nullptr;
+    // The price the target's object is paid piece by piece (a zone's), followed as it is paid; what
+    // was paid so far counts toward the target between two InitNeedResources.
+    const BuildUpgradeResources* paidPrice = nullptr;
 
     void Start() override;
 
@@ -47,6 +50,8 @@ public:
     bool SubTasksCompleted() const;
     TutorialTarget* GetCurrencySubTaskTarget() const;
     Node* PointNode();
+    // What the target needs now: the followed price, else the last one handed over.
+    const BuildUpgradeResources& Needs() const { return paidPrice ? *paidPrice : NeedResources; }
 
     void CheckInteractableObjects();
 

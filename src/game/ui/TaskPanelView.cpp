@@ -12,10 +12,10 @@
 namespace eh {
 
 namespace {
-constexpr glm::vec2 kBoxSize{720.0f, 200.0f};
-constexpr glm::vec2 kBoxPlace{0.0f, -130.0f};  // under the timer
+constexpr glm::vec2 kBoxSize{560.0f, 170.0f};
+constexpr glm::vec2 kBoxPlace{-24.0f, -130.0f};  // under the coins, clear of the middle of the view
 constexpr int kResourceLines = 3;
-constexpr float kResourceWidth = 220.0f;
+constexpr float kResourceWidth = 176.0f;
 const Color kTickColour{0.45f, 0.9f, 0.35f, 1.0f};
 
 ResourceIconLook TaskIconLook(TaskView::Icon icon, const ResourcesStorage* catalogue) {
@@ -38,7 +38,7 @@ TaskPanelView* TaskPanelView::Create(Node& parent, const SharedAssets& assets) {
     auto* panel = node->AddComponent<TaskPanelView>();
     panel->view = view;
     panel->catalogue = assets.resourcesStorage;
-    Node* box = MakeWidget(*node, "TaskViewContainer", {0.5f, 1.0f}, kBoxPlace, kBoxSize);
+    Node* box = MakeWidget(*node, "TaskViewContainer", {1.0f, 1.0f}, kBoxPlace, kBoxSize);
     panel->Build(*box);
     return panel;
 }
@@ -48,16 +48,16 @@ void TaskPanelView::Build(Node& box) {
     boxRect_ = box.GetComponent<RectTransform>();
     box.AddComponent<KeepClearArea>();
     AddPanelImage(box, Color(0.05f, 0.06f, 0.08f, 0.72f), 30.0f)->raycastTarget = false;
-    Node* top = MakeWidget(box, "Task", {0.5f, 1.0f}, {0.0f, -10.0f}, {kBoxSize.x - 40.0f, 90.0f});
-    taskIcon_ = ResourceIconWidget::Make(*top, "TaskIcon", 72.0f);
-    Node* title = MakeWidget(*top, "TaskTitle", {0.0f, 0.5f}, {90.0f, 0.0f}, {440.0f, 90.0f});
-    title_ = AddLabel(*title, 50.0f, Color(1.0f, 0.95f, 0.85f, 1.0f), TextAlign::Left);
-    Node* value = MakeWidget(*top, "TaskValue", {1.0f, 0.5f}, {-60.0f, 0.0f}, {110.0f, 90.0f});
-    value_ = AddLabel(*value, 44.0f, Color(1.0f, 0.85f, 0.3f, 1.0f), TextAlign::Right);
-    Node* tick = MakeWidget(*top, "Check", {1.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 90.0f});
-    tick_ = AddLabel(*tick, 56.0f, kTickColour);
+    Node* top = MakeWidget(box, "Task", {0.5f, 1.0f}, {0.0f, -8.0f}, {kBoxSize.x - 32.0f, 80.0f});
+    taskIcon_ = ResourceIconWidget::Make(*top, "TaskIcon", 62.0f);
+    Node* title = MakeWidget(*top, "TaskTitle", {0.0f, 0.5f}, {76.0f, 0.0f}, {330.0f, 80.0f});
+    title_ = AddLabel(*title, 42.0f, Color(1.0f, 0.95f, 0.85f, 1.0f), TextAlign::Left);
+    Node* value = MakeWidget(*top, "TaskValue", {1.0f, 0.5f}, {-48.0f, 0.0f}, {90.0f, 80.0f});
+    value_ = AddLabel(*value, 38.0f, Color(1.0f, 0.85f, 0.3f, 1.0f), TextAlign::Right);
+    Node* tick = MakeWidget(*top, "Check", {1.0f, 0.5f}, {0.0f, 0.0f}, {46.0f, 80.0f});
+    tick_ = AddLabel(*tick, 46.0f, kTickColour);
     SetText(*tick_, "√");
-    Node* row = MakeWidget(box, "TaskResources", {0.5f, 0.0f}, {0.0f, 12.0f}, {kBoxSize.x - 40.0f, 84.0f});
+    Node* row = MakeWidget(box, "TaskResources", {0.5f, 0.0f}, {0.0f, 8.0f}, {kBoxSize.x - 32.0f, 72.0f});
     for (int i = 0; i < kResourceLines; ++i)
         resources_.push_back(MakeResourceLine(*row, i));
 }
@@ -65,12 +65,12 @@ void TaskPanelView::Build(Node& box) {
 TaskPanelView::ResourceLine TaskPanelView::MakeResourceLine(Node& row, int index) {
     ResourceLine line;
     line.node = MakeWidget(row, "Resource" + std::to_string(index), {0.0f, 0.5f},
-                           {kResourceWidth * static_cast<float>(index), 0.0f}, {kResourceWidth, 84.0f});
-    line.icon = ResourceIconWidget::Make(*line.node, "Icon", 60.0f);
-    Node* count = MakeWidget(*line.node, "Collected", {0.0f, 0.5f}, {68.0f, 0.0f}, {110.0f, 84.0f});
-    line.count = AddLabel(*count, 40.0f, Colors::White, TextAlign::Left);
-    Node* tick = MakeWidget(*line.node, "Check", {0.0f, 0.5f}, {176.0f, 0.0f}, {40.0f, 84.0f});
-    line.tick = AddLabel(*tick, 44.0f, kTickColour);
+                           {kResourceWidth * static_cast<float>(index), 0.0f}, {kResourceWidth, 72.0f});
+    line.icon = ResourceIconWidget::Make(*line.node, "Icon", 50.0f);
+    Node* count = MakeWidget(*line.node, "Collected", {0.0f, 0.5f}, {56.0f, 0.0f}, {92.0f, 72.0f});
+    line.count = AddLabel(*count, 34.0f, Colors::White, TextAlign::Left);
+    Node* tick = MakeWidget(*line.node, "Check", {0.0f, 0.5f}, {146.0f, 0.0f}, {30.0f, 72.0f});
+    line.tick = AddLabel(*tick, 36.0f, kTickColour);
     SetText(*line.tick, "√");
     return line;
 }
