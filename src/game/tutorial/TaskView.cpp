@@ -32,12 +32,14 @@ std::string TaskView::Title(const TutorialTarget& target) const {
            texts.GetTutorialStepContent(target.TutorialStep);
 }
 
+// Filled every frame: texts are written only when what they say changes.
 void TaskView::Config(TutorialTarget* target) {
     IsBusy = true;
     shown = true;
+    const bool changed = CurrencyTutorialTarget != target || taskValueText.empty();
     CurrencyTutorialTarget = target;
     if (!target) return;
-    taskTitleText = Title(*target);
+    if (changed) taskTitleText = Title(*target);
     const bool building = target->TaskType == TaskType::Build || target->TaskType == TaskType::Upgrade;
     if (building)
         taskIcon = Icon::Build;
@@ -45,7 +47,9 @@ void TaskView::Config(TutorialTarget* target) {
         taskIcon = Icon::OpenZone;
     else
         taskIcon = target->TaskType == TaskType::Collect ? Icon::Key : Icon::None;
-    taskValueText = Fraction(target->IsComplete ? 1 : 0, 1);
+    if (changed || shownComplete != target->IsComplete)
+        taskValueText = Fraction(target->IsComplete ? 1 : 0, 1);
+    shownComplete = target->IsComplete;
     checkImage = target->IsComplete;
     FillResources(*target);
 }
@@ -65,7 +69,11 @@ void TaskView::FillResources(const TutorialTarget& target) {
         ResourcesItemTaskView& item = TakeItem();
         item.IsBusy = true;
         item.resourceType = need.ResourceType;
-        item.collectedText = Fraction(std::min(need.Count, collected), need.Count);
+        const int shown = std::min(need.Count, collected);
+        if (item.shownCollected != shown || item.shownCount != need.Count)
+            item.collectedText = Fraction(shown, need.Count);
+        item.shownCollected = shown;
+        item.shownCount = need.Count;
         item.checkImage = collected >= need.Count;
     }
 }

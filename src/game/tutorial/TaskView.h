@@ -17,6 +17,8 @@ struct ResourcesItemTaskView {
     eh::ResourceType resourceType = eh::ResourceType::None;
     std::string collectedText;  // "{collected}/{count}"
     bool checkImage = false;
+    int shownCollected = -1;  // what collectedText says, so that it is written only on a change
+    int shownCount = -1;
 };
 
 // One line of the task panel: what to do and what it still needs. Drawn by the HUD.
@@ -31,6 +33,7 @@ public:
     std::string taskTitleText;
     std::string taskValueText;
     bool checkImage = false;
+    bool shownComplete = false;
     Icon taskIcon = Icon::None;
     TutorialTarget* CurrencyTutorialTarget = nullptr;
     std::vector<ResourcesItemTaskView> resourceItems;

@@ -32,6 +32,12 @@ std::vector<const TaskView*> TutorialView::ShownLines() const {
     return lines;
 }
 
+const TaskView* TutorialView::FirstShownLine() const {
+    for (const auto& line : taskViews)
+        if (line->IsBusy && line->shown) return line.get();
+    return nullptr;
+}
+
 TaskView* TutorialView::LineWithFinishedTarget() {
     for (auto& line : taskViews)
         if (line->IsBusy && line->CurrencyTutorialTarget && line->CurrencyTutorialTarget->IsComplete &&

@@ -34,6 +34,8 @@ public:
 
     // The lines showing a target now.
     std::vector<const TaskView*> ShownLines() const;
+    // The first of them, or none; asks for nothing from the heap, so the HUD can draw every frame.
+    const TaskView* FirstShownLine() const;
     // One pass of the routine without its waits: frees other lines and fills the current one.
     void ShowCurrent(TutorialTarget* current);
 

@@ -80,10 +80,10 @@ void TaskPanelView::Show(bool shown) {
 }
 
 void TaskPanelView::LateUpdate() {
-    const std::vector<const TaskView*> lines = view ? view->ShownLines() : std::vector<const TaskView*>{};
-    Show(view && view->taskViewContainer && !lines.empty());
-    if (lines.empty()) return;
-    const TaskView& task = *lines.front();
+    const TaskView* shown = view ? view->FirstShownLine() : nullptr;
+    Show(shown && view->taskViewContainer);
+    if (!shown) return;
+    const TaskView& task = *shown;
     boxRect_->anchoredPosition = kBoxPlace + glm::vec2(view->slideX, 0.0f);
     taskIcon_.node->SetActive(task.taskIcon != TaskView::Icon::None);
     if (task.taskIcon != TaskView::Icon::None) taskIcon_.Apply(TaskIconLook(task.taskIcon, catalogue));
