@@ -85,7 +85,7 @@ Routine TutorialView::PanelRoutine() {
         TutorialTarget* current =
             dependencyContainerSO ? dependencyContainerSO->Tutorial().GetCurrencyTarget() : nullptr;
         if (TaskView* finished = LineWithFinishedTarget()) {
-            finished->checkImage = true;
+            finished->Config(finished->CurrencyTutorialTarget);  // "1/1" and its tick
             co_await Seconds(0.5f);
             co_await Slide(0.0f, -kSlideDistance);
             co_await Seconds(0.5f);

@@ -91,8 +91,14 @@ TEST_F(TutorialInTheBasicWorldTest, TheTaskPanelNamesTheTargetAndWhatItStillNeed
     game.Run(0.1f);
     EXPECT_EQ(view->ShownLines()[0]->resourceItems[0].collectedText, "4/10");
 
+    Controller().Targets().front()->CompleteTarget(true);
+    game.Run(0.2f);
+    lines = view->ShownLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->taskValueText, "1/1") << "the finished task, ticked before it slides away";
+    EXPECT_TRUE(lines[0]->checkImage);
     CompleteUpTo("TutorialTarget03_BuildFireplace");
-    game.Run(3.0f);  // the tick, the slide out and in
+    game.Run(6.0f);  // the ticks, the slides out and in
     lines = view->ShownLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->taskTitleText, "建造 篝火");
