@@ -7,6 +7,8 @@
 // drop place marker shown there while the target is current and can be completed), "pointerResource"
 // (the resource its icon shows), "ParentTask"
 // (the id of the target this one is a step of).
+#include <string>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -29,13 +31,30 @@ namespace eh {
 
 namespace {
 
+// The chain takes the first listed target of each priority: a second one would never be current.
+void RefuseSecondOfPriority(const TutorialController& controller, const TutorialTarget& target,
+                            const SceneBuilder& builder) {
+    for (const TutorialTarget* earlier : controller.Targets()) {
+        if (earlier->Priority != target.Priority) continue;
+        const DataNode* settings = builder.SettingsOf(target.GetNode());
+        const std::string problem = "the priority " + std::to_string(target.Priority) + " is already " +
+                                    earlier->GetNode().name + "'s: this target would never be current";
+        if (settings) (*settings)["Priority"].Fail(problem);
+        throw DataError("", "", problem);
+    }
+}
+
 void BuildController(Node& node, const DataNode& settings, SceneBuilder& builder) {
     settings.OnlyKeys({});
     auto* controller = AddWired<TutorialController>(node, builder.assets);
     Node* root = &node;
-    builder.AfterBuild([controller, root] {
-        for (TutorialTarget* target : root->GetComponentsInChildren<TutorialTarget>(true))
-            if (!target->IsSubTask) controller->AddTutorialTarget(target);
+    const SceneBuilder* settingsOf = &builder;
+    builder.AfterBuild([controller, root, settingsOf] {
+        for (TutorialTarget* target : root->GetComponentsInChildren<TutorialTarget>(true)) {
+            if (target->IsSubTask) continue;
+            RefuseSecondOfPriority(*controller, *target, *settingsOf);
+            controller->AddTutorialTarget(target);
+        }
     });
 }
 
