@@ -33,6 +33,8 @@ const char* AppUsage() {
            "  --dt SECONDS              the fixed frame step of a headless run (default 1/60)\n"
            "  --seed N                  make the run repeatable\n"
            "  --data-dir DIR            where the save database and the log live\n"
+           "  --tutorial-done           a new game starts past the tutorial: the clock runs, every\n"
+           "                            building shows, no tutorial reward\n"
            "  --content DIR             the authored data folder (default: the build's data/)\n"
            "  --script FILE             drive the hero from a script (see README)\n"
            "  --report FILE             write a JSON summary of the run at exit (every kind of run)\n"
@@ -98,6 +100,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             std::uint64_t s = 0;
             if (!number(s)) return std::nullopt;
             o.seed = s;
+        } else if (a == "--tutorial-done") {
+            o.tutorialDone = true;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;

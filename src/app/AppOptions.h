@@ -15,8 +15,9 @@ struct AppOptions {
     double seconds = 0.0;
     float dt = 1.0f / 60.0f;
     std::optional<std::uint64_t> seed;
-    std::string dataDir;     // empty: the user's data directory
-    std::string contentDir;  // authored data; empty: the data/ folder of the build
+    std::string dataDir;        // empty: the user's data directory
+    bool tutorialDone = false;  // a new game starts past the tutorial
+    std::string contentDir;     // authored data; empty: the data/ folder of the build
     std::string script;
     std::string report;
     std::string timeline;

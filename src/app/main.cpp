@@ -8,6 +8,7 @@
 #include "app/WindowedRunner.h"
 #include "bench/stress/SiegeStress.h"
 #include "engine/device/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
 #include "game/boot/GameApp.h"
@@ -17,6 +18,7 @@
 #include "game/boot/ScriptPlayer.h"
 #include "game/boot/StandsReport.h"
 #include "game/boot/SurvivorsReport.h"
+#include "game/boot/TutorialReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/defence/GlobalTimer.h"
@@ -55,6 +57,9 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
         AddStandsToReport(app.GetScene(), report);
         AddPilesToReport(app.GetScene(), report);
+    });
+    script->reportExtensions.push_back([&app, script](nlohmann::ordered_json& report) {
+        AddTutorialToReport(app.Registry(), app.Storage(), Time::time - script->SimulatedSeconds(), report);
     });
     script->Load(path);
     return script;
@@ -95,6 +100,7 @@ GameAppOptions GameOptionsOf(const AppOptions& options, bool windowed) {
     appOptions.dataDir = options.dataDir;
     appOptions.contentDir = options.contentDir;
     appOptions.seed = options.seed;
+    appOptions.tutorialDone = options.tutorialDone;
     appOptions.windowed = windowed;
     return appOptions;
 }
@@ -114,6 +120,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             AddNavigationToReport(app.Registry().Navigation(), report);
             AddWallsToReport(app.Registry(), report);
             AddDefenceToReport(app.GetScene(), report);
+            AddTutorialToReport(app.Registry(), app.Storage(), 0.0, report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

@@ -8,11 +8,11 @@ bin="$1"
 src="$2"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/to_the_bridge.txt" \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/to_the_bridge.txt" \
   --report "$dir/report.json" > "$dir/run.log" 2>&1 \
   || { echo "the run to the bridge failed"; grep -v '^\[I\]' "$dir/run.log" | tail -20; exit 1; }
 # The same save played on: the camp's levels are what the first run left.
-"$bin" --headless --seed 5 --data-dir "$dir/save" --seconds 2 --report "$dir/again.json" > "$dir/again.log" 2>&1 \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --seconds 2 --report "$dir/again.json" > "$dir/again.log" 2>&1 \
   || { echo "the run after the bridge failed"; grep -v '^\[I\]' "$dir/again.log" | tail -20; exit 1; }
 python3 - "$dir/report.json" "$dir/again.json" <<'PY'
 import json, sys

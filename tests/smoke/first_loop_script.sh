@@ -10,10 +10,10 @@ src="$2"
 { cat "$src/tests/smoke/scripts/first_loop.txt"; printf 'save\nquit\n'; } > "$dir/loop.txt"
 printf 'wait 1\nquit\n' > "$dir/idle.txt"
 
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/loop.txt" --report "$dir/first.json" > "$dir/first.log" 2>&1 \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$dir/loop.txt" --report "$dir/first.json" > "$dir/first.log" 2>&1 \
   || { echo "the first-loop run failed"; tail -20 "$dir/first.log"; exit 1; }
 grep -q "structure_create" "$dir/first.log" || { echo "no analytics line for the new building"; exit 1; }
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/idle.txt" --report "$dir/second.json" > "$dir/second.log" 2>&1
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$dir/idle.txt" --report "$dir/second.json" > "$dir/second.log" 2>&1
 python3 - "$dir/first.json" "$dir/second.json" <<'PY'
 import json, sys
 first, second = (json.load(open(p)) for p in sys.argv[1:3])

@@ -9,11 +9,11 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 printf 'wait 2\nquit\n' > "$dir/idle.txt"
 
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/first_night.txt" \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/first_night.txt" \
   --report "$dir/first.json" > "$dir/first.log" 2>&1 \
   || { echo "the run to the first night failed"; grep -v '^\[I\]' "$dir/first.log" | tail -20; exit 1; }
 grep -q "level_finish.*spider_attack" "$dir/first.log" || { echo "no analytics line at the end of the night"; exit 1; }
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/idle.txt" --report "$dir/second.json" \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$dir/idle.txt" --report "$dir/second.json" \
   > "$dir/second.log" 2>&1 || { echo "the second run failed"; tail -20 "$dir/second.log"; exit 1; }
 python3 - "$dir/first.json" "$dir/second.json" "$src/data/config/game_parameters.json" <<'PY'
 import json, sys

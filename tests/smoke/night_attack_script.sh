@@ -8,7 +8,7 @@ src="$2"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/night_attack.txt" \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$src/tests/smoke/scripts/night_attack.txt" \
   --report "$dir/night.json" > "$dir/night.log" 2>&1 \
   || { echo "the run through the first night failed"; grep -v '^\[I\]' "$dir/night.log" | tail -20; exit 1; }
 python3 - "$dir/night.json" <<'PY'

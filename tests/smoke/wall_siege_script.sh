@@ -16,7 +16,7 @@ run() {
   "$bin" --headless --seed 5 --data-dir "$dir/save" --report "$dir/$name.json" "$@" > "$dir/$name.log" 2>&1 \
     || { echo "the $name run failed"; grep -v '^\[I\]' "$dir/$name.log" | tail -20; exit 1; }
 }
-run bridge --script "$src/tests/smoke/scripts/to_the_bridge.txt"
+run bridge --tutorial-done --script "$src/tests/smoke/scripts/to_the_bridge.txt"
 run night --script "$src/tests/smoke/scripts/siege_night.txt"
 run morning --script "$src/tests/smoke/scripts/siege_morning.txt"
 run again --seconds 1

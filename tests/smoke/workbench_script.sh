@@ -37,9 +37,9 @@ SCRIPT
 } > "$dir/workbench.txt"
 printf 'wait 0.2\nquit\n' > "$dir/idle.txt"
 
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/workbench.txt" --report "$dir/first.json" \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$dir/workbench.txt" --report "$dir/first.json" \
   > "$dir/first.log" 2>&1 || { echo "the workbench run failed"; tail -20 "$dir/first.log"; exit 1; }
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/idle.txt" --report "$dir/second.json" \
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$dir/idle.txt" --report "$dir/second.json" \
   > "$dir/second.log" 2>&1 || { echo "the second run failed"; tail -20 "$dir/second.log"; exit 1; }
 python3 - "$dir/first.json" "$dir/second.json" <<'PY'
 import json, sys

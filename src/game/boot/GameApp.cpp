@@ -17,6 +17,7 @@
 #include "game/config/GameData.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/core/Layers.h"
 #include "game/core/SceneBuilder.h"
 #include "game/core/SharedAssets.h"
@@ -134,6 +135,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     OpenStorage(options.dataDir);
     impl_->game->SetActive(true);
     screen_ = GameScreen::Create(*scene_, impl_->assets, impl_->ui);
+    if (options.tutorialDone) StartPastTheTutorial();
     tapHandler = [this](const std::string& name) { return screen_->Tap(name); };
 }
 
@@ -240,7 +242,17 @@ void GameApp::ValidateContent(const std::string& contentDir) {
     GameApp app(options);
 }
 
+// The record counts the tutorial as done before the zones and buildings load: the clock runs and every
+// building shows from the start. No reward is paid for it.
+void GameApp::StartPastTheTutorial() {
+    PlayerStorage* storage = &impl_->playerStorage;
+    GameManagerEvents::PlayerLoadedAction.Add(this, [storage] {
+        if (storage->concretePlayerData) storage->concretePlayerData->TutorialCompleted = true;
+    });
+}
+
 GameApp::~GameApp() {
+    GameManagerEvents::PlayerLoadedAction.Remove(this);
     // The screen first: it lives in the scene and watches its panels.
     screen_.reset();
     // The services first (they detach from the scene and its colliders), then the scene, whose

@@ -33,6 +33,7 @@ struct GameAppOptions {
     std::optional<std::uint64_t> seed;
     bool windowed = false;      // with an audio device; the window itself belongs to the caller
     bool validateOnly = false;  // read and build everything, open and wake nothing
+    bool tutorialDone = false;  // a new game's record starts with the tutorial complete
 };
 
 // The composition root of every mode: loads the authored data, creates the shared assets, builds the
@@ -78,6 +79,7 @@ public:
     void NotifyQuit();
 
 private:
+    void StartPastTheTutorial();
     void LoadContent();
     void BuildScene(bool withAudioDevice);
     void OpenStorage(const std::string& dataDir);

@@ -60,6 +60,9 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
         c.vector.x = number("DX");
         c.vector.y = number("DZ");
         c.seconds = number("SECONDS");
+    } else if (word == "follow-arrow") {
+        c.kind = ScriptCommand::Kind::FollowArrow;
+        c.seconds = number("SECONDS");
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         c.seconds = number("SECONDS");
@@ -194,6 +197,7 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     name_ = ResolveName(command.name);
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(name_) : nullptr;
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
+    if (command.kind == ScriptCommand::Kind::FollowArrow) follower_.Begin(Time::time);
     if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
         Release();
 }
@@ -281,6 +285,30 @@ bool ScriptPlayer::StepGather(const ScriptCommand& c) {
     }
 }
 
+bool ScriptPlayer::StepFollowArrow(const ScriptCommand& c) {
+    PlayerController* hero = dependencyContainerSO->PlayerController;
+    LocationZones* world = dependencyContainerSO->CurrencyWorld;
+    if (!hero || !world) {
+        Fail(c, "follow-arrow without a hero in a world");
+        return true;
+    }
+    if (Time::time - commandTime_ + 1e-6 >= c.seconds ||
+        dependencyContainerSO->Tutorial().TutorialIsComplite()) {
+        Release();
+        return true;
+    }
+    const auto steer = [this](const glm::vec3& direction) {
+        if (glm::dot(direction, direction) < 1e-12f)
+            Release();
+        else
+            Steer(direction);
+    };
+    const auto tap = [this](const std::string& name) { return tapHandler && tapHandler(name); };
+    if (!follower_.Step(Time::time, *hero, *world, dependencyContainerSO->PlayerTutorialArrow, steer, tap))
+        Fail(c, "follow-arrow: " + follower_.Problem() + "; " + HeroPlace());
+    return false;
+}
+
 // One frame of a walk toward `to`: done once closer than `reach`; given up when it has stopped
 // getting closer to where it heads or has taken too long.
 bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float distance, float reach,
@@ -359,6 +387,8 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             return false;
         case ScriptCommand::Kind::Gather:
             return StepGather(c);
+        case ScriptCommand::Kind::FollowArrow:
+            return StepFollowArrow(c);
         case ScriptCommand::Kind::Wait:
             if (elapsed + 1e-6 < c.seconds) return false;
             pacing_.AddWaiting(c.seconds);

@@ -11,6 +11,7 @@
 #include "game/boot/CampEntries.h"
 #include "game/boot/NightLog.h"
 #include "game/boot/PacingLog.h"
+#include "game/boot/ScriptArrowFollower.h"
 #include "game/boot/ScriptGatherer.h"
 #include "game/boot/ZoneRoute.h"
 #include "game/core/Enums.h"
@@ -26,7 +27,7 @@ class Node;
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind { Walk, WalkTo, Gather, Move, Wait, WaitUntil, Tap, Save, Quit };
+    enum class Kind { Walk, WalkTo, Gather, Move, Wait, WaitUntil, Tap, Save, Quit, FollowArrow };
     Kind kind = Kind::Wait;
     glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
     float seconds = 0.0f;
@@ -47,6 +48,8 @@ struct ScriptCommand {
 //   wait SECONDS        let go of the stick and wait (game time)
 //   waituntil night|day let go of the stick and wait until the clock switches to that time of day
 //                       (at once when it runs already)
+//   follow-arrow SECONDS walk where the tutorial arrow points and act there (mine, pay, tap the
+//                       building's panel) until the tutorial is complete or SECONDS have passed
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
 //                       (in walkto and tap, "{broken}" in NAME stands for the first broken section of
 //                       the wall: "walkto {broken}/RepairSign", "tap {broken}RepairButton")
@@ -97,6 +100,7 @@ private:
     std::string ResolveName(const std::string& name) const;
     void BeginGather(const ScriptCommand& command);
     bool StepGather(const ScriptCommand& command);
+    bool StepFollowArrow(const ScriptCommand& command);
     bool StepWalk(const ScriptCommand& command, const glm::vec3& to, float distance, float reach,
                   const std::string& target);
     glm::vec3 AimFor(const ScriptCommand& command, const glm::vec3& at, const glm::vec3& to);
@@ -119,6 +123,7 @@ private:
     bool routePlanned_ = false;
     glm::vec3 lastAim_{0.0f};
     ScriptGatherer gatherer_;
+    ScriptArrowFollower follower_;
     int gatherFrom_ = 0;  // what the backpack held when the gather began; -1 for a product
     PacingLog pacing_;
     NightLog nights_;

@@ -23,6 +23,7 @@
 #include "game/ui/OffscreenTargetIndicators.h"
 #include "game/ui/PopUpAttack.h"
 #include "game/ui/PromoPanelView.h"
+#include "game/ui/TaskPanelView.h"
 #include "game/ui/UIController.h"
 #include "game/ui/WidgetTaps.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
 
     screen->controller_ = AddWired<UIController>(*canvasNode, assets);
     screen->gamePanel_ = GamePanelController::Create(*canvasNode, assets);
+    TaskPanelView::Create(screen->gamePanel_->GetNode(), assets);
     OffscreenTargetIndicators::Create(*canvasNode, assets);
     PopUpAttack::Create(*canvasNode, assets);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");

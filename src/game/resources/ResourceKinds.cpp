@@ -10,6 +10,7 @@
 //
 // ResourceStorage settings: "rows" (along z), "columns" (along x), "lines" (layers along y),
 // "startPos", "stepOffset", "useTriggers", "slotTemplate" (template of one slot), "slotColour".
+#include <cmath>
 #include <string>
 
 #include "engine/math/Random.h"
@@ -115,6 +116,28 @@ Node* SolidPart(Node& node, float radius, float height) {
     return solid;
 }
 
+// The ring on the ground that marks the mine the tutorial arrow points at, a circle of short glowing
+// dashes wide enough to be seen round the trunk; hidden until then.
+void AddCircleTarget(Mine& mine) {
+    constexpr int kDashes = 16;
+    constexpr float kRadius = 0.9f;
+    Node* ring = mine.GetNode().CreateChild("CircleTarget");
+    ring->SetLocalPosition({0.0f, 0.05f, 0.0f});
+    for (int i = 0; i < kDashes; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kDashes;
+        Node* dash = ring->CreateChild("Dash");
+        dash->SetLocalPosition({kRadius * std::sin(angle), 0.0f, kRadius * std::cos(angle)});
+        dash->SetLocalEulerAngles({0.0f, glm::degrees(angle), 0.0f});  // along the circle
+        auto* shape = dash->AddComponent<Primitive>(PrimitiveShape::Box, glm::vec3(0.26f, 0.05f, 0.1f),
+                                                    glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
+        shape->castShadow = false;
+        shape->emissive = glm::vec3(1.0f, 0.8f, 0.2f);
+        shape->emission = 0.8f;
+    }
+    ring->SetActive(false);
+    mine.circleTarget = ring;
+}
+
 void ReadRestoreDelay(PiecesMine& mine, const DataNode& s) {
     if (auto delay = s.Find("restoreDelay")) {
         const glm::vec2 range = delay->Vec2();
@@ -132,6 +155,7 @@ void BuildTree(Node& node, const DataNode& s, SceneBuilder& builder) {
     mine->mineCollider = MineVolume(node, s);
     Node* body = Body(node);
     mine->bodyContainer = body;
+    AddCircleTarget(*mine);
     const Look look = LookOf(mine->ResourceType);
     const bool mushroom = mine->ResourceType == ResourceType::Mushroom;
     Piece(*body, PrimitiveShape::Cylinder, {0, 0.5f, 0}, {0.25f, 1.0f, 0.25f},
@@ -156,6 +180,7 @@ void BuildRock(Node& node, const DataNode& s, SceneBuilder& builder) {
     mine->mineCollider = MineVolume(node, s);
     Node* body = Body(node);
     mine->bodyContainer = body;
+    AddCircleTarget(*mine);
     const Look look = LookOf(mine->ResourceType);
     const int pieces = s.PositiveInt("pieces", 4);
     for (int i = 0; i < pieces; ++i) {
@@ -178,6 +203,7 @@ void BuildPlainMine(Node& node, const DataNode& s, SceneBuilder& builder) {
     mine->mineCollider = MineVolume(node, s);
     Node* body = Body(node);
     mine->bodyContainer = body;
+    AddCircleTarget(*mine);
     const Look look = LookOf(mine->ResourceType);
     Piece(*body, look.piece, {0, 0.4f, 0}, glm::vec3(0.8f), look.colour, 7);
 }

@@ -16,6 +16,7 @@ void RegisterDefenceKinds();
 void RegisterWallKinds();
 void RegisterStandKinds();
 void RegisterWeaponPickUpKind();
+void RegisterTutorialKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -34,6 +35,7 @@ void RegisterAllKinds() {
     RegisterWallKinds();
     RegisterStandKinds();
     RegisterWeaponPickUpKind();
+    RegisterTutorialKinds();
 }
 
 }  // namespace eh

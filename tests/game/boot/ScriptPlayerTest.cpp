@@ -45,6 +45,8 @@ TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
         {"waituntil\n", "s.txt:1: 'waituntil' needs night or day"},
         {"waituntil dusk\n", "s.txt:1: 'waituntil' needs night or day"},
         {"waituntil night 3\n", "s.txt:1: unexpected '3'"},
+        {"follow-arrow\n", "s.txt:1: 'follow-arrow' needs SECONDS"},
+        {"follow-arrow -5\n", "s.txt:1: SECONDS must not be negative"},
     };
     for (const auto& c : bad) {
         try {

@@ -45,6 +45,7 @@ protected:
         GameAppOptions options;
         options.dataDir = dir;
         options.seed = 3;
+        options.tutorialDone = true;  // every building shows
         app = std::make_unique<GameApp>(options);
         InputState::SetCurrent(&input);
         for (int i = 0; i < 2000 && !app->InPlay(); ++i)

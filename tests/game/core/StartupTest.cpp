@@ -75,6 +75,7 @@ protected:
         GameAppOptions options;
         options.dataDir = dir.Path();
         options.seed = 7;
+        options.tutorialDone = true;  // the clock runs from the start
         return std::make_unique<GameApp>(options);
     }
     // Runs frames until play begins; returns how many it took (or -1).

@@ -16,16 +16,18 @@
 namespace eh::test {
 
 // The whole game, headless, on a save directory of its own that is removed afterwards: built from
-// the authored data and started into play as a new game.
+// the authored data and started into play as a new game past the tutorial (the clock runs from the
+// start and every building shows), unless asked to play the tutorial.
 class PlayedGame {
 public:
-    PlayedGame() {
+    explicit PlayedGame(bool tutorialDone = true) {
         Time::Reset();
         char pattern[] = "/tmp/emberhold-game-XXXXXX";
         dir_ = mkdtemp(pattern);
         GameAppOptions options;
         options.dataDir = dir_;
         options.seed = 11;
+        options.tutorialDone = tutorialDone;
         app = std::make_unique<GameApp>(options);
     }
     ~PlayedGame() {
