@@ -46,6 +46,10 @@ const char* AppUsage() {
            "  --stress siege            run the night-siege stress of the engine (default 1200 frames)\n"
            "  --agents N                how many monsters the stress runs (default 100)\n"
            "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n"
+           "  --ad-channel NAME         the advertising channel: NONE, OPPO, VIVO, XIAOMI, HUAWEI, TOPON,\n"
+           "                            P_233 (default: NONE headless or scripted, else the build's)\n"
+           "  --ad-outcome OUTCOME      what the simulated SDK does with adverts: complete, close_early,\n"
+           "                            fail, never_load (default complete)\n"
            "\n"
            "how to play (in the window):\n"
            "  WASD or the arrow keys, or drag with the mouse or a finger   walk\n"
@@ -120,6 +124,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             o.stress = v;
         } else if (a == "--agents") {
             if (!number(o.agents)) return std::nullopt;
+        } else if (a == "--ad-channel") {
+            if (!value(v)) return std::nullopt;
+            o.adChannel = v;
+        } else if (a == "--ad-outcome") {
+            if (!value(v)) return std::nullopt;
+            o.adOutcome = v;
         } else if (a == "--avoidance") {
             if (!value(v)) return std::nullopt;
             o.avoidance = v;

@@ -28,6 +28,8 @@ struct AppOptions {
     std::string stress;     // a stress scenario of the engine instead of the game
     int agents = 100;
     std::string avoidance = "none";
+    std::string adChannel;  // empty: NONE for headless and scripted runs, else the build's channel
+    std::string adOutcome = "complete";  // what the simulated advertising SDK does with every advert
 };
 
 // Parses the arguments; on a fault returns nullopt and fills `error`.

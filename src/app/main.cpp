@@ -73,6 +73,12 @@ GameAppOptions GameOptionsOf(const AppOptions& options, bool windowed) {
     appOptions.contentDir = options.contentDir;
     appOptions.seed = options.seed;
     appOptions.windowed = windowed;
+    // A scripted or headless run plays the same game whatever the build's channel is.
+    const bool unattended = !windowed || !options.script.empty() || !options.screenshot.empty();
+    appOptions.advertising.channel =
+        !options.adChannel.empty() ? options.adChannel : (unattended ? std::string("NONE") : EH_AD_CHANNEL);
+    appOptions.advertising.outcome = options.adOutcome;
+    appOptions.advertising.closesByItself = unattended;
     return appOptions;
 }
 

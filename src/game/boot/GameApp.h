@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/runtime/Scene.h"
+#include "game/boot/AdvertisingSetup.h"
 
 namespace eh {
 
@@ -33,6 +34,7 @@ struct GameAppOptions {
     std::optional<std::uint64_t> seed;
     bool windowed = false;      // with an audio device; the window itself belongs to the caller
     bool validateOnly = false;  // read and build everything, open and wake nothing
+    AdvertisingOptions advertising;
 };
 
 // The composition root of every mode: loads the authored data, creates the shared assets, builds the
