@@ -10,6 +10,7 @@
 #include "game/ads/AdPlacements.h"
 #include "game/ads/CallBackInfo.h"
 #include "game/ads/KVXBridge.h"
+#include "game/ads/KVXTools.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerStorage.h"
@@ -71,6 +72,7 @@ void AdManager::Awake() {
         bannerParam = placements->manager.bannerKey;
     }
     CreateBridge();
+    if (kvxTools) CreateTools();
     InitUnits();
     InitPlacements();
 }
@@ -104,6 +106,12 @@ void AdManager::CreateBridge() {
     bridge_->NativePatchCloseCallBack = [](const std::string&) {};
     bridge_->InterstitialCloseCallBack = [this](const std::string& param) { InterstitialClose(param); };
     if (channel != Channel::NONE) bridge_->SetActivity(sdk);
+}
+
+void AdManager::CreateTools() {
+    Node* node = GetScene().CreateNode(KVXTools::NodeName, &GetNode());
+    auto* tools = node->AddComponent<KVXTools>();
+    if (legalLinks) tools->links = *legalLinks;
 }
 
 void AdManager::InitUnits() {

@@ -17,6 +17,7 @@ class ChannelSdk;
 class KVXBridge;
 class PlayerStorage;
 struct AdPlacements;
+struct LegalLinks;
 
 // The one entry point for advertising requests: ShowAD(key, callBack). The channel's placement
 // data says what each key shows and how often (intervals, cool-downs, a swallowed first request,
@@ -36,6 +37,7 @@ public:
     const AdPlacements* placements = nullptr;
     ChannelSdk* sdk = nullptr;  // the native side behind the bridge
     PlayerStorage* playerStorageSO = nullptr;
+    const LegalLinks* legalLinks = nullptr;  // for the consent tools
 
     std::vector<KVXShowAD> showAdList;
     std::vector<AdData> adParam;
@@ -79,6 +81,7 @@ public:
 
 private:
     void CreateBridge();
+    void CreateTools();
     void InitUnits();
     void InitUnit(const AdData& unit);
     void InitPlacements();

@@ -113,6 +113,14 @@ void DesktopChannelSdk::CloseAdvert() {
     Send("onAdClose", CodeOf(closed.kind), closed.slot, closed.completed ? "closed" : "closed early");
 }
 
+void DesktopChannelSdk::Awake() {
+    Instance = this;
+}
+
+void DesktopChannelSdk::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void DesktopChannelSdk::Update() {
     // Messages sent during the last frame arrive now, never inside the call that caused them.
     Deliver();

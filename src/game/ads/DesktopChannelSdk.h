@@ -36,6 +36,9 @@ public:
         float SecondsLeft() const { return countdown > elapsed ? countdown - elapsed : 0.0f; }
     };
 
+    // The simulated SDK in the scene, if any (the advert overlay draws what it shows).
+    static inline DesktopChannelSdk* Instance = nullptr;
+
     SimulatedSdkSettings settings;
     SimulatedAdOutcome outcome = SimulatedAdOutcome::complete;
     bool closesByItself = true;  // no player to tap the close button
@@ -54,6 +57,8 @@ public:
     const std::vector<std::string>& Calls() const { return calls_; }
     int AdvertsShown() const { return advertsShown_; }
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     static const char* CodeOf(Kind kind);

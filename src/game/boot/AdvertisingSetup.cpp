@@ -13,7 +13,8 @@
 namespace eh {
 
 Advertising Advertising::Create(Scene& scene, Node* parent, const SharedAssets& assets,
-                                const AdPlacements& placements, const AdvertisingOptions& options) {
+                                const AdPlacements& placements, const LegalLinks& links,
+                                const AdvertisingOptions& options) {
     KVXType::Channel channel{};
     if (!TryParse(options.channel, channel))
         throw std::invalid_argument("unknown advertising channel '" + options.channel +
@@ -35,6 +36,7 @@ Advertising Advertising::Create(Scene& scene, Node* parent, const SharedAssets& 
     ads.manager->channel = channel;
     ads.manager->placements = &placements;
     ads.manager->sdk = ads.sdk;
+    ads.manager->legalLinks = &links;
     Node* metricaNode = scene.CreateNode("Metrica", parent);
     ads.metrica = metricaNode->AddComponent<Metrica>();
     return ads;

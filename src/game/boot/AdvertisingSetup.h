@@ -10,6 +10,7 @@ class Metrica;
 class Node;
 class Scene;
 struct AdPlacements;
+struct LegalLinks;
 struct SharedAssets;
 
 struct AdvertisingOptions {
@@ -28,7 +29,8 @@ struct Advertising {
 
     // Throws std::invalid_argument for an unknown channel or outcome name.
     static Advertising Create(Scene& scene, Node* parent, const SharedAssets& assets,
-                              const AdPlacements& placements, const AdvertisingOptions& options);
+                              const AdPlacements& placements, const LegalLinks& links,
+                              const AdvertisingOptions& options);
 };
 
 }  // namespace eh

@@ -11,6 +11,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/AdPlacements.h"
+#include "game/ads/LegalLinks.h"
 #include "game/ads/Metrica.h"
 #include "game/boot/AdvertisingSetup.h"
 #include "game/boot/BodyFactory.h"
@@ -55,6 +56,7 @@ struct GameApp::Impl {
     int targetFrameRate = 0;
     float autoSaveDelay = 0.0f;
     AdPlacements adPlacements;
+    LegalLinks legalLinks;
     AdvertisingOptions advertising;
 };
 
@@ -154,6 +156,7 @@ void GameApp::LoadContent() {
                             std::string("no entry for the world ") + std::string(ToString(world)));
     s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
     s.adPlacements = AdPlacements::FromData(DataNode::LoadFile(contentDir_ + "/config/ad_placements.json"));
+    s.legalLinks = LegalLinks::FromData(DataNode::LoadFile(contentDir_ + "/config/legal.json"));
     ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
                       s.autoSaveDelay);
 
@@ -228,7 +231,7 @@ void GameApp::BuildScene(bool withAudioDevice) {
     Node* timerNode = scene.CreateNode("GlobalTimer", game);
     auto* timer = AddWired<GlobalTimer>(*timerNode, s.assets);
     timer->autoSaver = autoSaver_;
-    Advertising::Create(scene, game, s.assets, s.adPlacements, s.advertising);
+    Advertising::Create(scene, game, s.assets, s.adPlacements, s.legalLinks, s.advertising);
 }
 
 // Only now, with every authored file read and the scene built, is anything opened or written.

@@ -18,6 +18,8 @@
 #include "game/hero/JoystickInput.h"
 #include "game/presentation/LightingController.h"
 #include "game/presentation/WorldPanelsView.h"
+#include "game/ui/AdvertOverlay.h"
+#include "game/ui/GDPRController.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/OffscreenTargetIndicators.h"
@@ -49,6 +51,8 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
+    GDPRController::Create(*canvasNode, assets);
+    AdvertOverlay::Create(*canvasNode, assets);  // above everything
 
     canvasNode->SetActive(true);
 
