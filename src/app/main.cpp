@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
+#include "game/boot/BalanceEditorTool.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
@@ -174,6 +176,25 @@ int RunStress(const AppOptions& options) {
     return 0;
 }
 
+int RunBalanceEditorOf(const AppOptions& options, const std::string& content) {
+    BalanceEditorRequest request;
+    request.world = options.balanceEditor;
+    request.startZone = options.startZone;
+    request.write = options.writePrices;
+    request.contentDir = content;
+    for (const BalancePresetOption& preset : options.balancePresets) {
+        BalanceEditor::BalancePreset p;
+        if (!TryParse(preset.resource, p.ResourceType) || p.ResourceType == ResourceType::None) {
+            std::fprintf(stderr, "emberhold: --resource: unknown resource '%s'\n", preset.resource.c_str());
+            return 2;
+        }
+        p.BaseValue = preset.base;
+        p.Coefficient = preset.coefficient;
+        request.presets.push_back(p);
+    }
+    return RunBalanceEditor(request, std::cout, std::cerr);
+}
+
 int Run(int argc, char** argv) {
     // The game's texts carry rich-text tags; the console and the log file show them as plain text.
     Log::SetTextFilter(AppendPlainText);
@@ -195,6 +216,7 @@ int Run(int argc, char** argv) {
             return 0;
         }
         if (!options->stress.empty()) return RunStress(*options);
+        if (!options->balanceEditor.empty()) return RunBalanceEditorOf(*options, content);
         if (options->headless) return RunHeadlessGame(*options);
         return RunWindowedGame(*options);
     } catch (const DataError& e) {
