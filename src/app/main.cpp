@@ -11,6 +11,7 @@
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
+#include "game/boot/AdsReport.h"
 #include "game/boot/BalanceEditorTool.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
@@ -52,6 +53,7 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
+    script->reportExtensions.push_back([](nlohmann::ordered_json& report) { AddAdsToReport(report); });
     script->Load(path);
     return script;
 }
@@ -99,6 +101,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             AddNavigationToReport(app.Registry().Navigation(), report);
             AddWallsToReport(app.Registry(), report);
             AddDefenceToReport(app.GetScene(), report);
+            AddAdsToReport(report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());

@@ -30,19 +30,21 @@ std::string FormatNumber(float value) {
 }
 
 // Runs and removes the slot's entry; the entry is taken out first, so a callback that asks again
-// for the same slot keeps its new entry.
-void RunAndRemove(std::map<int, AdManager::Callback>& dict, int slot) {
+// for the same slot keeps its new entry. False when the slot had none.
+bool RunAndRemove(std::map<int, AdManager::Callback>& dict, int slot) {
     auto it = dict.find(slot);
-    if (it == dict.end()) return;
+    if (it == dict.end()) return false;
     AdManager::Callback callback = std::move(it->second);
     dict.erase(it);
     if (callback) callback();
+    return true;
 }
 
 }  // namespace
 
 void AdManager::ShowAD(const std::string& key, Callback callBack) {
     ADRequestedAction.Raise(key);
+    if (Instance) ++Instance->requestCounts[key];
     if (!Instance || Instance->channel == Channel::NONE) {
         if (callBack) callBack();
         return;
@@ -313,14 +315,15 @@ void AdManager::ShowByType(const KVXShowAD& placement, int param, Callback callB
 
 void AdManager::RewardComplete(const std::string& param) {
     CallBackInfo info{"", param, ""};
-    if (auto slot = info.Slot()) RunAndRemove(rewardCompleteDict, *slot);
+    if (auto slot = info.Slot())
+        if (RunAndRemove(rewardCompleteDict, *slot)) ++rewardsPaid;
 }
 
 void AdManager::InterstitialClose(const std::string& param) {
     CallBackInfo info{"", param, ""};
     auto slot = info.Slot();
     if (!slot) return;
-    RunAndRemove(interstitialCloseDict, *slot);
+    if (RunAndRemove(interstitialCloseDict, *slot)) ++interstitialsClosed;
     RunAndRemove(interstitialClosePauseDict, *slot);
 }
 
@@ -328,7 +331,7 @@ void AdManager::NativeInterstitialClose(const std::string& param) {
     CallBackInfo info{"", param, ""};
     auto slot = info.Slot();
     if (!slot) return;
-    RunAndRemove(nativeInterstitialCloseDict, *slot);
+    if (RunAndRemove(nativeInterstitialCloseDict, *slot)) ++interstitialsClosed;
     RunAndRemove(nativeInterstitialClosePauseDict, *slot);
 }
 

@@ -64,6 +64,11 @@ public:
     bool isTest = false;
     bool isSceneRefresh = false;
 
+    // What this run asked for and got, for the run report.
+    std::map<std::string, int> requestCounts;
+    int rewardsPaid = 0;
+    int interstitialsClosed = 0;
+
     KVXBridge* Bridge() const { return bridge_; }
 
     static void ShowAD(const std::string& key, Callback callBack = {});
