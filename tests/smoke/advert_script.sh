@@ -43,6 +43,12 @@ for outcome in ("close_early", "fail"):
     assert runs[outcome]["backpack"].get("Wood", 0) < paid, (outcome, runs[outcome]["backpack"], paid)
 print("rewarded video: paid", paid, "wood on completion, nothing closed early or failed")
 PY
+# The player closes the video with its close button before the countdown ends: no reward either.
+sed 's/^wait 12$/wait 2\ntap AdvertCloseButton\nwait 10/' "$dir/reward.txt" > "$dir/tapclose.txt"
+"$bin" --headless --seed 5 --data-dir "$dir/tapclose" --script "$dir/tapclose.txt" --report "$dir/tapclose.json" \
+    --ad-channel OPPO > "$dir/tapclose.log" 2>&1 || { echo "the tapclose run failed"; exit 1; }
+python3 -c "import json,sys; r=json.load(open(sys.argv[1])); assert r['errors'] == 0 and r['ads']['rewardsPaid'] == 0, r['ads']" \
+    "$dir/tapclose.json"
 grep -q 'kvx:::onAdComplete 40 1' "$dir/complete.log" || { echo "no completion in the complete run"; exit 1; }
 if grep -q 'kvx:::onAdComplete' "$dir/close_early.log"; then echo "a video closed early completed"; exit 1; fi
 grep -q 'kvx:::onAdFailed 40 1' "$dir/fail.log" || { echo "no failure in the fail run"; exit 1; }
