@@ -28,6 +28,16 @@ bool KVXTools::Open(const std::string& url) {
     return DeviceServices::Current().OpenUrl(url);
 }
 
+bool KVXTools::SendMessage(const std::string& message) {
+    if (message == "ShowPrivacyPolicy")
+        ShowPrivacyPolicy();
+    else if (message == "ShowAgeAppropriateTips")
+        ShowAgeAppropriateTips();
+    else
+        return false;
+    return true;
+}
+
 bool KVXTools::OpenPrivacyPolicyPage() {
     return Instance && Open(Instance->links.privacyPolicy);
 }

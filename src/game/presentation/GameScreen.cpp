@@ -21,6 +21,7 @@
 #include "game/ui/AdvertOverlay.h"
 #include "game/ui/GDPRController.h"
 #include "game/ui/GamePanelController.h"
+#include "game/ui/KVXLegalPanels.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/OffscreenTargetIndicators.h"
 #include "game/ui/PopUpAttack.h"
@@ -52,6 +53,7 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
     GDPRController::Create(*canvasNode, assets);
+    KVXLegalPanels::Create(*canvasNode);
     AdvertOverlay::Create(*canvasNode, assets);  // above everything
 
     canvasNode->SetActive(true);

@@ -108,3 +108,38 @@ TEST(Consent, LegalAddressesMustBeWebAddresses) {
 
 }  // namespace
 }  // namespace eh::test
+
+namespace eh::test {
+namespace {
+
+TEST(Consent, LegalPanelsAreGivenForEachChannelInTheirOrder) {
+    const std::string links = R"("privacyPolicy": "https://a.b", "termsOfService": "https://a.b")";
+    const std::string panel = R"({"channel": "CH", "content": "text"})";
+    auto list = [&](std::vector<std::string> channels) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < channels.size(); ++i)
+            text += (i ? "," : "") + std::string(panel).replace(panel.find("CH"), 2, channels[i]);
+        return text + "]";
+    };
+    struct Case {
+        std::string panels;
+        const char* path;
+    };
+    for (const Case& c : std::vector<Case>{
+             {list({"HUAWEI", "XIAOMI", "VIVO"}), "/privacyPolicyPanels"},
+             {list({"XIAOMI", "HUAWEI", "VIVO", "OPPO"}), "/privacyPolicyPanels/0/channel"},
+             {list({"HUAWEI", "XIAOMI", "VIVO", "OPPA"}), "/privacyPolicyPanels/3/channel"},
+         }) {
+        SCOPED_TRACE(c.panels);
+        try {
+            LegalLinks::FromData(
+                DataNode::Parse("{" + links + R"(, "privacyPolicyPanels": )" + c.panels + "}", "legal.json"));
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.Path(), c.path);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace eh::test
