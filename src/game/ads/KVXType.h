@@ -37,6 +37,9 @@ enum class Channel : std::int32_t { EH_KVX_CHANNEL(EH_ENUM_MEMBER) };
 enum class InitAdType : std::int32_t { EH_KVX_INIT_AD_TYPE(EH_ENUM_MEMBER) };
 enum class ShowAdType : std::int32_t { EH_KVX_SHOW_AD_TYPE(EH_ENUM_MEMBER) };
 enum class BannerType : std::int32_t { EH_KVX_BANNER_TYPE(EH_ENUM_MEMBER) };
+// Found by argument-dependent lookup wherever these enumerations are read by name.
+using eh::EnumTypeName;
+using eh::TryParse;
 }  // namespace KVXType
 
 EH_KVX_ENUM_TRAITS(Channel, EH_KVX_CHANNEL)

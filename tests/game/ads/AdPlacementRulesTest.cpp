@@ -150,3 +150,35 @@ TEST(AdChannelNone, GrantsTheRewardAtOnceAndShowsNothing) {
 
 }  // namespace
 }  // namespace eh::test
+
+#include "game/ads/showbanner.h"
+
+namespace eh::test {
+namespace {
+
+TEST(AdBannerRefresh, ShowsTheBannerPeriodicallyOnceTheSceneAllowsIt) {
+    AdManagerFixture ads(R"([
+        {"key": "nat3", "showAdType": "showNativeBanner", "param": 3},
+        {"key": "ban", "showAdType": "showBanner", "param": 1, "isBannerRefreshForScene": true, "sceneName": "Basic"}])",
+                         R"({"isRefresh": true, "setBannerIntervalTime": 10, "bannerKey": "ban"})");
+    ads.Advance(25.0f);
+    EXPECT_EQ(ads.sdk.Count("showBanner"), 0);  // no scene allowed it yet
+    ads.manager->OnSceneLoaded("Tutorial");
+    ads.Advance(10.0f);
+    EXPECT_EQ(ads.sdk.Count("showBanner"), 0);
+    ads.manager->OnSceneLoaded("Basic");
+    EXPECT_EQ(ads.manager->ShowBannerAble, (std::pair<std::string, bool>{"ban", true}));
+    ads.Advance(20.0f);
+    EXPECT_EQ(ads.sdk.Count("showBanner"), 2);
+}
+
+TEST(AdBannerRefresh, TheShowbannerComponentAsksForNat3AndAllowsTheBanner) {
+    AdManagerFixture ads(R"([{"key": "nat3", "showAdType": "showNativeBanner", "param": 3}])");
+    ads.scene.CreateNode("ShowBanner")->AddComponent<showbanner>();
+    ads.Advance(0.1f);
+    EXPECT_EQ(ads.sdk.Count("showNativeBanner"), 1);
+    EXPECT_EQ(ads.manager->ShowBannerAble, (std::pair<std::string, bool>{"ban", true}));
+}
+
+}  // namespace
+}  // namespace eh::test
