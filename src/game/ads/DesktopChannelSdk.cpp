@@ -118,6 +118,7 @@ void DesktopChannelSdk::Awake() {
 }
 
 void DesktopChannelSdk::OnDestroy() {
+    receiver_ = {};
     if (Instance == this) Instance = nullptr;
 }
 

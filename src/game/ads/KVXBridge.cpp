@@ -27,20 +27,22 @@ void KVXBridge::Awake() {
     instance = this;
 }
 
+// The native side may already be gone when the scene is torn down, so it is not called here; a
+// message it still sends finds no bridge and is dropped.
 void KVXBridge::OnDestroy() {
     if (instance != this) return;
-    SetActivity(nullptr);
+    activity_ = nullptr;
     instance = nullptr;
 }
 
 void KVXBridge::SetActivity(ChannelSdk* activity) {
     if (activity_) activity_->SetMessageReceiver({});
     activity_ = activity;
-    if (activity_)
-        activity_->SetMessageReceiver(
-            [this](const std::string& object, const std::string& method, const std::string& message) {
-                ReceiveMessage(object, method, message);
-            });
+    if (!activity_) return;
+    activity_->SetMessageReceiver(
+        [this](const std::string& object, const std::string& method, const std::string& message) {
+            if (instance == this) ReceiveMessage(object, method, message);
+        });
 }
 
 void KVXBridge::LogLine(const std::string& message) const {

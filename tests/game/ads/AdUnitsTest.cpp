@@ -34,8 +34,8 @@ TEST(AdUnits, AreInitialisedByKindWithTheirIdsSlotAndLimit) {
                                  R"(", "openId": "app", "param": 4, "limit": 2, "style": "S", "adId": "ID"}],
                                  "req": []}}})";
         const AdPlacements placements = AdPlacements::FromData(DataNode::Parse(text, "ad_placements.json"));
+        RecordingSdk sdk;  // outlives the scene, as the native side does
         Scene scene;
-        RecordingSdk sdk;
         Node* node = scene.CreateNode("AdManager");
         node->SetActive(false);
         auto* manager = node->AddComponent<AdManager>();
@@ -56,8 +56,8 @@ TEST(AdUnits, WithoutAnIdAreLoggedAndStillInitialised) {
     const AdPlacements placements = AdPlacements::FromData(DataNode::Parse(
         R"({"channels": {"OPPO": {"init": [{"adType": "initRewardVideo", "param": 1}], "req": []}}})",
         "a.json"));
-    Scene scene;
     RecordingSdk sdk;
+    Scene scene;
     Node* node = scene.CreateNode("AdManager");
     node->SetActive(false);
     auto* manager = node->AddComponent<AdManager>();
