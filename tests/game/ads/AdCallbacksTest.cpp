@@ -178,3 +178,25 @@ TEST(AdBridge, AnswersOnlyMessagesForSdkManager) {
 
 }  // namespace
 }  // namespace eh::test
+
+namespace eh::test {
+namespace {
+
+TEST(AdManagerInstance, ASecondManagerDestroysItselfAndTheFirstStaysInCharge) {
+    AdManagerFixture ads(kPlacements);
+    Node* second = ads.scene.CreateNode("SecondAdManager");
+    second->SetActive(false);
+    auto* other = second->AddComponent<AdManager>();
+    other->channel = KVXType::Channel::OPPO;
+    other->placements = &ads.placements;
+    other->sdk = &ads.sdk;
+    second->SetActive(true);
+    ads.Advance(0.1f);
+    EXPECT_EQ(AdManager::Instance, ads.manager);
+    EXPECT_EQ(ads.scene.FindNode("SecondAdManager"), nullptr);
+    EXPECT_EQ(KVXBridge::instance, ads.manager->Bridge());
+    EXPECT_EQ(ads.sdk.Count("initRewardVideo"), 1);  // the units were initialised once
+}
+
+}  // namespace
+}  // namespace eh::test
