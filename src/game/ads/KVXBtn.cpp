@@ -1,6 +1,14 @@
 #include "game/ads/KVXBtn.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InputState.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/KVXTools.h"
@@ -49,6 +57,24 @@ void KVXBtn::Start() {
     Button* button = GetNode().GetComponent<Button>();
     if (!button) button = GetNode().AddComponent<Button>();
     button->onClick.AddListener([this] { Click(); });
+}
+
+void KVXBtn::Update() {
+    if (useType != UseType::COLLISION || !OfThisBuild()) return;
+    const InputState& input = InputState::Current();
+    if (input.PointerDown()) PointerPressed(input.PointerPosition());
+}
+
+void KVXBtn::PointerPressed(const glm::vec2& screenPoint) {
+    if (useType != UseType::COLLISION || btnType == BtnType::ACCOMPANYING) return;
+    const Camera* camera = Camera::Main(GetScene());
+    PhysicsWorld* world = PhysicsWorld::For(GetScene());
+    if (!camera || !world) return;
+    const glm::vec2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    const Ray ray = camera->ScreenPointToRay(screenPoint, screen);
+    RaycastHit hit;
+    if (!world->Raycast(ray.origin, ray.direction, 1000.0f, kAllLayers, &hit, TriggerQuery::Collide)) return;
+    if (hit.collider && &hit.collider->GetNode() == &GetNode()) Click();
 }
 
 void KVXBtn::OnEnable() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/runtime/Component.h"
 #include "game/ads/KVXType.h"
 
@@ -23,8 +25,12 @@ public:
     std::string callBack;
 
     void Click();
+    // A tap at a screen point: for a button in the world, clicks it when the ray from the main
+    // camera through the point first hits the button's own collider.
+    void PointerPressed(const glm::vec2& screenPoint);
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     bool OfThisBuild() const;

@@ -129,3 +129,44 @@ TEST(ChannelButtons, AnAdvertButtonRequestsItsFollowUpWhenTheAdvertsCallbackRuns
 
 }  // namespace
 }  // namespace eh::test
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace eh::test {
+namespace {
+
+TEST(ChannelButtons, AButtonInTheWorldOpensItsPanelWhenTheTapHitsItsOwnCollider) {
+    ChannelScene s(KVXType::Channel::OPPO);
+    PhysicsWorld physics(s.scene);
+    Node* cameraNode = s.scene.CreateNode("MainCamera");
+    cameraNode->SetLocalPosition({0.0f, 0.0f, -10.0f});  // looking down +z at the buttons
+    cameraNode->AddComponent<Camera>()->isMain = true;
+    auto place = [&](const char* name, float x) {
+        Node* node = s.scene.CreateNode(name);
+        node->SetActive(false);
+        node->SetLocalPosition({x, 0.0f, 0.0f});
+        Collider::AddBox(*node, glm::vec3(2.0f), false);
+        auto* button = node->AddComponent<KVXBtn>();
+        button->channel = KVXType::Channel::OPPO;
+        button->btnType = BtnType::AGE;
+        button->useType = UseType::COLLISION;
+        node->SetActive(true);
+        return button;
+    };
+    KVXBtn* centre = place("Centre", 0.0f);
+    KVXBtn* aside = place("Aside", 30.0f);
+    s.scene.Tick(0.02f);
+    const glm::vec2 middle(static_cast<float>(Screen::width) * 0.5f,
+                           static_cast<float>(Screen::height) * 0.5f);
+    aside->PointerPressed(middle);  // the ray hits the other button
+    EXPECT_EQ(s.panels->AgeAppropriateTips(), nullptr);
+    centre->PointerPressed(middle);
+    ASSERT_NE(s.panels->AgeAppropriateTips(), nullptr);
+    EXPECT_TRUE(s.panels->AgeAppropriateTips()->IsShown());
+}
+
+}  // namespace
+}  // namespace eh::test
