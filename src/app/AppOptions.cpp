@@ -49,6 +49,14 @@ const char* AppUsage() {
            "  --stress siege            run the night-siege stress of the engine (default 1200 frames)\n"
            "  --agents N                how many monsters the stress runs (default 100)\n"
            "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n"
+           "  --ad-channel NAME         the advertising channel: NONE, OPPO, VIVO, XIAOMI, HUAWEI, TOPON,\n"
+           "                            P_233 (default: NONE headless or scripted, else the build's)\n"
+           "  --balance-editor WORLD --start-zone N [--resource R] --base B --coefficient C [--write]\n"
+           "                            number the world's zones from zone N and price zone k at\n"
+           "                            B x C^k (rounded to 5); each --resource starts another preset;\n"
+           "                            --write puts the prices into the world's files\n"
+           "  --ad-outcome OUTCOME      what the simulated SDK does with adverts: complete, close_early,\n"
+           "                            fail, never_load (default complete)\n"
            "\n"
            "how to play (in the window):\n"
            "  WASD or the arrow keys, or drag with the mouse or a finger   walk\n"
@@ -128,6 +136,26 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             o.stress = v;
         } else if (a == "--agents") {
             if (!number(o.agents)) return std::nullopt;
+        } else if (a == "--ad-channel") {
+            if (!value(v)) return std::nullopt;
+            o.adChannel = v;
+        } else if (a == "--balance-editor") {
+            if (!value(v)) return std::nullopt;
+            o.balanceEditor = v;
+        } else if (a == "--start-zone") {
+            if (!number(o.startZone)) return std::nullopt;
+        } else if (a == "--resource") {
+            if (!value(v)) return std::nullopt;
+            o.balancePresets.push_back({std::string(v), 0, 0.0f});
+        } else if (a == "--base" || a == "--coefficient") {
+            if (o.balancePresets.empty()) o.balancePresets.push_back({});
+            BalancePresetOption& preset = o.balancePresets.back();
+            if (a == "--base" ? !number(preset.base) : !number(preset.coefficient)) return std::nullopt;
+        } else if (a == "--write") {
+            o.writePrices = true;
+        } else if (a == "--ad-outcome") {
+            if (!value(v)) return std::nullopt;
+            o.adOutcome = v;
         } else if (a == "--avoidance") {
             if (!value(v)) return std::nullopt;
             o.avoidance = v;
@@ -163,6 +191,21 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     if (o.agents < 1) {
         error = "--agents must be at least 1";
         return std::nullopt;
+    }
+    if (!o.balanceEditor.empty()) {
+        if (o.startZone < 0) {
+            error = "--balance-editor needs --start-zone N";
+            return std::nullopt;
+        }
+        if (o.balancePresets.empty()) {
+            error = "--balance-editor needs --base B --coefficient C";
+            return std::nullopt;
+        }
+        for (const BalancePresetOption& preset : o.balancePresets)
+            if (preset.base <= 0 || !(preset.coefficient > 0.0f)) {
+                error = "--base and --coefficient must be above 0 for every --resource";
+                return std::nullopt;
+            }
     }
     if (o.frames == 0 && o.seconds > 0) o.frames = static_cast<int>(o.seconds / o.dt + 0.5);
     return o;

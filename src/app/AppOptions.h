@@ -3,8 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eh {
+
+// One price preset of the zone price editor: a resource, its base value and growth factor.
+struct BalancePresetOption {
+    std::string resource = "Wood";
+    int base = 0;
+    float coefficient = 0.0f;
+};
 
 // The command line of the emberhold program.
 struct AppOptions {
@@ -30,6 +38,12 @@ struct AppOptions {
     std::string stress;     // a stress scenario of the engine instead of the game
     int agents = 100;
     std::string avoidance = "none";
+    std::string adChannel;  // empty: NONE for headless and scripted runs, else the build's channel
+    std::string adOutcome = "complete";
+    std::string balanceEditor;  // a world whose zone prices the editor computes
+    int startZone = -1;
+    std::vector<BalancePresetOption> balancePresets;
+    bool writePrices = false;  // what the simulated advertising SDK does with every advert
 };
 
 // Parses the arguments; on a fault returns nullopt and fills `error`.

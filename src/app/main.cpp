@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
+#include "game/boot/AdsReport.h"
+#include "game/boot/BalanceEditorTool.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
@@ -61,6 +64,7 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     script->reportExtensions.push_back([&app, script](nlohmann::ordered_json& report) {
         AddTutorialToReport(app.Registry(), app.Storage(), Time::time - script->SimulatedSeconds(), report);
     });
+    script->reportExtensions.push_back([](nlohmann::ordered_json& report) { AddAdsToReport(report); });
     script->Load(path);
     return script;
 }
@@ -102,6 +106,12 @@ GameAppOptions GameOptionsOf(const AppOptions& options, bool windowed) {
     appOptions.seed = options.seed;
     appOptions.tutorialDone = options.tutorialDone;
     appOptions.windowed = windowed;
+    // A scripted or headless run plays the same game whatever the build's channel is.
+    const bool unattended = !windowed || !options.script.empty() || !options.screenshot.empty();
+    appOptions.advertising.channel =
+        !options.adChannel.empty() ? options.adChannel : (unattended ? std::string("NONE") : EH_AD_CHANNEL);
+    appOptions.advertising.outcome = options.adOutcome;
+    appOptions.advertising.closesByItself = unattended;
     return appOptions;
 }
 
@@ -121,6 +131,7 @@ int FinishRun(const AppOptions& options, GameApp& app, const ScriptPlayer* scrip
             AddWallsToReport(app.Registry(), report);
             AddDefenceToReport(app.GetScene(), report);
             AddTutorialToReport(app.Registry(), app.Storage(), 0.0, report);
+            AddAdsToReport(report);
         }
         if (!WriteReport(options.report, report)) {
             std::fprintf(stderr, "emberhold: cannot write the report %s\n", options.report.c_str());
@@ -204,6 +215,25 @@ int RunStress(const AppOptions& options) {
     return 0;
 }
 
+int RunBalanceEditorOf(const AppOptions& options, const std::string& content) {
+    BalanceEditorRequest request;
+    request.world = options.balanceEditor;
+    request.startZone = options.startZone;
+    request.write = options.writePrices;
+    request.contentDir = content;
+    for (const BalancePresetOption& preset : options.balancePresets) {
+        BalanceEditor::BalancePreset p;
+        if (!TryParse(preset.resource, p.ResourceType) || p.ResourceType == ResourceType::None) {
+            std::fprintf(stderr, "emberhold: --resource: unknown resource '%s'\n", preset.resource.c_str());
+            return 2;
+        }
+        p.BaseValue = preset.base;
+        p.Coefficient = preset.coefficient;
+        request.presets.push_back(p);
+    }
+    return RunBalanceEditor(request, std::cout, std::cerr);
+}
+
 int Run(int argc, char** argv) {
     // The game's texts carry rich-text tags; the console and the log file show them as plain text.
     Log::SetTextFilter(AppendPlainText);
@@ -225,6 +255,7 @@ int Run(int argc, char** argv) {
             return 0;
         }
         if (!options->stress.empty()) return RunStress(*options);
+        if (!options->balanceEditor.empty()) return RunBalanceEditorOf(*options, content);
         if (options->headless) return RunHeadlessGame(*options);
         return RunWindowedGame(*options);
     } catch (const DataError& e) {

@@ -10,6 +10,10 @@
 #include "engine/storage/DataNode.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/AdPlacements.h"
+#include "game/ads/LegalLinks.h"
+#include "game/ads/Metrica.h"
+#include "game/boot/AdvertisingSetup.h"
 #include "game/boot/BodyFactory.h"
 #include "game/boot/GameManager.h"
 #include "game/boot/SaveBalanceProgress.h"
@@ -52,6 +56,9 @@ struct GameApp::Impl {
     // scene_settings.json: the settings of the scene's managers
     int targetFrameRate = 0;
     float autoSaveDelay = 0.0f;
+    AdPlacements adPlacements;
+    LegalLinks legalLinks;
+    AdvertisingOptions advertising;
 };
 
 namespace {
@@ -128,6 +135,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
         Random::SeedFromClock();
     }
     contentDir_ = ResolveContentDir(options.contentDir);
+    impl_->advertising = options.advertising;
     // Authored data first: a broken file stops start-up before anything is opened or written.
     LoadContent();
     BuildScene(options.windowed);
@@ -149,6 +157,8 @@ void GameApp::LoadContent() {
             throw DataError(locationsFile, "/worlds",
                             std::string("no entry for the world ") + std::string(ToString(world)));
     s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
+    s.adPlacements = AdPlacements::FromData(DataNode::LoadFile(contentDir_ + "/config/ad_placements.json"));
+    s.legalLinks = LegalLinks::FromData(DataNode::LoadFile(contentDir_ + "/config/legal.json"));
     ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
                       s.autoSaveDelay);
 
@@ -223,6 +233,7 @@ void GameApp::BuildScene(bool withAudioDevice) {
     Node* timerNode = scene.CreateNode("GlobalTimer", game);
     auto* timer = AddWired<GlobalTimer>(*timerNode, s.assets);
     timer->autoSaver = autoSaver_;
+    Advertising::Create(scene, game, s.assets, s.adPlacements, s.legalLinks, s.advertising);
 }
 
 // Only now, with every authored file read and the scene built, is anything opened or written.
@@ -295,6 +306,7 @@ void GameApp::WireStorageHooks() {
         if (location && location->PlayerSpawnPoint)
             PlayerController::ChangePlayerPointAction.Raise(location->PlayerSpawnPoint, false);
     };
+    hooks.reportRate = [](RateUsReason reason, int rate) { Metrica::RateUsEvent(reason, rate); };
 }
 
 DependencyContainer& GameApp::Registry() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/runtime/Scene.h"
+#include "game/boot/AdvertisingSetup.h"
 
 namespace eh {
 
@@ -34,6 +35,7 @@ struct GameAppOptions {
     bool windowed = false;      // with an audio device; the window itself belongs to the caller
     bool validateOnly = false;  // read and build everything, open and wake nothing
     bool tutorialDone = false;  // a new game's record starts with the tutorial complete
+    AdvertisingOptions advertising;
 };
 
 // The composition root of every mode: loads the authored data, creates the shared assets, builds the

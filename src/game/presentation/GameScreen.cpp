@@ -18,7 +18,10 @@
 #include "game/hero/JoystickInput.h"
 #include "game/presentation/LightingController.h"
 #include "game/presentation/WorldPanelsView.h"
+#include "game/ui/AdvertOverlay.h"
+#include "game/ui/GDPRController.h"
 #include "game/ui/GamePanelController.h"
+#include "game/ui/KVXLegalPanels.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/OffscreenTargetIndicators.h"
 #include "game/ui/PopUpAttack.h"
@@ -51,6 +54,9 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
+    GDPRController::Create(*canvasNode, assets);
+    KVXLegalPanels::Create(*canvasNode);
+    AdvertOverlay::Create(*canvasNode, assets);  // above everything
 
     canvasNode->SetActive(true);
 

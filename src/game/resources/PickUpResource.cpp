@@ -1,6 +1,7 @@
 #include "game/resources/PickUpResource.h"
 
 #include "engine/runtime/Node.h"
+#include "game/ads/Metrica.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/FindedObjectUIEvents.h"
 #include "game/core/GameManagerEvents.h"
@@ -58,7 +59,12 @@ void PickUpResource::Arrived() {
         records->UpdateRewardInfo(RewardID, true);
         playerStorageSO->SavePlayer();
     }
-    // The collected-resource analytics line belongs to the analytics code (needMetrics).
+    if (needMetrics && playerStorageSO && playerStorageSO->concretePlayerData) {
+        PlayerData& player = *playerStorageSO->concretePlayerData;
+        const LocationZones* location = GetNode().GetComponentInParent<LocationZones>();
+        Metrica::CollectedResource(ResourceType, location ? location->WorldType : player.ConcreteWorld,
+                                   player.playerInventory.GetResourceCount(ResourceType));
+    }
     FreeResourcePoint();
     if (ResourceType == ResourceType::Key) {
         if (TakeKeyAction) TakeKeyAction();

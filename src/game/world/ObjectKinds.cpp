@@ -17,6 +17,7 @@ void RegisterWallKinds();
 void RegisterStandKinds();
 void RegisterWeaponPickUpKind();
 void RegisterTutorialKinds();
+void RegisterAdKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -36,6 +37,7 @@ void RegisterAllKinds() {
     RegisterStandKinds();
     RegisterWeaponPickUpKind();
     RegisterTutorialKinds();
+    RegisterAdKinds();
 }
 
 }  // namespace eh

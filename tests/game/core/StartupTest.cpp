@@ -95,11 +95,16 @@ TEST_F(StartupTest, EventsAndPanelsFollowTheLoadOrder) {
     auto app = NewApp();
     ASSERT_GT(RunToPlay(*app), 0);
     // The clock's first Day asks for the attack warning at the level start; the load's own request
-    // for the game panel replaces it at once.
+    // for the game panel replaces it at once, on a first start with the terms panel in its place.
     const std::vector<std::string> expected{
         "GameStart",    "Panel Promo", "PrepareToGenerationWorld", "PlayerLoaded", "ZonesLoaded",
-        "PrepareLevel", "LevelStart",  "Panel PopUpAttack",        "Panel Game",   "UnlockedNewZone"};
+        "PrepareLevel", "LevelStart",  "Panel PopUpAttack",        "Panel GDPR",   "UnlockedNewZone"};
     EXPECT_EQ(journal.lines, expected);
+    // The terms are accepted for the player half a second later, and the game panel follows.
+    for (int i = 0; i < 60; ++i)
+        app->Tick(1.0f / 60.0f);
+    ASSERT_GT(journal.lines.size(), expected.size());
+    EXPECT_EQ(journal.lines[expected.size()], "Panel Game");
 }
 
 TEST_F(StartupTest, LoadingPanelShowsItsStepsAndProgress) {

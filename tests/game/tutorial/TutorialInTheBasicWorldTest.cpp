@@ -78,7 +78,7 @@ TEST_F(TutorialInTheBasicWorldTest, TheTaskPanelNamesTheTargetAndWhatItStillNeed
     ASSERT_NE(node, nullptr);
     TutorialView* view = node->GetComponent<TutorialView>();
     ASSERT_NE(view, nullptr);
-    game.Run(0.1f);
+    game.Run(0.7f);  // the terms panel of a first start accepts itself after half a second
     auto lines = view->ShownLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->taskTitleText, "解锁新区域");

@@ -1,0 +1,92 @@
+#include "game/ui/KVXPanel.h"
+
+#include "engine/runtime/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UiWidgets.h"
+
+namespace eh {
+
+namespace {
+// Stretches the widget over its parent, kept `left`, `bottom`, `right` and `top` units from its edges.
+void SetMargins(Node& node, const KVXPanelConfig& c) {
+    auto* rect = node.GetComponent<RectTransform>();
+    if (!rect) return;
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = {-static_cast<float>(c.left + c.right), -static_cast<float>(c.top + c.bottom)};
+    rect->anchoredPosition = {static_cast<float>(c.left - c.right) * 0.5f,
+                              static_cast<float>(c.bottom - c.top) * 0.5f};
+}
+}  // namespace
+
+template <class Kind>
+Kind* KVXPanel::Make(Node& parent, const char* name, const std::vector<KVXPanelConfig>& configs,
+                     KVXType::Channel channel) {
+    const KVXPanelConfig* chosen = KVXPanelConfigs::Choose(configs, channel);
+    if (!chosen) return nullptr;
+    Node* root = MakeStretchedWidget(parent, name);
+    AddPanelImage(*root, Color(0.0f, 0.0f, 0.0f, 0.6f), 0.0f);
+    Kind* kind = root->AddComponent<Kind>();
+    kind->config = chosen;
+    static_cast<KVXPanel*>(kind)->Adapt();
+    return kind;
+}
+
+KVXPrivacyPolicy* KVXPanel::CreatePrivacyPolicy(Node& parent, const std::vector<KVXPanelConfig>& configs,
+                                                KVXType::Channel channel) {
+    return Make<KVXPrivacyPolicy>(parent, "KVXPrivacyPolicy", configs, channel);
+}
+
+KVXAgeAppropriate* KVXPanel::CreateAgeAppropriate(Node& parent, const std::vector<KVXPanelConfig>& configs,
+                                                  KVXType::Channel channel) {
+    return Make<KVXAgeAppropriate>(parent, "KVXAgeAppropriate", configs, channel);
+}
+
+Node* KVXPanel::ContentNode() const {
+    return content ? content->node() : nullptr;
+}
+
+void KVXPanel::Adapt() {
+    const KVXPanelConfig& c = *config;
+    panel = MakeWidget(GetNode(), GetNode().name + "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, c.panelSize);
+    AddPanelImage(*panel, Color(c.panelColor.r, c.panelColor.g, c.panelColor.b, c.panelColor.a), 30.0f);
+    Node* textArea = MakeStretchedWidget(*panel, "Content");
+    const Color words = c.color == KVXWordColor::WHITE ? Colors::White : Color(0.0f, 0.0f, 0.0f, 1.0f);
+    content = AddLabel(*textArea, 40.0f, words, TextAlign::Left);
+    content->wrap = true;
+    SetText(*content, c.content);
+    if (Node* target = MarginTarget()) SetMargins(*target, c);
+    close = MakeWidget(*panel, GetNode().name + "Close", {1.0f, 1.0f},
+                       {-c.closeSize.x * 0.5f, -c.closeSize.y * 0.5f}, c.closeSize);
+    AddPanelImage(*close, Color(c.closeColor.r, c.closeColor.g, c.closeColor.b, c.closeColor.a),
+                  c.closeSize.x * 0.5f);
+    close->AddComponent<Button>()->onClick.AddListener([this] { ClosePanel(); });
+    SetText(*AddLabel(*MakeStretchedWidget(*close, "Label"), c.closeSize.y * 0.6f), "×");
+}
+
+void KVXPrivacyPolicy::Adapt() {
+    KVXPanel::Adapt();
+    // The mask frames the text: the text fills it, the margins place it.
+    Node* textArea = ContentNode();
+    maskView = MakeStretchedWidget(*panel, "MaskView");
+    if (textArea) textArea->SetParent(maskView);
+    SetMargins(*maskView, *config);
+}
+
+void KVXPanel::Show() {
+    GetNode().SetLocalScale(glm::vec3(1.0f));
+    GetNode().SetActive(true);
+}
+
+void KVXPanel::ClosePanel() {
+    GetNode().SetActive(false);
+}
+
+bool KVXPanel::IsShown() const {
+    return GetNode().ActiveSelf();
+}
+
+}  // namespace eh

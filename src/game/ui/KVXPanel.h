@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "game/ads/KVXPanelConfig.h"
+
+namespace eh {
+
+class Image;
+class KVXAgeAppropriate;
+class KVXPrivacyPolicy;
+class Node;
+class Text;
+
+// One of the channel's legal panels: the text of the build channel's configuration on its panel,
+// with a close button. Made the first time it is asked for and reused after.
+class KVXPanel : public Component {
+public:
+    const KVXPanelConfig* config = nullptr;
+    Text* content = nullptr;
+    Node* panel = nullptr;
+    Node* close = nullptr;
+
+    // Builds the panel of `configs` for `channel` under `parent`, stretched over it; nullptr when
+    // the channel has no configuration.
+    static KVXPrivacyPolicy* CreatePrivacyPolicy(Node& parent, const std::vector<KVXPanelConfig>& configs,
+                                                 KVXType::Channel channel);
+    static KVXAgeAppropriate* CreateAgeAppropriate(Node& parent, const std::vector<KVXPanelConfig>& configs,
+                                                   KVXType::Channel channel);
+
+    void Show();
+    void ClosePanel();
+    bool IsShown() const;
+
+protected:
+    virtual void Adapt();
+    // The node the margins apply to: the text area itself, or a frame around it.
+    virtual Node* MarginTarget() { return content ? ContentNode() : nullptr; }
+    Node* ContentNode() const;
+
+private:
+    template <class Kind>
+    static Kind* Make(Node& parent, const char* name, const std::vector<KVXPanelConfig>& configs,
+                      KVXType::Channel channel);
+};
+
+// The age-appropriateness tips: the margins are the text area's.
+class KVXAgeAppropriate : public KVXPanel {};
+
+// The privacy policy: the margins are those of a mask framing the text.
+class KVXPrivacyPolicy : public KVXPanel {
+public:
+    Node* maskView = nullptr;
+
+protected:
+    void Adapt() override;
+    Node* MarginTarget() override { return maskView; }
+};
+
+}  // namespace eh

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/device/Log.h"
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/DataNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdPlacements.h"
+#include "game/ads/KVXBtn.h"
+#include "game/ads/KVXTools.h"
+#include "game/ads/LegalLinks.h"
+#include "game/ui/KVXLegalPanels.h"
+#include "game/ui/KVXPanel.h"
+
+namespace eh::test {
+namespace {
+
+// An ad manager of a channel (without any placement or SDK) with its consent tools, and every
+// advert request made.
+class ChannelScene {
+public:
+    explicit ChannelScene(KVXType::Channel channel)
+        : links(LegalLinks::FromData(DataNode::LoadFile(std::string(EH_DATA_DIR) + "/config/legal.json"))) {
+        Time::Reset();
+        Log::SetEchoToStderr(false);
+        Node* node = scene.CreateNode("AdManager");
+        node->SetActive(false);
+        manager = node->AddComponent<AdManager>();
+        manager->channel = channel;
+        manager->placements = &placements;
+        manager->legalLinks = &links;
+        node->SetActive(true);
+        AdManager::ADRequestedAction.Add(this, [this](const std::string& key) { requests.push_back(key); });
+        panels = KVXLegalPanels::Create(*scene.CreateNode("Canvas"));
+    }
+    ~ChannelScene() {
+        AdManager::ADRequestedAction.Remove(this);
+        Log::SetEchoToStderr(true);
+    }
+    KVXBtn* Button(KVXType::Channel channel, BtnType type, const std::string& key = "",
+                   const std::string& callBack = "") {
+        Node* node = scene.CreateNode("KVXBtn");
+        node->SetActive(false);
+        auto* button = node->AddComponent<KVXBtn>();
+        button->channel = channel;
+        button->btnType = type;
+        button->key = key;
+        button->callBack = callBack;
+        button->isActive = false;
+        node->SetActive(true);
+        scene.Tick(0.02f);
+        return button;
+    }
+
+    AdPlacements placements;
+    LegalLinks links;
+    Scene scene;
+    AdManager* manager = nullptr;
+    KVXLegalPanels* panels = nullptr;
+    std::vector<std::string> requests;
+};
+
+TEST(ChannelLegalPanels, ShowTheBuildChannelsConfigurationOnceMadeAndReused) {
+    struct Case {
+        KVXType::Channel channel;
+        std::size_t config;
+    };
+    for (const Case& c : std::vector<Case>{{KVXType::Channel::HUAWEI, 0},
+                                           {KVXType::Channel::XIAOMI, 1},
+                                           {KVXType::Channel::VIVO, 2},
+                                           {KVXType::Channel::OPPO, 3}}) {
+        SCOPED_TRACE(std::string(ToString(c.channel)));
+        ChannelScene s(c.channel);
+        KVXTools::SendMessage("ShowPrivacyPolicy");
+        KVXPrivacyPolicy* privacy = s.panels->PrivacyPolicy();
+        ASSERT_NE(privacy, nullptr);
+        EXPECT_EQ(privacy->config->channel, s.links.panels.privacyPolicy[c.config].channel);
+        EXPECT_EQ(privacy->content->text, s.links.panels.privacyPolicy[c.config].content);
+        EXPECT_NE(privacy->maskView, nullptr);
+        EXPECT_TRUE(privacy->IsShown());
+        privacy->ClosePanel();
+        EXPECT_FALSE(privacy->IsShown());
+        KVXTools::ShowPrivacyPolicy();
+        EXPECT_EQ(s.panels->PrivacyPolicy(), privacy);
+        EXPECT_TRUE(privacy->IsShown());
+        KVXTools::SendMessage("ShowAgeAppropriateTips");
+        ASSERT_NE(s.panels->AgeAppropriateTips(), nullptr);
+        EXPECT_EQ(s.panels->AgeAppropriateTips()->config->channel, c.channel);
+        EXPECT_EQ(s.panels->AgeAppropriateTips()->content->text,
+                  s.links.panels.ageAppropriate[c.config].content);
+    }
+}
+
+TEST(ChannelLegalPanels, AChannelWithoutPanelsShowsNone) {
+    ChannelScene s(KVXType::Channel::TOPON);
+    KVXTools::ShowPrivacyPolicy();
+    EXPECT_EQ(s.panels->PrivacyPolicy(), nullptr);
+}
+
+TEST(ChannelButtons, OfAnotherChannelOnlyTakeTheirVisibility) {
+    ChannelScene s(KVXType::Channel::OPPO);
+    KVXBtn* other = s.Button(KVXType::Channel::VIVO, BtnType::PRIVACY);
+    EXPECT_FALSE(other->GetNode().ActiveSelf());
+    EXPECT_EQ(other->GetNode().GetComponent<Button>(), nullptr);
+    KVXBtn* own = s.Button(KVXType::Channel::OPPO, BtnType::PRIVACY);
+    EXPECT_TRUE(own->GetNode().ActiveSelf());
+    ASSERT_NE(own->GetNode().GetComponent<Button>(), nullptr);
+    own->GetNode().GetComponent<Button>()->onClick.Invoke();
+    ASSERT_NE(s.panels->PrivacyPolicy(), nullptr);
+    EXPECT_TRUE(s.panels->PrivacyPolicy()->IsShown());
+}
+
+TEST(ChannelButtons, AnAdvertButtonRequestsItsFollowUpWhenTheAdvertsCallbackRuns) {
+    ChannelScene s(KVXType::Channel::NONE);
+    KVXBtn* click = s.Button(KVXType::Channel::NONE, BtnType::AD_CLICK_EVENT, "video", "nat2");
+    EXPECT_TRUE(s.requests.empty());
+    click->Click();
+    EXPECT_EQ(s.requests, (std::vector<std::string>{"video", "nat2"}));
+    s.requests.clear();
+    s.Button(KVXType::Channel::NONE, BtnType::ACCOMPANYING, "nat", "");
+    EXPECT_EQ(s.requests, (std::vector<std::string>{"nat"}));
+}
+
+}  // namespace
+}  // namespace eh::test
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace eh::test {
+namespace {
+
+TEST(ChannelButtons, AButtonInTheWorldOpensItsPanelWhenTheTapHitsItsOwnCollider) {
+    ChannelScene s(KVXType::Channel::OPPO);
+    PhysicsWorld physics(s.scene);
+    Node* cameraNode = s.scene.CreateNode("MainCamera");
+    cameraNode->SetLocalPosition({0.0f, 0.0f, -10.0f});  // looking down +z at the buttons
+    cameraNode->AddComponent<Camera>()->isMain = true;
+    auto place = [&](const char* name, float x) {
+        Node* node = s.scene.CreateNode(name);
+        node->SetActive(false);
+        node->SetLocalPosition({x, 0.0f, 0.0f});
+        Collider::AddBox(*node, glm::vec3(2.0f), false);
+        auto* button = node->AddComponent<KVXBtn>();
+        button->channel = KVXType::Channel::OPPO;
+        button->btnType = BtnType::AGE;
+        button->useType = UseType::COLLISION;
+        node->SetActive(true);
+        return button;
+    };
+    KVXBtn* centre = place("Centre", 0.0f);
+    KVXBtn* aside = place("Aside", 30.0f);
+    s.scene.Tick(0.02f);
+    const glm::vec2 middle(static_cast<float>(Screen::width) * 0.5f,
+                           static_cast<float>(Screen::height) * 0.5f);
+    aside->PointerPressed(middle);  // the ray hits the other button
+    EXPECT_EQ(s.panels->AgeAppropriateTips(), nullptr);
+    centre->PointerPressed(middle);
+    ASSERT_NE(s.panels->AgeAppropriateTips(), nullptr);
+    EXPECT_TRUE(s.panels->AgeAppropriateTips()->IsShown());
+}
+
+}  // namespace
+}  // namespace eh::test
