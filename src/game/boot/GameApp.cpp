@@ -147,6 +147,7 @@ void GameApp::LoadContent() {
             throw DataError(locationsFile, "/worlds",
                             std::string("no entry for the world ") + std::string(ToString(world)));
     s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
+    s.boosters = BoosterStorage::FromData(DataNode::LoadFile(contentDir_ + "/config/boosters.json"));
     ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
                       s.autoSaveDelay);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "game/core/Enums.h"
+
+namespace eh {
+
+class Node;
+
+// The look of each booster kind, the same on the ground, in flight and on the screen: a red heart
+// and cross for health, a spear head for damage, a pickaxe over a gem for mining.
+// The kind's own colour, for a kind the catalogue gives none.
+glm::vec4 BoosterColour(BoosterType type);
+// The kind's emblem under `parent` in the kind's colour, about a unit tall, centred on the parent.
+void BuildBoosterEmblem(Node& parent, BoosterType type, const glm::vec4& colour);
+
+}  // namespace eh

@@ -1,0 +1,45 @@
+#include "game/boot/BoostersReport.h"
+
+#include <cmath>
+
+#include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "game/boosters/BoosterControllUI.h"
+#include "game/boosters/BoostersPoolController.h"
+#include "game/boosters/PickUpBoosters.h"
+#include "game/config/BoosterStorage.h"
+
+namespace eh {
+
+namespace {
+
+nlohmann::ordered_json Lying(Scene& scene) {
+    for (const BoostersPoolController* pool :
+         scene.Root().GetComponentsInChildren<BoostersPoolController>(true))
+        if (const PickUpBoosters* booster = pool->LyingBooster())
+            return {{"type", NameOrNumber(booster->BoosterType)},
+                    {"secondsLeft", std::round(booster->SecondsLeft() * 10.0) / 10.0}};
+    return nullptr;
+}
+
+nlohmann::ordered_json Active(Scene& scene) {
+    for (const BoosterControllUI* countdown : scene.Root().GetComponentsInChildren<BoosterControllUI>(true))
+        if (countdown->Counting())
+            return {{"type", NameOrNumber(countdown->imageBoosterSprite)},
+                    {"secondsLeft", countdown->SecondsLeft()},
+                    {"shown", countdown->textTimer}};
+    return nullptr;
+}
+
+}  // namespace
+
+void AddBoostersToReport(const BoosterStorage& store, Scene& scene, nlohmann::ordered_json& report) {
+    report["boosters"] = {
+        {"dropped", store.tally.dropped},
+        {"accepted", {{"free", store.tally.acceptedFree}, {"advert", store.tally.acceptedByAdvert}}},
+        {"expired", store.tally.expired},
+        {"lying", Lying(scene)},
+        {"active", Active(scene)}};
+}
+
+}  // namespace eh
