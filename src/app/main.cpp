@@ -52,7 +52,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
     script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
-        if (app.Assets().boosterStorage) AddBoostersToReport(*app.Assets().boosterStorage, app.GetScene(), report);
+        if (app.Assets().boosterStorage)
+            AddBoostersToReport(*app.Assets().boosterStorage, app.GetScene(), report);
     });
     script->Load(path);
     return script;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
+#include "game/config/BoosterStorage.h"
 
 namespace eh {
 
@@ -62,11 +63,17 @@ void BuildMining(Node& parent, const glm::vec4& colour) {
     pick->SetLocalPosition({0, 0.12f, 0});
     pick->SetLocalEulerAngles({0, 0, 35});
     Glowing(
-        AddPrimitivePart(*pick, "Handle", PrimitiveShape::Cylinder, {0, 0, 0}, {0.06f, 0.55f, 0.06f}, kWood),
+        AddPrimitivePart(*pick, "Handle", PrimitiveShape::Cylinder, {0, 0, 0}, {0.07f, 0.62f, 0.07f}, kWood),
         0.2f);
+    // A head across the top of the handle, pointed at both ends.
     Node* head =
-        AddPrimitivePart(*pick, "Head", PrimitiveShape::Capsule, {0, 0.25f, 0}, {0.5f, 0.08f, 0.08f}, kSteel);
-    head->SetLocalEulerAngles({0, 0, 90});
+        AddPrimitivePart(*pick, "Head", PrimitiveShape::Box, {0, 0.3f, 0}, {0.34f, 0.1f, 0.1f}, kSteel);
+    for (float side : {-1.0f, 1.0f}) {
+        Node* tip = AddPrimitivePart(*head, "Tip", PrimitiveShape::Cone, {side * 0.26f, 0, 0},
+                                     {0.1f, 0.2f, 0.1f}, kSteel);
+        tip->SetLocalEulerAngles({0, 0, -side * 90.0f});
+        Glowing(tip, 0.3f);
+    }
     Glowing(head, 0.3f);
 }
 
@@ -84,6 +91,11 @@ glm::vec4 BoosterColour(BoosterType type) {
             break;
     }
     return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+glm::vec4 BoosterColourIn(const BoosterStorage* store, BoosterType type) {
+    const RaritySetting* rarity = store ? store->GetRaritySetting(type) : nullptr;
+    return rarity ? rarity->frameColor : BoosterColour(type);
 }
 
 void BuildBoosterEmblem(Node& parent, BoosterType type, const glm::vec4& colour) {

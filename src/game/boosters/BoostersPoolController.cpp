@@ -29,13 +29,8 @@ namespace {
 
 constexpr float kPickUpRadius = 0.6f;
 constexpr float kOfferRadius = 1.3f;   // the stand-still sphere around a lying booster
-constexpr float kBarHeight = 1.7f;     // the small bar over it
-constexpr float kWindowHeight = 2.3f;  // the offer window, above the bar
-
-glm::vec4 ColourOf(const BoosterStorage* store, BoosterType type) {
-    const RaritySetting* rarity = store ? store->GetRaritySetting(type) : nullptr;
-    return rarity ? rarity->frameColor : BoosterColour(type);
-}
+constexpr float kBarHeight = 2.3f;     // the small bar over it
+constexpr float kWindowHeight = 2.6f;  // the offer window, about where the bar was
 
 // A glowing disc on the ground and a light: seen from afar, in the kind's colour.
 Node* MakeGlow(Node& parent, const glm::vec4& colour) {
@@ -136,9 +131,10 @@ PickUpBoosters* BoostersPoolController::MakePickUp(BoosterType type) {
     pickUp->BoosterType = type;
     pickUp->poolName = poolName;
     pickUp->Trigger = Collider::AddSphere(*node, kPickUpRadius, true);
-    const glm::vec4 colour = ColourOf(boostersStorageSO, type);
+    const glm::vec4 colour = BoosterColourIn(boostersStorageSO, type);
     pickUp->body = node->CreateChild("Body");
-    pickUp->body->SetLocalPosition({0, 0.6f, 0});
+    pickUp->body->SetLocalPosition({0, 1.2f, 0});
+    pickUp->body->SetLocalScale(glm::vec3(1.5f));
     BuildBoosterEmblem(*pickUp->body, type, colour);
     pickUp->particleLight = MakeGlow(*node, colour);
     pickUp->statusBarBoosters = MakeOffer(*node, *pickUp, assets);
@@ -152,7 +148,7 @@ BoostersMover* BoostersPoolController::MakeMover(BoosterType type) {
     node->tag = std::string(ToString(type));
     Node* emblem = node->CreateChild("Body");
     emblem->SetLocalScale(glm::vec3(0.6f));
-    BuildBoosterEmblem(*emblem, type, ColourOf(boostersStorageSO, type));
+    BuildBoosterEmblem(*emblem, type, BoosterColourIn(boostersStorageSO, type));
     auto* mover = node->AddComponent<BoostersMover>();
     mover->BoosterType = type;
     boostersMovers.push_back(mover);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kSpinDegreesPerSecond = 90.0f;
 constexpr float kBobHeight = 0.15f;
+// Floats over rocks and stumps it may land beside.
+constexpr float kFloatHeight = 1.2f;
 
 void ShowGlow(Node* glow, bool show) {
     if (glow) glow->SetActive(show);
@@ -112,7 +114,7 @@ void PickUpBoosters::Update() {
     if (!body) return;
     spin_ = std::fmod(spin_ + kSpinDegreesPerSecond * Time::deltaTime, 360.0f);
     const float bob = kBobHeight * std::sin(glm::radians(spin_ * 2.0f));
-    body->SetLocalPosition({0.0f, 0.6f + bob, 0.0f});
+    body->SetLocalPosition({0.0f, kFloatHeight + bob, 0.0f});
     body->SetLocalEulerAngles({0.0f, spin_, 0.0f});
 }
 

@@ -16,9 +16,13 @@ namespace {
 nlohmann::ordered_json Lying(Scene& scene) {
     for (const BoostersPoolController* pool :
          scene.Root().GetComponentsInChildren<BoostersPoolController>(true))
-        if (const PickUpBoosters* booster = pool->LyingBooster())
+        if (const PickUpBoosters* booster = pool->LyingBooster()) {
+            const glm::vec3 at = booster->GetNode().Position();
             return {{"type", NameOrNumber(booster->BoosterType)},
+                    {"position",
+                     {std::round(double(at.x) * 100.0) / 100.0, std::round(double(at.z) * 100.0) / 100.0}},
                     {"secondsLeft", std::round(booster->SecondsLeft() * 10.0) / 10.0}};
+        }
     return nullptr;
 }
 

@@ -8,8 +8,8 @@ class BoosterStorage;
 class Scene;
 
 // The "boosters" section of a run's report: boosters dropped, accepted (free or through an advert)
-// and left to expire in this run, the one lying in the world with its time left, and the timed
-// boost running now with its seconds left.
+// and left to expire in this run, the one lying in the world with its place (x, z) and time left, and the
+// timed boost running now with its seconds left.
 void AddBoostersToReport(const BoosterStorage& store, Scene& scene, nlohmann::ordered_json& report);
 
 }  // namespace eh
