@@ -37,9 +37,9 @@ SCRIPT
 } > "$dir/work.txt"
 printf 'walkto WoodStorage/PickUpPoint\nwait 2\nsave\nquit\n' > "$dir/collect.txt"
 
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/work.txt" --report "$dir/first.json" \
+"$bin" --headless --seed 8 --data-dir "$dir/save" --script "$dir/work.txt" --report "$dir/first.json" \
   > "$dir/first.log" 2>&1 || { echo "the survivors run failed"; tail -20 "$dir/first.log"; exit 1; }
-"$bin" --headless --seed 5 --data-dir "$dir/save" --script "$dir/collect.txt" --report "$dir/second.json" \
+"$bin" --headless --seed 8 --data-dir "$dir/save" --script "$dir/collect.txt" --report "$dir/second.json" \
   > "$dir/second.log" 2>&1 || { echo "the collecting run failed"; tail -20 "$dir/second.log"; exit 1; }
 python3 - "$dir/first.json" "$dir/second.json" <<'PY'
 import json, sys

@@ -54,6 +54,7 @@ Routine BoosterControllUI::Countdown(int duration) {
     }
     tempSummator = 0;
     counting_ = false;
+    if (boosterStorageSO) ++boosterStorageSO->tally.countdownsFinished;
     ShowPanel(false);
 }
 

@@ -42,6 +42,7 @@ void AddBoostersToReport(const BoosterStorage& store, Scene& scene, nlohmann::or
         {"dropped", store.tally.dropped},
         {"accepted", {{"free", store.tally.acceptedFree}, {"advert", store.tally.acceptedByAdvert}}},
         {"expired", store.tally.expired},
+        {"countdownsFinished", store.tally.countdownsFinished},
         {"lying", Lying(scene)},
         {"active", Active(scene)}};
 }

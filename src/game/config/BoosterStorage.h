@@ -53,6 +53,7 @@ struct BoosterTally {
     int acceptedFree = 0;
     int acceptedByAdvert = 0;
     int expired = 0;
+    int countdownsFinished = 0;  // timed boosts that ran to their end
 };
 
 // The booster catalogue and the running boost, shared by every object that drops or takes a booster.
