@@ -36,6 +36,7 @@ void BoosterControllUI::Start(BoosterType type) {
     tempSummator = 0;
     tempDuration = tempImplementDuration = settings->durationBooster;
     imageBoosterSprite = type;
+    ++boosterStorageSO->tally.countdownsStarted;
     StopRoutine(countdown_);
     countdown_ = StartRoutine(Countdown(tempDuration));
 }

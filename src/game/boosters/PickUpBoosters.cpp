@@ -87,7 +87,9 @@ void PickUpBoosters::Arrived() {
     PlayerControllerEvents::BoostPlayerAction.Raise(BoosterType);
     BoosterControllUI::StartCalculationTimer.Raise(BoosterType);
     ShowGlow(particleLight, false);
-    if (boosterStorageSO) boosterStorageSO->MarkDropTime();
+    if (!boosterStorageSO) return;
+    boosterStorageSO->MarkDropTime();
+    ++boosterStorageSO->tally.applied[static_cast<std::size_t>(BoosterType)];
 }
 
 void PickUpBoosters::ReturnToPool() {

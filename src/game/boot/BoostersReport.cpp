@@ -35,6 +35,14 @@ nlohmann::ordered_json Active(Scene& scene) {
     return nullptr;
 }
 
+nlohmann::ordered_json Applied(const BoosterStorage& store) {
+    nlohmann::ordered_json applied = nlohmann::ordered_json::object();
+    for (BoosterType type : AllValues<BoosterType>())
+        if (const int count = store.tally.applied[static_cast<std::size_t>(type)])
+            applied[NameOrNumber(type)] = count;
+    return applied;
+}
+
 }  // namespace
 
 void AddBoostersToReport(const BoosterStorage& store, Scene& scene, nlohmann::ordered_json& report) {
@@ -42,6 +50,8 @@ void AddBoostersToReport(const BoosterStorage& store, Scene& scene, nlohmann::or
         {"dropped", store.tally.dropped},
         {"accepted", {{"free", store.tally.acceptedFree}, {"advert", store.tally.acceptedByAdvert}}},
         {"expired", store.tally.expired},
+        {"applied", Applied(store)},
+        {"countdownsStarted", store.tally.countdownsStarted},
         {"countdownsFinished", store.tally.countdownsFinished},
         {"lying", Lying(scene)},
         {"active", Active(scene)}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ struct BoosterTally {
     int acceptedFree = 0;
     int acceptedByAdvert = 0;
     int expired = 0;
+    std::array<int, 4> applied{};  // boosters that reached the hero, by BoosterType
+    int countdownsStarted = 0;
     int countdownsFinished = 0;  // timed boosts that ran to their end
 };
 
