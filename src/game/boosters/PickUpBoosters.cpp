@@ -78,8 +78,12 @@ void PickUpBoosters::PickUp(Node* pointPickUp) {
     if (!canPickUp) return;
     const glm::vec3 from = GetNode().Position();
     ReturnToPool();
+    FlyTo(from, pointPickUp);
+}
+
+void PickUpBoosters::FlyTo(const glm::vec3& from, Node* point) {
     BoostersPoolControllerEvents::PlayBoosterMoveWithJumpAction.Raise(
-        from, pointPickUp, BoosterType, [this] { Arrived(); }, true);
+        from, point, BoosterType, [this] { Arrived(); }, true);
 }
 
 void PickUpBoosters::Arrived() {

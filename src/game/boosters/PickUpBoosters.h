@@ -33,6 +33,8 @@ public:
     // Throws it toward the landing centre; the callback runs once it has landed.
     void Config(const glm::vec3& centre, std::function<void()> callback);
     void PickUp(Node* pointPickUp) override;
+    // Sends a booster of its kind flying from `from` to the point; it applies on arrival.
+    void FlyTo(const glm::vec3& from, Node* point);
     void ReturnToPool();
     bool Landed() const { return landed_; }
     double SecondsLeft() const;

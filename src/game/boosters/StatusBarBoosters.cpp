@@ -175,15 +175,22 @@ void StatusBarBoosters::Accept() {
     booster->PickUp(dependencyContainerSO ? dependencyContainerSO->Hero().HeroNode() : nullptr);
 }
 
-// An advert that does not complete loses the booster: it is back in the pool already.
+// An advert that does not complete loses the booster: it is back in the pool already. One that
+// completes after the same pick-up was thrown again sends its flight without taking the new one.
 void StatusBarBoosters::TakeByAdvert() {
     PickUpBoosters* booster = pickUpBoosters;
     BoosterStorage* store = boosterStorageSO;
     DependencyContainer* registry = dependencyContainerSO;
-    AdManager::ShowAD(kAdvertKey, [booster, store, registry] {
+    const glm::vec3 from = booster->GetNode().Position();
+    AdManager::ShowAD(kAdvertKey, [booster, store, registry, from] {
         if (store) ++store->tally.acceptedByAdvert;
+        Node* hero = registry ? registry->Hero().HeroNode() : nullptr;
+        if (booster->IsBusy) {
+            booster->FlyTo(from, hero);
+            return;
+        }
         booster->SetCanPickUp(true);
-        booster->PickUp(registry ? registry->Hero().HeroNode() : nullptr);
+        booster->PickUp(hero);
     });
 }
 
