@@ -41,7 +41,6 @@ public:
 
     float durationView = 0.3f;
     glm::vec2 offsetScale{1.0f, 0.0f};  // open and closed scale of the window
-    glm::vec2 reactionFromPlayer{0.0f, 10.0f};
     float delayToEnter = 0.4f;
     Color colorCount = Colors::Black;  // the numbers in the description
 
