@@ -14,6 +14,7 @@
 #include "engine/ui/RichText.h"
 #include "game/boot/AdsReport.h"
 #include "game/boot/BalanceEditorTool.h"
+#include "game/boot/BoostersReport.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
@@ -65,6 +66,10 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         AddTutorialToReport(app.Registry(), app.Storage(), Time::time - script->SimulatedSeconds(), report);
     });
     script->reportExtensions.push_back([](nlohmann::ordered_json& report) { AddAdsToReport(report); });
+    script->reportExtensions.push_back([&app](nlohmann::ordered_json& report) {
+        if (app.Assets().boosterStorage)
+            AddBoostersToReport(*app.Assets().boosterStorage, app.GetScene(), report);
+    });
     script->Load(path);
     return script;
 }

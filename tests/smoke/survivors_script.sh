@@ -28,9 +28,14 @@ walkto WoodStorage
 wait 1.5
 tap WoodStorageBuildArea
 wait 2
-# no input: the survivors work
+# no input: the survivors work; the hero empties the stack once, as it fills (a full stack sends
+# its survivors to the fireplace)
 walkto Fireplace
-wait 60
+wait 25
+walkto WoodStorage/PickUpPoint
+wait 3
+walkto Fireplace
+wait 35
 save
 quit
 SCRIPT

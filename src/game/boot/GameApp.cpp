@@ -159,6 +159,7 @@ void GameApp::LoadContent() {
     s.playerStorage.ReadData(DataNode::LoadFile(contentDir_ + "/config/player_storage.json"));
     s.adPlacements = AdPlacements::FromData(DataNode::LoadFile(contentDir_ + "/config/ad_placements.json"));
     s.legalLinks = LegalLinks::FromData(DataNode::LoadFile(contentDir_ + "/config/legal.json"));
+    s.boosters = BoosterStorage::FromData(DataNode::LoadFile(contentDir_ + "/config/boosters.json"));
     ReadSceneSettings(DataNode::LoadFile(contentDir_ + "/config/scene_settings.json"), s.targetFrameRate,
                       s.autoSaveDelay);
 

@@ -1,5 +1,8 @@
 #include "game/boot/SurvivorsReport.h"
 
+#include <cmath>
+
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/runtime/Node.h"
 #include "game/buildings/MainStorageBuild.h"
 #include "game/buildings/MainStorageUnloading.h"
@@ -24,6 +27,9 @@ nlohmann::ordered_json SurvivorEntry(const Survivor& survivor) {
     entry["lost"] = survivor.lostCount;
     entry["carrying"] = survivor.survivorInventory ? survivor.survivorInventory->TotalCount() : 0;
     entry["health"] = survivor.PlayerStats() ? survivor.PlayerStats()->Health : 0;
+    const glm::vec3 p = survivor.GetNode().Position();
+    entry["position"] = {std::round(p.x * 10.0f) / 10.0f, std::round(p.z * 10.0f) / 10.0f};
+    entry["onMesh"] = survivor.agent && survivor.agent->IsOnNavMesh();
     return entry;
 }
 

@@ -26,6 +26,8 @@ void WireAssets(T& component, const SharedAssets& assets) {
     EH_WIRE_ASSET(resourceStorageSO, resourcesStorage)
     EH_WIRE_ASSET(locationsStorageSO, locationsStorage)
     EH_WIRE_ASSET(boosterStorageSO, boosterStorage)
+    EH_WIRE_ASSET(BoosterStorageSO, boosterStorage)
+    EH_WIRE_ASSET(boostersStorageSO, boosterStorage)
     EH_WIRE_ASSET(enemiesStorageSO, enemiesStorage)
     EH_WIRE_ASSET(soundStorageSO, soundsStorage)
 #undef EH_WIRE_ASSET

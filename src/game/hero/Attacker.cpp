@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "game/config/BoosterStorage.h"
 #include "game/contracts/IEnemy.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManagerEvents.h"
@@ -190,7 +191,10 @@ Spear* Attacker::InstantiateSpear(const std::string& spearTemplate) {
 
 void Attacker::BoostAttack() {
     if (boostRunning_ || !node() || !GetNode().ActiveInHierarchy()) return;
-    StartRoutine(DamageBoost(damageBoosterMultiplay, damageBoosterDuration));
+    const BoostersSettings* settings =
+        BoosterStorageSO ? BoosterStorageSO->ReturnSettings(BoosterType::Damage) : nullptr;
+    if (!settings) return;
+    StartRoutine(DamageBoost(settings->multiplayParameter, static_cast<float>(settings->durationBooster)));
 }
 
 Routine Attacker::DamageBoost(float multiplay, float duration) {

@@ -45,10 +45,6 @@ public:
     float nearDistance = 999.0f;
     IEnemy* enemyTarget = nullptr;
 
-    // The damage booster's settings while the booster catalogue is not there.
-    float damageBoosterMultiplay = 2.0f;
-    float damageBoosterDuration = 30.0f;
-
     // Monsters its blows and spears brought to 0 health (the run report reads the hero's).
     int kills = 0;
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/config/BoosterStorage.h"
 #include "game/config/GameStorage.h"
 #include "game/contracts/IEnemy.h"
 #include "game/contracts/IMine.h"
@@ -382,7 +383,11 @@ void PlayerController::BoostPlayer(BoosterType type) {
             if (playerStats) playerStats->SetHealth(playerStats->MaxHealth);
             break;
         case BoosterType::Mining:
-            if (!miningBoost_) StartRoutine(MiningBoostRoutine(miningBoosterDuration));
+            if (const BoostersSettings* s =
+                    boosterStorageSO ? boosterStorageSO->ReturnSettings(type) : nullptr)
+                if (!miningBoost_)
+                    StartRoutine(
+                        MiningBoostRoutine(s->multiplayParameter, static_cast<float>(s->durationBooster)));
             break;
         case BoosterType::Damage:
             if (attacker) attacker->BoostAttack();
@@ -392,10 +397,10 @@ void PlayerController::BoostPlayer(BoosterType type) {
     }
 }
 
-Routine PlayerController::MiningBoostRoutine(float duration) {
+Routine PlayerController::MiningBoostRoutine(float multiplay, float duration) {
     miningBoost_ = true;
     const float kept = multiplayMining;
-    multiplayMining = std::trunc(multiplayMining * miningBoosterMultiplay);
+    multiplayMining = std::trunc(multiplayMining * multiplay);
     co_await Seconds(duration);
     multiplayMining = kept;
     miningBoost_ = false;

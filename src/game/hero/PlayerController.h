@@ -100,9 +100,6 @@ public:
     float angleToMine = 0.0f;
     glm::vec3 directionToMine{0.0f};
 
-    // Booster settings while the booster catalogue is not there.
-    float miningBoosterMultiplay = 2.0f;
-    float miningBoosterDuration = 30.0f;
     // The current value of a hero property; defaults to the balance of the configuration.
     std::function<float(PlayerPropertyType)> propertyValue;
 
@@ -160,7 +157,7 @@ private:
     Routine MiningRoutine();
     Routine HitPass(float duration);
     Routine FreezeRoutine();
-    Routine MiningBoostRoutine(float duration);
+    Routine MiningBoostRoutine(float multiplay, float duration);
 
     RoutineHandle mineRoutine_;
     RoutineHandle freezeRoutine_;

@@ -16,6 +16,7 @@
 #include "game/config/GameData.h"
 #include "game/core/SharedAssets.h"
 #include "game/hero/JoystickInput.h"
+#include "game/presentation/BoosterViews.h"
 #include "game/presentation/LightingController.h"
 #include "game/presentation/WorldPanelsView.h"
 #include "game/ui/AdvertOverlay.h"
@@ -51,6 +52,7 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     TaskPanelView::Create(screen->gamePanel_->GetNode(), assets);
     OffscreenTargetIndicators::Create(*canvasNode, assets);
     PopUpAttack::Create(*canvasNode, assets);
+    BoosterViews::Create(*canvasNode, assets.boosterStorage);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);

@@ -18,6 +18,7 @@ void RegisterStandKinds();
 void RegisterWeaponPickUpKind();
 void RegisterTutorialKinds();
 void RegisterAdKinds();
+void RegisterBoosterKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -38,6 +39,7 @@ void RegisterAllKinds() {
     RegisterWeaponPickUpKind();
     RegisterTutorialKinds();
     RegisterAdKinds();
+    RegisterBoosterKinds();
 }
 
 }  // namespace eh

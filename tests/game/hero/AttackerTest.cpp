@@ -165,8 +165,8 @@ TEST_F(Attacking, KillsCountTheHitsThatBringAMonsterToZero) {
 
 TEST_F(Attacking, ASecondDamageBoosterWhileOneRunsIsIgnored) {
     LogCapture log;
-    attacker->damageBoosterMultiplay = 1.5f;
-    attacker->damageBoosterDuration = 10.0f;
+    boosters.boosters.push_back(
+        {.boosterType = BoosterType::Damage, .multiplayParameter = 1.5f, .durationBooster = 10});
     attacker->BoostAttack();
     EXPECT_FLOAT_EQ(attacker->multiplayDamage, 1.5f);
     EXPECT_TRUE(log.Contains("<color=green> Boost Damage</color> Have 1\t\t multiplay 1.5"));

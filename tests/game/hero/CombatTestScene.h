@@ -10,6 +10,7 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
+#include "game/config/BoosterStorage.h"
 #include "game/config/GameStorage.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
@@ -136,8 +137,11 @@ struct CombatTestScene {
     DependencyContainer registry;
     PlayerStorage storage;
     GameStorage gameStorage;
-    SharedAssets assets{
-        .dependencyContainer = &registry, .playerStorage = &storage, .gameStorage = &gameStorage};
+    BoosterStorage boosters;
+    SharedAssets assets{.dependencyContainer = &registry,
+                        .playerStorage = &storage,
+                        .gameStorage = &gameStorage,
+                        .boosterStorage = &boosters};
     LocationZones* location = nullptr;
     Node* hero = nullptr;
     CharacterMover* mover = nullptr;

@@ -124,9 +124,9 @@ TEST_F(CampWall, MonstersOutsideHaveAWayToWhereTheyBiteASection) {
         << "standing there is still outside";
 }
 
-// The camp's buildings, mines and wall leave one walkable room: from the home point a survivor gets to
-// just inside and just outside every gate, and from outside each gate a monster gets to where it
-// bites the sections beside it.
+// The camp's buildings, mines and wall leave one walkable room: survivors get from their homes to the
+// home point, and from the home point to just inside and just outside every gate, and from outside each gate
+// a monster gets to where it bites the sections beside it.
 TEST_F(CampWall, EveryGateLeadsIntoOneRoomAndItsSectionsCanBeBitten) {
     HeadlessGame game(21, "wall_room");
     ASSERT_TRUE(game.InPlay());
@@ -136,6 +136,15 @@ TEST_F(CampWall, EveryGateLeadsIntoOneRoomAndItsSectionsCanBeBitten) {
     for (const eh::Gates* g : gates.GetNode().Parent()->GetComponentsInChildren<AdditionalGates>(true))
         all.push_back(g);
     ASSERT_EQ(all.size(), 5u);
+    // Survivors start from their homes beside the storages.
+    for (const char* home :
+         {"WoodStorageSurvivorHome1", "WoodStorageSurvivorHome2", "StoneStorageSurvivorHome1",
+          "StoneStorageSurvivorHome2", "OreStorageSurvivorHome1", "OreStorageSurvivorHome2"}) {
+        const Node* node = game.App().GetScene().FindNode(home);
+        ASSERT_NE(node, nullptr) << home;
+        EXPECT_TRUE(Nav(game).IsWalkable(node->Position(), NavAgentKind::Survivor)) << home;
+        EXPECT_TRUE(Nav(game).HasCompletePath(node->Position(), Home(game), NavAgentKind::Survivor)) << home;
+    }
     for (const eh::Gates* g : all) {
         SCOPED_TRACE(g->GetNode().name);
         const glm::vec3 at = g->GetNode().Position();
