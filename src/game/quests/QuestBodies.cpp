@@ -45,10 +45,12 @@ void BuildKeyPlinth(Node& quest, const glm::vec3& at) {
 
 Node* BuildColumnBody(Node& quest, float height) {
     Node* column = quest.CreateChild("Column");
-    AddPrimitivePart(*column, "Shaft", PrimitiveShape::Cylinder, {0, height * 0.5f, 0}, {1.1f, height, 1.1f},
-                     kStone);
+    // The shaft ends inside the capital, and a column sunk by its whole height is under the ground.
+    const float top = height - 0.02f;
+    AddPrimitivePart(*column, "Shaft", PrimitiveShape::Cylinder, {0, (top - 0.2f) * 0.5f, 0},
+                     {1.1f, top - 0.2f, 1.1f}, kStone);
     AddPrimitivePart(*column, "Base", PrimitiveShape::Box, {0, 0.15f, 0}, {1.4f, 0.3f, 1.4f}, kDarkStone);
-    AddPrimitivePart(*column, "Capital", PrimitiveShape::Box, {0, height - 0.12f, 0}, {1.4f, 0.24f, 1.4f},
+    AddPrimitivePart(*column, "Capital", PrimitiveShape::Box, {0, top - 0.12f, 0}, {1.4f, 0.24f, 1.4f},
                      kDarkStone);
     for (int i = 1; i <= 3; ++i)
         AddPrimitivePart(*column, "Band", PrimitiveShape::Torus,
@@ -61,8 +63,14 @@ Node* BuildCageBody(Node& quest) {
     Node* cage = quest.CreateChild("Cage");
     AddPrimitivePart(*cage, "Floor", PrimitiveShape::Box, {0, 0.05f, 0},
                      {2 * half + 0.1f, 0.1f, 2 * half + 0.1f}, kDarkStone);
-    AddPrimitivePart(*cage, "Roof", PrimitiveShape::Box, {0, height, 0},
-                     {2 * half + 0.1f, 0.1f, 2 * half + 0.1f}, kIron);
+    // An open roof of beams, so that the key inside shows from the camera above.
+    for (float side : {-half, half}) {
+        AddPrimitivePart(*cage, "RoofBeam", PrimitiveShape::Box, {0, height, side},
+                         {2 * half + 0.1f, 0.08f, 0.08f}, kIron);
+        AddPrimitivePart(*cage, "RoofBeam", PrimitiveShape::Box, {side, height, 0},
+                         {0.08f, 0.08f, 2 * half + 0.1f}, kIron);
+    }
+    AddPrimitivePart(*cage, "RoofBeam", PrimitiveShape::Box, {0, height, 0}, {0.08f, 0.08f, 2 * half}, kIron);
     // Bars on the back and the sides; the front (-z) is the door.
     for (int i = 0; i < 5; ++i) {
         const float t = -half + 2 * half * static_cast<float>(i) / 4.0f;

@@ -128,6 +128,8 @@ void ReadPrice(Quest& quest, const DataNode& price) {
     }
 }
 
+// Keeps the hero out of a body that holds a key. Narrow enough that the key's volume can still be
+// touched from outside: until the task is done the key itself refuses to be taken.
 Collider* SolidBox(Node& node, const char* name, const glm::vec3& size) {
     Node* solid = node.CreateChild(name);
     solid->layer = Layers::Obstacle;
@@ -192,7 +194,7 @@ void BuildQuestCage(Node& node, const DataNode& s, SceneBuilder& builder) {
     BuildDelivery(node, *quest, s, builder.assets);
     quest->powerRotationAtOY = s.Float("powerRotationAtOY", quest->powerRotationAtOY);
     quest->doorCage = BuildCageBody(node);
-    quest->boxColliderCage = SolidBox(node, "CageSolid", {1.4f, 1.6f, 1.4f});
+    quest->boxColliderCage = SolidBox(node, "CageSolid", {1.2f, 1.6f, 1.2f});
     quest->positionPlayParticlCage = &node;
 }
 
@@ -250,7 +252,7 @@ void BuildQuestPuzzle(Node& node, const DataNode& s, SceneBuilder& builder) {
     BuildPuzzleFence(node, 0.8f, sticks->sticks, quest->ropesObjects, quest->ropesParticlPosition);
     quest->animatorSticks = sticks;
     quest->sticksObjects = sticks->sticks;
-    quest->mainColider = SolidBox(node, "PuzzleSolid", {1.6f, 1.2f, 1.6f});
+    quest->mainColider = SolidBox(node, "PuzzleSolid", {1.3f, 1.2f, 1.3f});
     quest->positionPlayMainParticlPuzzle = &node;
     BuildButtons(node, *quest, s, builder.assets);
 }
