@@ -121,7 +121,6 @@ void Quest::FinishLoad(bool keyTakeable) {
     pickUpResource->canPickUp = keyTakeable;
     // A taken key is gone for good: its pick-up must not pay a second key.
     pickUpResource->GetNode().SetActive(!TakeKey);
-    PlayAnimationKey();
 }
 
 int Quest::TotalCount() const {

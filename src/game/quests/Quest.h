@@ -45,6 +45,8 @@ public:
     // The key has been picked up.
     void EquipmentKey();
     void PlayAnimationKey();
+    // Whether the kind's key has an animator that spins it while it waits.
+    bool SpinsKey() const { return spinsKeyAtLevelStart; }
 
     void OnEnable() override;
     void OnDisable() override;

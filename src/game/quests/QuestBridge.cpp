@@ -6,6 +6,7 @@ namespace eh {
 
 void QuestBridge::Load() {
     Quest::Load();
+    if (!IsCompleted) PlayAnimationKey();
     // The key is takeable as the scene placed it: getting there is the task.
     FinishLoad(pickUpResource && pickUpResource->canPickUp);
 }

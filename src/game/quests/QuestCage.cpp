@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Time.h"
@@ -28,6 +29,12 @@ void QuestCage::Delivered() {
     RefreshBar();
     if (statusBar ? statusBar->EmptyResources : IsEmptyEntry(*BuildUpgradeResources)) UpdateCage();
     FinishDeliveryStep();
+}
+
+void QuestCage::StartDrop() {
+    if (IsCompleted) return;
+    Log::Info("Start Drop");
+    QuestDelivery::StartDrop();
 }
 
 void QuestCage::UpdateCage() {

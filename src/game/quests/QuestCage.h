@@ -25,6 +25,7 @@ public:
     }
 
     void Load() override;
+    void StartDrop() override;
     void UpdateCage();
     bool DoorOpen() const { return doorOpen_; }
 

@@ -96,14 +96,17 @@ PickUpResource* BuildKey(Node& questNode, Quest& quest, const glm::vec3& at, con
     key->layer = Layers::PickUp;
     auto* pickUp = AddWired<PickUpResource>(*key, assets);
     pickUp->ResourceType = ResourceType::Key;
+    pickUp->needMetrics = true;
     pickUp->Trigger = Collider::AddSphere(*key, kKeyRadius, true);
     Node* body = key->CreateChild("Body");
     BuildKeyBody(*body);
     pickUp->BodyTransform = body;
-    auto* motion = key->AddComponent<QuestKeyMotion>();
-    motion->body = body;
     quest.pickUpResource = pickUp;
-    quest.keyAnimator = motion;
+    if (quest.SpinsKey()) {
+        auto* motion = key->AddComponent<QuestKeyMotion>();
+        motion->body = body;
+        quest.keyAnimator = motion;
+    }
     return pickUp;
 }
 
