@@ -1,5 +1,7 @@
 #include "game/quests/QuestDelivery.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Node.h"
 #include "game/contracts/StatusBar.h"
 #include "game/core/DependencyContainer.h"

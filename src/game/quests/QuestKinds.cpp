@@ -10,6 +10,7 @@
 // QuestCrystalStone: "fullHealth" (hits), "pieces", "resource" (what each hit yields, Crystal),
 // "MultiplayResource", "radius" (of the volume the hero meets).
 // QuestPuzzle: "buttons" (the floor buttons One..Four, [x, z] each, from the quest).
+#include <cmath>
 #include <map>
 #include <string>
 
