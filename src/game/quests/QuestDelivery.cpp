@@ -28,12 +28,22 @@ void QuestDelivery::RefreshBar() {
     if (statusBar) statusBar->UpdateBar(*BuildUpgradeResources, 0);
 }
 
-void QuestDelivery::StartDrop() {
-    if (IsCompleted) return;
+void QuestDelivery::PrepareRhythm() {
     rhythm_.settings = DropRhythmSettings::Price();
     rhythm_.dependencyContainerSO = dependencyContainerSO;
     rhythm_.playerStorageSO = playerStorageSO;
+}
+
+void QuestDelivery::StartDrop() {
+    if (IsCompleted) return;
+    PrepareRhythm();
     rhythm_.Start(*this, *this);
+}
+
+int QuestDelivery::DeliverStep() {
+    if (IsCompleted) return 0;
+    PrepareRhythm();
+    return rhythm_.Step(*this);
 }
 
 void QuestDelivery::StopDrop() {

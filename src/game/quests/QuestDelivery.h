@@ -25,7 +25,7 @@ public:
     void StopDrop() override;
     bool Delivering() const { return rhythm_.Running(); }
     // Moves what the hero can pay now, as one step of the delivery does.
-    int DeliverStep() { return rhythm_.Step(*this); }
+    int DeliverStep();
 
 protected:
     void OnQuestDisable() override;
@@ -47,6 +47,7 @@ private:
     void DropArrived(int index, int count) override;
     bool DropOpen() const override;
     void ShowHighlight();
+    void PrepareRhythm();
 
     DropRhythm rhythm_;
 };

@@ -152,6 +152,22 @@ TEST_F(QuestCompletionTest, TheColumnSinksASectionForEveryTenthOfSixtyAndFreesTh
     }
 }
 
+TEST_F(QuestCompletionTest, ThirtyWoodFromFortyCarriedGoFiveAtATimeWhileTwentyFiveOrMoreAreMissing) {
+    QuestTestScene s;
+    auto* column = s.Build<QuestColumn>(
+        R"({"kind": "QuestColumn", "name": "QuestColumn", "settings": {"price": {"Wood": 30}}})");
+    s.PlayerLoaded();
+    s.Backpack().AddResource(ResourceType::Wood, 40);
+    s.StandAt(column->statusBar->GetNode().Position());
+    std::vector<int> steps;
+    while (const int moved = column->DeliverStep())
+        steps.push_back(moved);
+    std::vector<int> expected = {5, 5};
+    expected.insert(expected.end(), 20, 1);
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(s.Backpack().GetResourceCount(ResourceType::Wood), 10);
+}
+
 TEST_F(QuestCompletionTest, TheCageCountsWhatArrivesAndOpensItsDoorOnlyWhenAllHasArrived) {
     QuestTestScene s;
     auto* cage = s.Build<QuestCage>(kCageQuest);
