@@ -17,6 +17,7 @@
 #include "game/boot/BoostersReport.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
+#include "game/boot/QuestsReport.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/RunTimeline.h"
 #include "game/boot/ScriptPlayer.h"
@@ -70,6 +71,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         if (app.Assets().boosterStorage)
             AddBoostersToReport(*app.Assets().boosterStorage, app.GetScene(), report);
     });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddQuestsToReport(app.Registry(), app.Storage(), report); });
     script->Load(path);
     return script;
 }

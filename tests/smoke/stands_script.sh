@@ -18,7 +18,7 @@ key = "_playerSave_template"
 (text,) = db.execute("SELECT value FROM entries WHERE key = ?", (key,)).fetchone()
 record = json.loads(text)
 world = next(w for w in record["PlayerWorlds"] if w["WorldType"] == record["ConcreteWorld"])
-world["WorldZones"]["playerZones"] = [{"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(25)]
+world["WorldZones"]["playerZones"] = [{"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(27)]
 # MainGates, SecondGates, MainBuild and Armory (BuildType 7, 8, 5, 0)
 world["WorldBuilds"]["playerBuilds"] = [{"BuildType": t, "BuildLevel": level, "CollectedResourcesLevel": []}
                                         for t, level in ((7, 1), (8, 1), (5, 2), (0, 1))]

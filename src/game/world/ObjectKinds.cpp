@@ -19,6 +19,7 @@ void RegisterWeaponPickUpKind();
 void RegisterTutorialKinds();
 void RegisterAdKinds();
 void RegisterBoosterKinds();
+void RegisterQuestKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -40,6 +41,7 @@ void RegisterAllKinds() {
     RegisterTutorialKinds();
     RegisterAdKinds();
     RegisterBoosterKinds();
+    RegisterQuestKinds();
 }
 
 }  // namespace eh

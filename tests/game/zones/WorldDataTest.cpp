@@ -26,7 +26,7 @@ TEST(WorldDataTest, TheBasicWorldsZonesAndBuildingsBuildAndAreSound) {
             builder.BuildObject(object, root);
     builder.ResolveReferences();
     location->zones = root->GetComponentsInChildren<Zone>(true);
-    ASSERT_EQ(location->zones.size(), 25u);
+    ASSERT_EQ(location->zones.size(), 27u);
     std::set<int> indices;
     for (Zone* zone : location->zones) {
         zone->locationZones = location;
