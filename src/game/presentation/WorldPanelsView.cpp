@@ -7,10 +7,12 @@
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/presentation/KeyBoxUIView.h"
 #include "game/presentation/PointerView.h"
 #include "game/presentation/StatusBarBuildView.h"
 #include "game/presentation/WorkbenchSignView.h"
 #include "game/presentation/ZonePanelView.h"
+#include "game/quests/KeyBoxUI.h"
 #include "game/world/Pointer.h"
 
 namespace eh {
@@ -35,7 +37,11 @@ std::size_t WorldPanelsView::AttachAll() {
     root.GetComponentsInChildren<Pointer>(pointers, true);
     for (Pointer* pointer : pointers)
         PointerView::Attach(*pointer, catalogue);
-    viewCount_ = count + signs.size() + pointers.size();
+    std::vector<KeyBoxUI*> boxPanels;
+    root.GetComponentsInChildren<KeyBoxUI>(boxPanels, true);
+    for (KeyBoxUI* boxPanel : boxPanels)
+        KeyBoxUIView::Attach(*boxPanel, catalogue);
+    viewCount_ = count + signs.size() + pointers.size() + boxPanels.size();
     return viewCount_;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "game/quests/ArtifactBox.h"
+
+namespace eh {
+
+class Enemy;
+
+// A box its guards stand around: it opens once every guard is dead or gone, and after that the
+// guards no longer come back.
+class ArtifactBoxMonsters : public ArtifactBox {
+public:
+    std::vector<Enemy*> Enemies;
+
+    void LoadChest() override;
+    void CompletedOpenChest() override;
+    bool ConditionMet() const override;
+
+    int DownGuards() const;
+    static bool GuardDown(const Enemy& guard);
+};
+
+}  // namespace eh
