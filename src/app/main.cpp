@@ -10,6 +10,7 @@
 #include "engine/device/Log.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
+#include "game/boot/BoxesReport.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
@@ -50,6 +51,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddBoxesToReport(app.GetScene(), report); });
     script->Load(path);
     return script;
 }

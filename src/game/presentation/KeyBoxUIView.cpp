@@ -90,7 +90,8 @@ void KeyBoxUIView::Refresh() {
     if (!panel || !container_) return;
     SetText(*status_, panel->interactableText);
     status_->color = panel->interactableColor;
-    const std::vector<const KeyBoxResourceItemView*> shown = panel->ShownViews();
+    panel->ShownViews(shown_);
+    const std::vector<const KeyBoxResourceItemView*>& shown = shown_;
     const bool digits = std::all_of(shown.begin(), shown.end(), [](const KeyBoxResourceItemView* v) {
         return v->mode == KeyBoxResourceItemView::Mode::Text;
     });

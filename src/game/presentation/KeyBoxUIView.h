@@ -10,6 +10,7 @@ namespace eh {
 class Canvas;
 class Image;
 class KeyBoxUI;
+class KeyBoxResourceItemView;
 class ResourcesStorage;
 class Text;
 
@@ -45,6 +46,7 @@ private:
     Text* status_ = nullptr;
     Text* buttonLabel_ = nullptr;
     std::vector<Line> lines_;
+    std::vector<const KeyBoxResourceItemView*> shown_;
 };
 
 }  // namespace eh

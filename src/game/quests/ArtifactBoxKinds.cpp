@@ -166,7 +166,8 @@ void ReadBoxSettings(ArtifactBox& box, const DataNode& settings, SceneBuilder& b
         LocationZones* location = n.GetComponentInParent<LocationZones>();
         if (!location) return;
         const glm::vec3 p = n.Position();
-        for (Zone* zone : location->zones) {
+        // The location lists its zones only after this step, so they are looked up here.
+        for (Zone* zone : location->GetNode().GetComponentsInChildren<Zone>(true)) {
             const glm::vec3 c = zone->GetNode().Position();
             if (std::abs(p.x - c.x) > 3.0f || std::abs(p.z - c.z) > 3.0f) continue;
             if (zone->EnviromentContainer && !n.IsChildOf(&zone->GetNode()))

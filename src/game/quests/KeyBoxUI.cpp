@@ -150,10 +150,15 @@ void KeyBoxUI::UpdateData(const std::vector<BoxContent>& price) {
     PrepareOpenButton(met);
 }
 
-std::vector<const KeyBoxResourceItemView*> KeyBoxUI::ShownViews() const {
-    std::vector<const KeyBoxResourceItemView*> shown;
+void KeyBoxUI::ShownViews(std::vector<const KeyBoxResourceItemView*>& shown) const {
+    shown.clear();
     for (const auto& view : itemViews)
         if (view->shown) shown.push_back(view.get());
+}
+
+std::vector<const KeyBoxResourceItemView*> KeyBoxUI::ShownViews() const {
+    std::vector<const KeyBoxResourceItemView*> shown;
+    ShownViews(shown);
     return shown;
 }
 

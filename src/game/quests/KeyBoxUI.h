@@ -61,7 +61,9 @@ public:
 
     void ShowPanel(bool show);
     void ShowButton(bool show);
-    // The lines in use, in order.
+    // The lines in use, in order (into a list the caller keeps, so that a view refreshed every frame
+    // allocates nothing).
+    void ShownViews(std::vector<const KeyBoxResourceItemView*>& shown) const;
     std::vector<const KeyBoxResourceItemView*> ShownViews() const;
     bool HeroNear() const { return heroNear_; }
 

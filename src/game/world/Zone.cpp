@@ -353,7 +353,11 @@ void Zone::SaveData() {
 
 void Zone::OpenZone(bool open) {
     IsLocked = !(open && IsAvialable);
-    if (HeldByClosedBox()) return;
+    // A zone behind a closed box is not open, whatever it was told, and shows nothing of itself.
+    if (HeldByClosedBox()) {
+        if (EnviromentContainer) EnviromentContainer->SetActive(false);
+        return;
+    }
     SaveData();
     for (auto& entry : BuildUpgradeResources.inventoryItems) {
         entry.CollectedCount = 0;
