@@ -38,9 +38,13 @@ void AddBoxesToReport(Scene& scene, nlohmann::ordered_json& report) {
         entry["conditionMet"] = box->ConditionMet();
         entry["active"] = box->GetNode().ActiveInHierarchy();
         nlohmann::ordered_json zones = nlohmann::ordered_json::array();
-        for (const Zone* zone : box->unlockedZones)
+        nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+        for (const Zone* zone : box->unlockedZones) {
             zones.push_back(zone->ZoneIndex);
+            if (zone->IsAvialable) shown.push_back(zone->ZoneIndex);
+        }
         entry["unlockedZones"] = zones;
+        entry["zonesShown"] = shown;
         section[box->GetNode().name] = entry;
     }
     report["boxes"] = section;
