@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Artifact boxes from a prepared save: the home island and the bridge's zones are open, and the
-# backpack holds a key and the price of the priced box. The hero opens the quest box with the key,
-# steps on the puzzle box's floor buttons in the order of its code (3, 1, 2) and opens it, then
-# opens the priced box, behind which zone 24 appears. A second run keeps all three open.
+# backpack holds a key, the price of the priced box and that of zone 24. The hero opens the quest box with the key,
+# then the priced box, behind which zone 24 appears; it pays for zone 24 and there steps on the
+# puzzle box's floor buttons in the order of its code (3, 1, 2) and opens it. A second run keeps all three open.
 set -euo pipefail
 bin="$1"
 dir=$(mktemp -d)
@@ -23,7 +23,7 @@ basic["WorldZones"]["playerZones"] = [
     {"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(24)]
 doc["playerInventory"]["inventoryItems"] = [
     {"ResourceType": t, "Count": n, "Total": n}
-    for t, n in ((13, 1), (6, 20), (10, 20), (3, 20))]  # Key, Brick, Crystal, Metal
+    for t, n in ((13, 1), (6, 220), (10, 20), (3, 120))]  # Key, Brick, Crystal, Metal
 db.execute("update entries set value = ? where key = ?", (json.dumps(doc), key))
 db.commit()
 PY
@@ -37,16 +37,18 @@ walkto ArtifactBoxQuest
 wait 1
 tap ArtifactBoxQuestOpenButton
 wait 3
+walkto ArtifactBoxPrice
+wait 1
+tap ArtifactBoxPriceOpenButton
+wait 3
+walkto Zone24_Spider
+wait 10
 walkto ArtifactBoxPuzzle/KeyBoxButton3
 walkto ArtifactBoxPuzzle/KeyBoxButton1
 walkto ArtifactBoxPuzzle/KeyBoxButton2
 walkto ArtifactBoxPuzzle
 wait 1
 tap ArtifactBoxPuzzleOpenButton
-wait 3
-walkto ArtifactBoxPrice
-wait 1
-tap ArtifactBoxPriceOpenButton
 wait 3
 save
 quit
@@ -70,6 +72,7 @@ for name in ("ArtifactBoxMonsters", "ArtifactBoxRoots"):
     assert not boxes[name]["opened"], (name, boxes[name])
 assert boxes["ArtifactBoxPrice"]["zonesShown"] == [24], boxes["ArtifactBoxPrice"]
 assert again["boxes"]["ArtifactBoxPrice"]["zonesShown"] == [24], again["boxes"]["ArtifactBoxPrice"]
+assert 24 in opened["unlockedZones"], opened["unlockedZones"]
 backpack = opened["backpack"]
 assert backpack.get("Key", 0) == 0 and backpack.get("Crystal", 0) == 0, backpack
 assert backpack.get("FireArtifact", 0) == 7, backpack
