@@ -21,6 +21,7 @@ doc = json.loads(db.execute("select value from entries where key = ?", (key,)).f
 basic = next(w for w in doc["PlayerWorlds"] if w["WorldType"] == doc["ConcreteWorld"])
 basic["WorldZones"]["playerZones"] = [
     {"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(24)]
+doc["CurrencyHealth"] = 100  # the island's guards bite on the way
 doc["playerInventory"]["inventoryItems"] = [
     {"ResourceType": t, "Count": n, "Total": n}
     for t, n in ((13, 1), (6, 220), (10, 20), (3, 120))]  # Key, Brick, Crystal, Metal

@@ -19,7 +19,7 @@ class Text;
 // under them, on a canvas turned toward the camera.
 class KeyBoxUIView : public Component {
 public:
-    static constexpr float kUnitsPerCanvasUnit = 0.008f;
+    static constexpr float kUnitsPerCanvasUnit = 0.0065f;
 
     KeyBoxUI* panel = nullptr;
     const ResourcesStorage* catalogue = nullptr;

@@ -128,7 +128,7 @@ template <class Panel>
 Panel* BuildPanel(ArtifactBox& box, const DataNode& settings, SceneBuilder& builder) {
     Node& node = box.GetNode();
     Node* panelNode = node.CreateChild("KeyBoxUI");
-    panelNode->SetLocalPosition({0, 2.3f, 0});
+    panelNode->SetLocalPosition({0, 1.2f, 0});
     auto* panel = AddWired<Panel>(*panelNode, builder.assets);
     panel->artifactBox = &box;
     panel->UIContainer = panelNode->CreateChild("Container");
