@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Artifact boxes from a prepared save: the home island and the bridge's zones are open, and the
-# backpack holds a key, the price of the priced box and that of zone 24. The hero opens the quest box with the key,
-# then the priced box, behind which zone 24 appears; it pays for zone 24 and there steps on the
-# puzzle box's floor buttons in the order of its code (3, 1, 2) and opens it. A second run keeps all three open.
+# Artifact boxes from a prepared save: the home island and the bridge's zones are open, the
+# guarded box was opened in an earlier game, and the backpack holds a key, the price of the priced
+# box and that of zone 24. The hero opens the quest box with the key, then the priced box, behind
+# which zone 24 appears; it pays for zone 24 and there steps on the puzzle box's floor buttons in
+# the order of its code (3, 1, 2) and opens it. A second run keeps all three open, and the guards
+# of the box opened before never come back.
 set -euo pipefail
 bin="$1"
 dir=$(mktemp -d)
@@ -21,6 +23,8 @@ doc = json.loads(db.execute("select value from entries where key = ?", (key,)).f
 basic = next(w for w in doc["PlayerWorlds"] if w["WorldType"] == doc["ConcreteWorld"])
 basic["WorldZones"]["playerZones"] = [
     {"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(24)]
+# The guarded box was opened in an earlier game: its guards must stay away.
+basic["WorldArtifact"]["playerKeyBoxes"] = [{"BoxIndex": 2, "IsLocked": False, "CanOpen": True}]
 doc["CurrencyHealth"] = 100  # the island's guards bite on the way
 doc["playerInventory"]["inventoryItems"] = [
     {"ResourceType": t, "Count": n, "Total": n}
@@ -63,14 +67,16 @@ python3 - "$dir/before.json" "$dir/open.json" "$dir/again.json" <<'PY'
 import json, sys
 before, opened, again = (json.load(open(p)) for p in sys.argv[1:4])
 assert before["boxes"]["ArtifactBoxPrice"]["zonesShown"] == [], before["boxes"]["ArtifactBoxPrice"]
-assert not any(b["opened"] for b in before["boxes"].values()), before["boxes"]
+guarded = before["boxes"]["ArtifactBoxMonsters"]
+assert guarded["opened"] and guarded["guardsDown"] == guarded["guards"] == 2, guarded
+assert not any(b["opened"] for n, b in before["boxes"].items() if n != "ArtifactBoxMonsters"), before["boxes"]
 assert opened["errors"] == 0, opened["errors"]
 boxes = opened["boxes"]
 for name in ("ArtifactBoxQuest", "ArtifactBoxPuzzle", "ArtifactBoxPrice"):
     assert boxes[name]["opened"], (name, boxes[name])
     assert again["boxes"][name]["opened"], (name, again["boxes"][name])
-for name in ("ArtifactBoxMonsters", "ArtifactBoxRoots"):
-    assert not boxes[name]["opened"], (name, boxes[name])
+assert not boxes["ArtifactBoxRoots"]["opened"], boxes["ArtifactBoxRoots"]
+assert boxes["ArtifactBoxMonsters"]["guardsDown"] == 2, boxes["ArtifactBoxMonsters"]
 assert boxes["ArtifactBoxPrice"]["zonesShown"] == [24], boxes["ArtifactBoxPrice"]
 assert again["boxes"]["ArtifactBoxPrice"]["zonesShown"] == [24], again["boxes"]["ArtifactBoxPrice"]
 assert 24 in opened["unlockedZones"], opened["unlockedZones"]

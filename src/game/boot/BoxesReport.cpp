@@ -45,6 +45,10 @@ void AddBoxesToReport(Scene& scene, nlohmann::ordered_json& report) {
         }
         entry["unlockedZones"] = zones;
         entry["zonesShown"] = shown;
+        if (const auto* guarded = dynamic_cast<const ArtifactBoxMonsters*>(box)) {
+            entry["guards"] = guarded->Enemies.size();
+            entry["guardsDown"] = guarded->DownGuards();
+        }
         section[box->GetNode().name] = entry;
     }
     report["boxes"] = section;

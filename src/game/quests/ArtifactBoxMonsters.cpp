@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Node.h"
+#include "game/core/GameManagerEvents.h"
 #include "game/enemies/Enemy.h"
 
 namespace eh {
@@ -20,11 +21,28 @@ bool ArtifactBoxMonsters::ConditionMet() const {
     return DownGuards() == static_cast<int>(Enemies.size());
 }
 
+void ArtifactBoxMonsters::OnEnable() {
+    ArtifactBox::OnEnable();
+    GameManagerEvents::LevelStartAction.Add(this, [this] { SendGuardsAway(); });
+}
+
+void ArtifactBoxMonsters::OnDisable() {
+    ArtifactBox::OnDisable();
+    GameManagerEvents::LevelStartAction.Remove(this);
+}
+
 void ArtifactBoxMonsters::LoadChest() {
     ArtifactBox::LoadChest();
+    SendGuardsAway();
+}
+
+void ArtifactBoxMonsters::SendGuardsAway() {
     if (IsClosed) return;
-    for (Enemy* guard : Enemies)
-        if (guard) guard->GetNode().SetActive(false);
+    for (Enemy* guard : Enemies) {
+        if (!guard) continue;
+        guard->AutoRespawn = false;
+        guard->GetNode().SetActive(false);
+    }
 }
 
 void ArtifactBoxMonsters::CompletedOpenChest() {

@@ -14,12 +14,18 @@ class ArtifactBoxMonsters : public ArtifactBox {
 public:
     std::vector<Enemy*> Enemies;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void LoadChest() override;
     void CompletedOpenChest() override;
     bool ConditionMet() const override;
 
     int DownGuards() const;
     static bool GuardDown(const Enemy& guard);
+
+private:
+    // Guards wake themselves as the game loads; those of an opened box go again once play starts.
+    void SendGuardsAway();
 };
 
 }  // namespace eh

@@ -397,6 +397,11 @@ TEST_F(BoxTest, RestartKeepsAnOpenedBoxOpenAndItsGuardsAway) {
     EXPECT_FALSE(again->IsClosed);
     EXPECT_TRUE(again->CanOpen);
     EXPECT_FALSE(guard->GetNode().ActiveSelf());
+    // A zone guard wakes itself as the game loads; play starting sends it away again for good.
+    guard->GetNode().SetActive(true);
+    GameManagerEvents::LevelStartAction.Raise();
+    EXPECT_FALSE(guard->GetNode().ActiveSelf());
+    EXPECT_FALSE(guard->AutoRespawn);
     EXPECT_TRUE(again->boxKeyAnimator.GetBool(ArtifactBox::OpenedParameter()));
     EXPECT_FALSE(again->keyBoxUI->UIContainer->ActiveSelf());
     Look();
