@@ -1,8 +1,13 @@
 #include "game/quests/ArtifactBoxQuest.h"
 
+#include <memory>
+
 #include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Time.h"
+#include "game/core/CineCameraControllerEvents.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/UIControllerEvents.h"
 #include "game/quests/KeyBoxUI.h"
 #include "game/save/PlayerStorage.h"
 
@@ -47,11 +52,30 @@ bool ArtifactBoxQuest::ShowTargetQuest() {
     const QuestSight sight = FindQuest ? FindQuest(TargetQuest) : QuestSight{};
     if (!sight.exists || sight.complete) return false;
     ++toursShown_;
-    // The camera rig has no FindKey camera yet, so the tour is a line in the log.
-    const glm::vec3 at = sight.cameraViewPoint ? sight.cameraViewPoint->Position() : GetNode().Position();
-    Log::Info("ArtifactBoxQuest " + GetNode().name + ": the key of " + std::string(ToString(TargetQuest)) +
-              " lies at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")");
+    tourRunning_ = true;
+    StartRoutine(CameraTour(sight.cameraViewPoint ? sight.cameraViewPoint : &GetNode()));
     return true;
+}
+
+// The camera flies to where the key is guarded, stays 4 s and comes back; no panel is shown
+// meanwhile.
+Routine ArtifactBoxQuest::CameraTour(Node* viewPoint) {
+    Log::Info("ArtifactBoxQuest " + GetNode().name + ": shows where the key of " +
+              std::string(ToString(TargetQuest)) + " is");
+    UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::None);
+    CineCameraControllerEvents::ChangeCameraTargetAction.Raise(CameraType::FindKey, viewPoint,
+                                                               FollowType::All);
+    CineCameraControllerEvents::ChangeCameraAction.Raise(CameraType::FindKey, kTourBlendSeconds, nullptr);
+    co_await Seconds(kTourSeconds);
+    // The camera may answer after this routine has gone (the box switched off), so the flag is shared.
+    auto back = std::make_shared<bool>(false);
+    CineCameraControllerEvents::ChangeCameraAction.Raise(CameraType::Game, kTourBlendSeconds,
+                                                         [back] { *back = true; });
+    // Without a camera rig nothing answers; the tour then ends after the blend all the same.
+    const double until = Time::time + kTourBlendSeconds + 0.5;
+    co_await Until([back, until] { return *back || Time::time >= until; });
+    UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    tourRunning_ = false;
 }
 
 }  // namespace eh

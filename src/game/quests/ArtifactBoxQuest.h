@@ -33,14 +33,16 @@ public:
     void CompletedOpenChest() override;
     void UpdateStatus() override;
 
+    static constexpr float kTourSeconds = 4.0f;
+    static constexpr float kTourBlendSeconds = 1.0f;
+
     // Runs the camera tour to the quest of TargetQuest; returns whether a tour started.
     bool ShowTargetQuest();
     bool TourRunning() const { return tourRunning_; }
-    // How many tours were asked for that found their quest (tours stand in as log lines while the
-    // camera rig has no camera of its kind).
     int ToursShown() const { return toursShown_; }
 
 private:
+    Routine CameraTour(Node* viewPoint);
     bool tourRunning_ = false;
     int toursShown_ = 0;
 };

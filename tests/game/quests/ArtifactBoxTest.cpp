@@ -3,9 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "game/core/CineCameraControllerEvents.h"
 #include "game/core/FindedObjectUIEvents.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/core/ResourcePoolControllerEvents.h"
+#include "game/core/UIControllerEvents.h"
 #include "game/quests/BoxFixture.h"
 
 namespace eh::test {
@@ -439,6 +441,42 @@ TEST_F(BoxTest, FindTheKeyShowsOnlyAQuestThatIsNotComplete) {
     ArtifactBoxQuest::FindQuest = nullptr;
     EXPECT_TRUE(World().WorldArtifact.CompletedTutorial());
     EXPECT_EQ(box->ToursShown(), 1);
+}
+
+TEST_F(BoxTest, FindTheKeyFliesTheCameraToTheQuestAndBackWithNoPanelMeanwhile) {
+    auto* box = MakeBox<ArtifactBoxQuest, KeyBoxUIQuest>("QuestBox", 1, {{ResourceType::Key, 1}});
+    box->TargetQuest = QuestType::QuestCage;
+    Wake(box);
+    Node* viewPoint = scene.CreateNode("CameraViewPoint");
+    ArtifactBoxQuest::FindQuest = [viewPoint](QuestType) {
+        return ArtifactBoxQuest::QuestSight{true, false, viewPoint};
+    };
+    std::vector<std::string> seen;
+    UIControllerEvents::ShowUIPanelAloneAction.Add(
+        this, [&](UIPanelType panel) { seen.push_back(std::string(ToString(panel))); });
+    CineCameraControllerEvents::ChangeCameraTargetAction.Add(
+        this, [&](CameraType camera, Node* target, FollowType follow) {
+            EXPECT_EQ(target, viewPoint);
+            EXPECT_EQ(follow, FollowType::All);
+            seen.push_back("target " + std::string(ToString(camera)));
+        });
+    CineCameraControllerEvents::ChangeCameraAction.Add(
+        this, [&](CameraType camera, float, std::function<void()> done) {
+            seen.push_back("camera " + std::string(ToString(camera)));
+            if (done) done();
+        });
+    EXPECT_TRUE(box->ShowTargetQuest());
+    EXPECT_FALSE(box->ShowTargetQuest()) << "one tour at a time";
+    Run(ArtifactBoxQuest::kTourSeconds - 0.1f);
+    EXPECT_TRUE(box->TourRunning());
+    Run(0.3f);
+    EXPECT_FALSE(box->TourRunning());
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"None", "target FindKey", "camera FindKey", "camera Game", "Game"}));
+    ArtifactBoxQuest::FindQuest = nullptr;
+    UIControllerEvents::ShowUIPanelAloneAction.Remove(this);
+    CineCameraControllerEvents::ChangeCameraTargetAction.Remove(this);
+    CineCameraControllerEvents::ChangeCameraAction.Remove(this);
 }
 
 }  // namespace
