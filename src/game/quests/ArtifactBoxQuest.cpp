@@ -73,7 +73,8 @@ Routine ArtifactBoxQuest::CameraTour(Node* viewPoint) {
                                                          [back] { *back = true; });
     // Without a camera rig nothing answers; the tour then ends after the blend all the same.
     const double until = Time::time + kTourBlendSeconds + 0.5;
-    co_await Until([back, until] { return *back || Time::time >= until; });
+    while (!*back && Time::time < until)
+        co_await NextFrame();
     UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
     tourRunning_ = false;
 }
