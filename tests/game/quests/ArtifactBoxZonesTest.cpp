@@ -89,6 +89,19 @@ TEST_F(ArtifactBoxZonesTest, RestartKeepsTheZonesHiddenUntilTheBoxIsOpened) {
     EXPECT_TRUE(behind->PanelVisible());
 }
 
+// The box may stand in a zone that is still locked, asleep while the zones load; the zone behind it
+// stays hidden all the same, and nothing in it is awake.
+TEST_F(ArtifactBoxZonesTest, AZoneBehindASleepingBoxStaysHiddenWithNothingAwakeInIt) {
+    ArtifactBox* box = BoxInFront("Box");
+    Node* tree = behind->EnviromentContainer->CreateChild("Tree");
+    World().WorldZones.ChangeZoneData(behind->ZoneIndex, false, behind->BuildUpgradeResources);
+    box->GetNode().SetActive(false);
+    LoadWorld();
+    EXPECT_FALSE(Shown(behind));
+    EXPECT_FALSE(behind->PanelVisible());
+    EXPECT_FALSE(tree->ActiveInHierarchy());
+}
+
 TEST_F(ArtifactBoxZonesTest, AZoneHeldByAClosedBoxDoesNotKeepItsOpening) {
     BoxInFront("Box");
     LoadWorld();
