@@ -15,6 +15,7 @@
 #include "game/boot/AdsReport.h"
 #include "game/boot/BalanceEditorTool.h"
 #include "game/boot/BoostersReport.h"
+#include "game/boot/BoxesReport.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/QuestsReport.h"
@@ -73,6 +74,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddQuestsToReport(app.Registry(), app.Storage(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddBoxesToReport(app.GetScene(), report); });
     script->Load(path);
     return script;
 }

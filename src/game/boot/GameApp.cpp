@@ -29,6 +29,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/presentation/CameraRigSetup.h"
 #include "game/presentation/CineCameraController.h"
+#include "game/presentation/FindedObjectUIView.h"
 #include "game/presentation/GameAudio.h"
 #include "game/presentation/GameScreen.h"
 #include "game/presentation/PresentationEffects.h"
@@ -144,6 +145,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     impl_->game->SetActive(true);
     screen_ = GameScreen::Create(*scene_, impl_->assets, impl_->ui);
     if (options.tutorialDone) StartPastTheTutorial();
+    FindedObjectUIView::Create(*scene_, impl_->ui, impl_->assets.resourcesStorage);
     tapHandler = [this](const std::string& name) { return screen_->Tap(name); };
 }
 

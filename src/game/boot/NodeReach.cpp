@@ -17,6 +17,8 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerTrigger.h"
 #include "game/hero/WeaponPickUp.h"
+#include "game/quests/ArtifactBox.h"
+#include "game/quests/KeyBoxUI.h"
 #include "game/resources/Mine.h"
 #include "game/resources/PickUpObjetct.h"
 #include "game/world/Zone.h"
@@ -127,6 +129,12 @@ NodeReach ReachOf(const Node& node, const PlayerController& controller) {
     if (node.GetComponent<PickUpResourcesPoint>())
         return {node.Position(), SphereRadius(node, 1.0f) + hero.presenceRadius,
                 "pick-up point " + node.name};
+    // A box takes notice of the hero in the presence area of its panel.
+    if (const auto* box = node.GetComponent<ArtifactBox>();
+        box && box->keyBoxUI && box->keyBoxUI->statusBarTrigger) {
+        const StatusBarTrigger& area = *box->keyBoxUI->statusBarTrigger;
+        return {area.GetNode().Position(), area.sphereRadius + hero.presenceRadius, "box " + node.name};
+    }
     // A part of a building or of a zone's price panel stands for the whole.
     if (const auto* build = node.GetComponentInParent<Build>()) return MarkerReach(*build, hero);
     if (const auto* zone = node.GetComponentInParent<Zone>()) {

@@ -8,11 +8,13 @@
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/presentation/KeyBoxUIView.h"
 #include "game/presentation/PointerView.h"
 #include "game/presentation/RewardPileSignView.h"
 #include "game/presentation/StatusBarBuildView.h"
 #include "game/presentation/WorkbenchSignView.h"
 #include "game/presentation/ZonePanelView.h"
+#include "game/quests/KeyBoxUI.h"
 #include "game/world/Pointer.h"
 
 namespace eh {
@@ -41,7 +43,11 @@ std::size_t WorldPanelsView::AttachAll() {
     root.GetComponentsInChildren<ADRewardResources>(piles, true);
     for (ADRewardResources* pile : piles)
         RewardPileSignView::Attach(*pile, catalogue);
-    viewCount_ = count + signs.size() + pointers.size() + piles.size();
+    std::vector<KeyBoxUI*> boxPanels;
+    root.GetComponentsInChildren<KeyBoxUI>(boxPanels, true);
+    for (KeyBoxUI* boxPanel : boxPanels)
+        KeyBoxUIView::Attach(*boxPanel, catalogue);
+    viewCount_ = count + signs.size() + pointers.size() + piles.size() + boxPanels.size();
     return viewCount_;
 }
 

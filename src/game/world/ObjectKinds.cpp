@@ -20,6 +20,7 @@ void RegisterTutorialKinds();
 void RegisterAdKinds();
 void RegisterBoosterKinds();
 void RegisterQuestKinds();
+void RegisterArtifactBoxKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -42,6 +43,7 @@ void RegisterAllKinds() {
     RegisterAdKinds();
     RegisterBoosterKinds();
     RegisterQuestKinds();
+    RegisterArtifactBoxKinds();
 }
 
 }  // namespace eh

@@ -81,7 +81,7 @@ void Zone::ShowZone(bool show) {
 
 void Zone::AsyncLoadZone(LocationZones& location) {
     locationZones = &location;
-    ShowZone(true);
+    ShowZone(!HeldByClosedBox());
     ShowPanelBackground(true);
     for (const WallPlatform& wall : wallPlatforms)
         if (wall.ColliderWall) wall.ColliderWall->SetActive(true);
@@ -353,7 +353,11 @@ void Zone::SaveData() {
 
 void Zone::OpenZone(bool open) {
     IsLocked = !(open && IsAvialable);
-    if (ParentArtifactBox && parentArtifactBoxClosed && parentArtifactBoxClosed()) return;
+    // A zone behind a closed box is not open, whatever it was told, and shows nothing of itself.
+    if (HeldByClosedBox()) {
+        if (EnviromentContainer) EnviromentContainer->SetActive(false);
+        return;
+    }
     SaveData();
     for (auto& entry : BuildUpgradeResources.inventoryItems) {
         entry.CollectedCount = 0;

@@ -10,6 +10,7 @@
 #include "game/contracts/IDrop.h"
 #include "game/core/BuildUpgradeResources.h"
 #include "game/core/Enums.h"
+#include "game/world/IParentArtifactBox.h"
 #include "game/world/WallPlatform.h"
 
 namespace eh {
@@ -62,9 +63,8 @@ public:
 
     // Run time
     bool IsAvialable = false;
-    // An artifact box that owns the zone; while it answers true the zone's opening is not kept.
-    void* ParentArtifactBox = nullptr;
-    std::function<bool()> parentArtifactBoxClosed;
+    // The artifact box the zone waits behind, if any.
+    IParentArtifactBox* ParentArtifactBox = nullptr;
     int ChildBuildCount = 0;
     // Raised by every zone at the end of its loading, with itself.
     Event<Zone*> ZoneLoadedAction;
@@ -98,6 +98,7 @@ public:
     glm::vec3 DropPointPosition() const;
     bool InGame() const;
     bool LocationLoaded() const;
+    bool HeldByClosedBox() const { return ParentArtifactBox && ParentArtifactBox->BoxClosed(); }
     // The configuration problems of this zone: a missing preset for its drop side, a missing wall
     // for a neighbouring side. Empty when it is sound.
     std::vector<std::string> ValidationProblems() const;

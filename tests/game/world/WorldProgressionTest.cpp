@@ -22,10 +22,14 @@
 #include "game/contracts/NeedBuild.h"
 #include "game/contracts/StatusBarTrigger.h"
 #include "game/core/SharedAssets.h"
+#include "game/quests/ArtifactBox.h"
+#include "game/quests/KeyBoxUI.h"
+#include "game/quests/KeyBoxUIButton.h"
 #include "game/resources/Mine.h"
 #include "game/resources/PickUpResource.h"
 #include "game/save/PlayerStorage.h"
 #include "game/support/PlayedGame.h"
+#include "game/ui/WidgetTaps.h"
 #include "game/world/HeroReachProbe.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
@@ -265,7 +269,30 @@ private:
             if (!standing || Build::IsEmptyEntry(price) || !Obtainable(price.inventoryItems)) continue;
             if (LevelUp(*build, price, *standing)) return true;
         }
+        for (ArtifactBox* box : location_.GetNode().GetComponentsInChildren<ArtifactBox>()) {
+            if (!box->IsClosed || box->BoxUnlockResources.empty()) continue;
+            std::vector<InventoryItem> price;
+            for (const BoxContent& line : box->BoxUnlockResources)
+                price.emplace_back(line.ResourceType, line.Count);
+            if (!Obtainable(price)) continue;
+            const auto standing = Reach(box->GetNode(), "to open it");
+            if (standing && OpenBox(*box, price, *standing)) return true;
+        }
         return false;
+    }
+
+    // A box that asks for a price opens with it, and the zones behind it with it.
+    bool OpenBox(ArtifactBox& box, const std::vector<InventoryItem>& price, const glm::vec3& standing) {
+        StandAt(Spawn());
+        Fill(price);
+        StandAt(standing);
+        game_.Run(0.5f);
+        if (!box.keyBoxUI || !box.keyBoxUI->UIButton || !ClickWidget(box.keyBoxUI->UIButton->GetNode()))
+            Problem(box.GetNode().name + " offered no open button to the hero at " + Where(standing));
+        game_.Run(ArtifactBox::kOpeningSeconds + 0.5f);
+        game_.Backpack().Clear();
+        changed_ = true;
+        return !box.IsClosed;
     }
 
     template <class Items>

@@ -1,0 +1,19 @@
+#include "game/quests/ArtifactBoxRoots.h"
+
+#include "engine/runtime/Node.h"
+#include "game/quests/BoxRoots.h"
+#include "game/quests/KeyBoxUI.h"
+
+namespace eh {
+
+bool ArtifactBoxRoots::ConditionMet() const {
+    return BoxRoots && BoxRoots->Destructed;
+}
+
+void ArtifactBoxRoots::LoadChest() {
+    ArtifactBox::LoadChest();
+    if (keyBoxUI) keyBoxUI->GetNode().SetActive(IsClosed);
+    if (CanOpen && BoxRoots) BoxRoots->DestroyAtOnce();
+}
+
+}  // namespace eh

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "game/resources/Mine.h"
+
+namespace eh {
+
+// The roots around a roots box: a mine whose pieces drop away hit by hit and that stays destroyed.
+class BoxRoots : public Mine {
+public:
+    std::vector<Node*> treeElements;
+
+    // Destroyed for good, as a restart finds it when the record says so.
+    void DestroyAtOnce();
+    int HiddenPieces() const;
+
+protected:
+    void OnMine() override;
+    void OnDestructed() override;
+
+private:
+    void HidePieces(int count);
+};
+
+}  // namespace eh
