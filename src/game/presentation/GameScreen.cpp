@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/device/DeviceServices.h"
 #include "engine/device/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InputState.h"
@@ -18,8 +19,11 @@
 #include "game/hero/JoystickInput.h"
 #include "game/presentation/LightingController.h"
 #include "game/presentation/WorldPanelsView.h"
+#include "game/ui/BackKeyActions.h"
+#include "game/ui/BackgroundController.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/MainPanels.h"
 #include "game/ui/OffscreenTargetIndicators.h"
 #include "game/ui/PopUpAttack.h"
 #include "game/ui/PromoPanelView.h"
@@ -43,9 +47,11 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     screen->screenCanvas_->space = CanvasSpace::Screen;
 
     screen->controller_ = AddWired<UIController>(*canvasNode, assets);
+    BackgroundController::Create(*canvasNode, assets);
     screen->gamePanel_ = GamePanelController::Create(*canvasNode, assets);
     OffscreenTargetIndicators::Create(*canvasNode, assets);
     PopUpAttack::Create(*canvasNode, assets);
+    CreateMainPanels(*canvasNode, assets);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
@@ -115,7 +121,10 @@ void GameScreen::PointerStep() {
 }
 
 void GameScreen::BackKeyStep() {
-    if (!InputState::Current().KeyPressed(Key::Escape)) return;
+    const bool escape = InputState::Current().KeyPressed(Key::Escape);
+    const bool deviceBack = DeviceServices::Current().PollBackKey();
+    if (!escape && !deviceBack) return;
+    if (BackKeyActions::Handle()) return;
     std::vector<StatusBarBuild*> panels;
     scene_.Root().GetComponentsInChildren<StatusBarBuild>(panels, false);
     for (StatusBarBuild* panel : panels)

@@ -19,7 +19,7 @@ class TimerGamePanel;
 class AttackTimer;
 
 // The play HUD (panel Game): the on-screen joystick, drawn where a drag starts, the backpack
-// column, the coin counter, the day countdown and the night's attack bar. Showing it wakes the joystick;
+// column, the day countdown and the night's attack bar. Showing it wakes the joystick;
 // hiding it puts the joystick to sleep and lets go of it.
 class GamePanelController : public Component, public IInterfacePanel, public GamePanelControllerEvents {
 public:
@@ -27,7 +27,6 @@ public:
     PlayerStorage* playerStorageSO = nullptr;
     GameStorage* gameStorageSO = nullptr;
     Node* panelContainer = nullptr;
-    Text* currencySoft = nullptr;  // the coins
     JoystickView* joystickView = nullptr;
     InventoryList* inventoryList = nullptr;
     Node* timerContainer = nullptr;  // the day countdown's box
@@ -53,8 +52,6 @@ private:
     // The joystick's node and its window driver, found once they exist.
     Node* JoystickNode();
     void ConnectJoystickView();
-    void RefreshCoins();
-    int shownCoins_ = -1;
     bool viewConnected_ = false;
 };
 

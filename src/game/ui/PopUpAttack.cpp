@@ -43,6 +43,7 @@ PopUpAttack* PopUpAttack::Create(Node& parent, const SharedAssets& assets) {
     panel->okButton = ok;
 
     panel->Init();
+    BackKeyActions::Register(panel);
     root->SetActive(false);
     return panel;
 }
@@ -105,6 +106,12 @@ void PopUpAttack::OnOkClick() {
     AdManager::ShowAD("cpat");
     UIControllerEvents::ShowUIPanelAloneAction.Raise(eh::UIPanelType::Game);
     AdManager::ShowAD("nat1");
+}
+
+bool PopUpAttack::OnBackKey() {
+    if (!shown_) return false;
+    OnOkClick();
+    return true;
 }
 
 bool PopUpAttack::PatGateOpen() const {

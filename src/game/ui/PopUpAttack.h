@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
+#include "game/ui/BackKeyActions.h"
 #include "game/ui/IInterfacePanel.h"
 
 namespace eh {
@@ -17,7 +18,7 @@ struct SharedAssets;
 // The attack warning shown at the start of every Day: how long until the monsters come, and one
 // button back to the game. Once the switcher has run for 10 s ("PAT" is 1) it moves up after 1 s to
 // make room for an advert.
-class PopUpAttack : public Component, public IInterfacePanel {
+class PopUpAttack : public Component, public IInterfacePanel, public IBackAction {
 public:
     static constexpr const char* contentFormat =
         "<color=red>怪物</color> 进攻 <color=green>{0}</color> seconds";
@@ -41,6 +42,8 @@ public:
     // Shown and not yet asked to hide.
     bool IsShown() const;
     void OnOkClick();
+    // The back key is the window's one button.
+    bool OnBackKey() override;
 
     void Awake() override;
 
