@@ -12,6 +12,7 @@
 #include "engine/ui/RichText.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
+#include "game/boot/PanelsReport.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
 #include "game/boot/SurvivorsReport.h"
@@ -50,6 +51,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddPanelsToReport(app.Storage(), report); });
     script->Load(path);
     return script;
 }

@@ -100,4 +100,8 @@ void GamePanelController::LateUpdate() {
     ConnectJoystickView();
 }
 
+bool GamePanelController::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
+}
+
 }  // namespace eh

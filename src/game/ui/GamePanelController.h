@@ -39,6 +39,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Game; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
 
     // The day countdown is shown only in a running Day.
     void ShowTimer(bool show);

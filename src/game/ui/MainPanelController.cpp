@@ -108,4 +108,8 @@ void MainPanelController::OnPlayClick() {
     UIControllerEvents::ShowUIPanelAloneAction.Raise(eh::UIPanelType::Game);
 }
 
+bool MainPanelController::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
+}
+
 }  // namespace eh

@@ -40,6 +40,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Main; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
 
     void OnStoreClick();
     void OnPlayClick();

@@ -110,4 +110,8 @@ Routine PanelReloadLocation::ProgressRoutine() {
     if (dependencyContainerSO->MainCamera) dependencyContainerSO->MainCamera->SetEnabled(true);
 }
 
+bool PanelReloadLocation::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
+}
+
 }  // namespace eh

@@ -40,6 +40,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return uiPanelType; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
     bool ProgressRunning() const { return running_; }
 
     void Awake() override;

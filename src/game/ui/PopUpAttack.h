@@ -41,6 +41,7 @@ public:
     void Hide() override;
     // Shown and not yet asked to hide.
     bool IsShown() const;
+    bool IsShowing() const override { return IsShown(); }
     void OnOkClick();
     // The back key is the window's one button.
     bool OnBackKey() override;

@@ -37,6 +37,7 @@ public:
     void Show() override;
     void Hide() override;
     bool IsShown() const;
+    bool IsShowing() const override { return IsShown(); }
     bool OnBackKey() override;
 
     void OnStarClick(int stars);

@@ -79,4 +79,8 @@ void ResultPanelController::OnBackClick() {
     GameManagerEvents::PrepareLevelAction.Raise();
 }
 
+bool ResultPanelController::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
+}
+
 }  // namespace eh

@@ -27,6 +27,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::LevelResult; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
     bool OnBackKey() override;
 
     void OnLevelFinish(LevelResult result);

@@ -84,4 +84,8 @@ void StorePanelController::OnCloseClick() {
         .SetTarget(panelStoreContainer);
 }
 
+bool StorePanelController::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
+}
+
 }  // namespace eh

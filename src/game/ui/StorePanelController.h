@@ -28,6 +28,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Store; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
     bool OnBackKey() override;
 
     void OnCloseClick();
