@@ -28,14 +28,14 @@ AttackSkipPanel* AttackSkipPanel::Create(Node& parent, const SharedAssets& asset
     Node* window = MakeWidget(*root, "AttackSkipWindow", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 640.0f});
     AddPanelImage(*window, Color(0.09f, 0.1f, 0.15f, 0.97f), 40.0f);
     window->AddComponent<PointerReceiver>();  // a tap on the window itself keeps it open
-    Node* title = MakeWidget(*window, "Title", {0.5f, 1.0f}, {0.0f, -90.0f}, {760.0f, 120.0f});
+    Node* title = MakeWidget(*window, "Title", {0.5f, 1.0f}, {-30.0f, -50.0f}, {580.0f, 170.0f});
     Text* titleText = AddLabel(*title, 64.0f, Color(1.0f, 0.85f, 0.45f, 1.0f));
     titleText->wrap = true;
-    SetText(*titleText, "观看视频跳过本次进攻");  // "watch a video to skip this attack"
-    Node* reward = MakeWidget(*window, "Reward", {0.5f, 0.5f}, {0.0f, 30.0f}, {500.0f, 140.0f});
+    SetText(*titleText, "观看视频\n跳过本次进攻");  // "watch a video to skip this attack"
+    Node* reward = MakeWidget(*window, "Reward", {0.5f, 0.5f}, {0.0f, 10.0f}, {440.0f, 140.0f});
     panel->rewardResourceIcon = ResourceIconWidget::Make(*reward, "RewardIcon", 120.0f);
-    PlaceWidget(*panel->rewardResourceIcon.node, {0.0f, 0.5f}, {90.0f, 0.0f}, {120.0f, 120.0f});
-    Node* count = MakeWidget(*reward, "RewardCount", {1.0f, 0.5f}, {-150.0f, 0.0f}, {300.0f, 140.0f});
+    PlaceWidget(*panel->rewardResourceIcon.node, {0.0f, 0.5f}, {20.0f, 0.0f}, {120.0f, 120.0f});
+    Node* count = MakeWidget(*reward, "RewardCount", {0.0f, 0.5f}, {170.0f, 0.0f}, {270.0f, 140.0f});
     panel->rewardCountText = AddLabel(*count, 96.0f, Colors::White, TextAlign::Left);
 
     panel->adRewardButton = TextButton::Make(*window, "AttackSkipRewardButton", {0.5f, 0.0f}, {0.0f, 110.0f},

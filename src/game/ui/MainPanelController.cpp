@@ -27,7 +27,7 @@ MainPanelController* MainPanelController::Create(Node& parent, const SharedAsset
     Node* days = MakeWidget(*root, "TotalDays", {0.5f, 1.0f}, {0.0f, -270.0f}, {900.0f, 90.0f});
     panel->totalDays = AddLabel(*days, 56.0f);
 
-    Node* stats = MakeWidget(*root, "PlayerStats", {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 384.0f});
+    Node* stats = MakeWidget(*root, "PlayerStats", {0.5f, 1.0f}, {0.0f, -330.0f}, {760.0f, 384.0f});
     panel->playerStatsMainPanel = PlayerStatsMainPanel::Create(*stats, assets);
 
     Node* storeHolder =
@@ -42,7 +42,7 @@ MainPanelController* MainPanelController::Create(Node& parent, const SharedAsset
     panel->newSkinsImage->SetEnabled(false);
 
     Node* playHolder =
-        MakeWidget(*root, "MainPlayButtonRect", {0.5f, 0.0f}, {0.0f, 220.0f}, {700.0f, 150.0f});
+        MakeWidget(*root, "MainPlayButtonRect", {0.5f, 0.0f}, {0.0f, 120.0f}, {700.0f, 150.0f});
     const TextButton play = TextButton::Make(*playHolder, "MainPlayButton", {0.5f, 0.5f}, {0.0f, 0.0f},
                                              {700.0f, 150.0f}, Color(0.3f, 0.72f, 0.35f, 1.0f), "点击继续",
                                              72.0f, [panel] { panel->OnPlayClick(); });

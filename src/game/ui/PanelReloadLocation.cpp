@@ -26,6 +26,9 @@ PanelReloadLocation* PanelReloadLocation::Create(Node& parent, const SharedAsset
     panel->worldNameText = AddLabel(*name, 80.0f, Color(1.0f, 0.85f, 0.45f, 1.0f));
     Node* bar = MakeWidget(*root, "LoadingSlider", {0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 44.0f});
     panel->loadingSlider = bar->AddComponent<Slider>();
+    panel->loadingSlider->cornerRadius = 22.0f;
+    panel->loadingSlider->padding = 4.0f;
+    panel->loadingSlider->fillColor = Color(1.0f, 0.55f, 0.2f, 1.0f);
     Node* text = MakeWidget(*root, "LoadingText", {0.5f, 0.5f}, {0.0f, -100.0f}, {900.0f, 90.0f});
     panel->loadingText = AddLabel(*text, 52.0f);
     panel->Init();

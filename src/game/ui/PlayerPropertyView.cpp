@@ -52,8 +52,8 @@ PlayerPropertyView* PlayerPropertyView::Create(Node& parent, int index) {
     AddPanelImage(*row, Color(1.0f, 1.0f, 1.0f, 0.08f), 24.0f)->raycastTarget = false;
     auto* view = row->AddComponent<PlayerPropertyView>();
     view->propertyIcon = ResourceIconWidget::Make(*row, "Icon", 72.0f);
-    PlaceWidget(*view->propertyIcon.node, {0.0f, 0.5f}, {52.0f, 0.0f}, {72.0f, 72.0f});
-    Node* name = MakeWidget(*row, "Name", {0.0f, 0.5f}, {110.0f, 0.0f}, {400.0f, kRowHeight});
+    PlaceWidget(*view->propertyIcon.node, {0.0f, 0.5f}, {20.0f, 0.0f}, {72.0f, 72.0f});
+    Node* name = MakeWidget(*row, "Name", {0.0f, 0.5f}, {120.0f, 0.0f}, {400.0f, kRowHeight});
     view->propertyNameText = AddLabel(*name, 44.0f, Color(0.85f, 0.88f, 0.95f, 1.0f), TextAlign::Left);
     Node* value = MakeWidget(*row, "Value", {1.0f, 0.5f}, {-30.0f, 0.0f}, {200.0f, kRowHeight});
     view->propertyValueText = AddLabel(*value, 52.0f, Color(1.0f, 0.9f, 0.55f, 1.0f), TextAlign::Right);

@@ -37,9 +37,9 @@ RatePopupController* RatePopupController::Create(Node& parent, const SharedAsset
     Node* title = MakeWidget(*window, "Title", {0.5f, 1.0f}, {-30.0f, -50.0f}, {560.0f, 160.0f});
     Text* titleText = AddLabel(*title, 60.0f, Color(1.0f, 0.9f, 0.6f, 1.0f));
     titleText->wrap = true;
-    SetText(*titleText, "喜欢这个游戏吗？请给我们评分！");  // "do you like the game? rate us!"
+    SetText(*titleText, "喜欢这个游戏吗？\n请给我们评分！");  // "do you like the game? rate us!"
 
-    Node* row = MakeWidget(*window, "Stars", {0.5f, 0.5f}, {0.0f, 20.0f},
+    Node* row = MakeWidget(*window, "Stars", {0.5f, 0.5f}, {0.0f, 0.0f},
                            {kStarCount * (kStarSide + 16.0f), kStarSide});
     for (int k = 1; k <= kStarCount; ++k) {
         const float x = (static_cast<float>(k) - 3.0f) * (kStarSide + 16.0f);
@@ -50,7 +50,7 @@ RatePopupController* RatePopupController::Create(Node& parent, const SharedAsset
         panel->starImages.push_back(star.node->GetComponent<Image>());
     }
     const TextButton good =
-        TextButton::Make(*window, "RateGoodButton", {0.5f, 0.0f}, {0.0f, 110.0f}, {460.0f, 130.0f},
+        TextButton::Make(*window, "RateGoodButton", {0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f},
                          Color(0.3f, 0.72f, 0.35f, 1.0f), "评分", 60.0f, [panel] { panel->OnGoodClick(); });
     panel->goodButton = good.button;
     panel->closeButton =
