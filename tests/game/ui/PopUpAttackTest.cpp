@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/AssetWiring.h"
 #include "game/ui/BackKeyActions.h"
@@ -57,6 +59,32 @@ TEST_F(AttackWarning, AfterTenSecondsItMovesUpForTheAdvertOneSecondAfterShowing)
 
     UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
     EXPECT_FLOAT_EQ(PanelY(), shownAt) << "hiding puts it back";
+}
+
+TEST_F(AttackWarning, OnAScreenTooShortItMovesUpOnlyUntilItsTopNearlyMeetsTheScreensTop) {
+    auto* screenCanvas = canvas->AddComponent<Canvas>();
+    screenCanvas->space = CanvasSpace::Screen;
+    const int width = Screen::width, height = Screen::height;
+    struct Case {
+        int width, height;
+        float shift;
+    } cases[] = {
+        {720, 1280, PopUpAttack::kPatShift},  // 1920 units high: room enough
+        {1280, 720, 1080.0f / 2.0f - 420.0f / 2.0f - PopUpAttack::kPatTopMargin},
+    };
+    Run(UIController::AttackPopupGateSeconds + 0.1f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::width = c.width;
+        Screen::height = c.height;
+        UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::PopUpAttack);
+        const float shownAt = PanelY();
+        Run(1.1f);
+        EXPECT_NEAR(PanelY() - shownAt, c.shift, 0.5f);
+        UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+    }
+    Screen::width = width;
+    Screen::height = height;
 }
 
 TEST_F(AttackWarning, ItsButtonAndTheBackKeyGoBackToTheGameBetweenTwoAdverts) {
