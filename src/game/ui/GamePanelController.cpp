@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
 #include "engine/ui/RectTransform.h"
-#include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"

@@ -9,7 +9,6 @@ namespace eh {
 struct SharedAssets;
 
 class DependencyContainer;
-class GameStorage;
 class InventoryList;
 class JoystickView;
 class PlayerStorage;
@@ -25,7 +24,6 @@ class GamePanelController : public Component, public IInterfacePanel, public Gam
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
-    GameStorage* gameStorageSO = nullptr;
     Node* panelContainer = nullptr;
     JoystickView* joystickView = nullptr;
     InventoryList* inventoryList = nullptr;
