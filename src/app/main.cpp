@@ -19,6 +19,7 @@
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/QuestsReport.h"
+#include "game/boot/PanelsReport.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/RunTimeline.h"
 #include "game/boot/ScriptPlayer.h"
@@ -76,6 +77,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddQuestsToReport(app.Registry(), app.Storage(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddBoxesToReport(app.GetScene(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddPanelsToReport(app.Storage(), report); });
     script->Load(path);
     return script;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/device/DeviceServices.h"
 #include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -18,6 +19,7 @@
 #include "game/core/Joystick.h"
 #include "game/defence/Fence.h"
 #include "game/defence/MainGates.h"
+#include "game/core/UIControllerEvents.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/hero/Attacker.h"
 #include "game/hero/PlayerController.h"
@@ -86,6 +88,18 @@ ScriptCommand ParseLine(std::istringstream& in, const std::string& word, const s
         if (!(in >> when) || (when != "night" && when != "day"))
             Fail(source, line, "'waituntil' needs night or day");
         c.timeOfDay = when == "night" ? TimeOfDay::Night : TimeOfDay::Day;
+    } else if (word == "panel") {
+        c.kind = ScriptCommand::Kind::Panel;
+        std::string type;
+        if (!(in >> type) || !TryParse(type, c.panel))
+            Fail(source, line, "'panel' needs a UIPanelType (Main, Store, ...)");
+        std::string how;
+        if (in >> how) {
+            if (how != "along") Fail(source, line, "'panel' takes only 'along' after the type");
+            c.along = true;
+        }
+    } else if (word == "back") {
+        c.kind = ScriptCommand::Kind::Back;
     } else if (word == "save") {
         c.kind = ScriptCommand::Kind::Save;
     } else if (word == "quit") {
@@ -398,6 +412,15 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
         case ScriptCommand::Kind::Tap:
             if (!tapHandler || !tapHandler(name_))
                 Fail(c, "nothing took the tap on '" + name_ + "'; " + HeroPlace());
+            return true;
+        case ScriptCommand::Kind::Panel:
+            if (c.along)
+                UIControllerEvents::ShowUIPanelAlongAction.Raise(c.panel);
+            else
+                UIControllerEvents::ShowUIPanelAloneAction.Raise(c.panel);
+            return true;
+        case ScriptCommand::Kind::Back:
+            DeviceServices::Current().PressBackKey();
             return true;
         case ScriptCommand::Kind::Save:
             if (playerStorageSO) playerStorageSO->SavePlayer();

@@ -27,7 +27,7 @@ class Node;
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind { Walk, WalkTo, Gather, Move, Wait, WaitUntil, Tap, Save, Quit, FollowArrow };
+    enum class Kind { Walk, WalkTo, Gather, Move, Wait, WaitUntil, Tap, Save, Quit, FollowArrow, Panel, Back };
     Kind kind = Kind::Wait;
     glm::vec2 vector{0.0f};  // walk: the point X, Z; move: the stick direction DX, DZ
     float seconds = 0.0f;
@@ -35,6 +35,8 @@ struct ScriptCommand {
     eh::ResourceType resource = eh::ResourceType::None;  // gather
     int count = 0;                                       // gather
     eh::TimeOfDay timeOfDay = eh::TimeOfDay::Day;        // waituntil
+    eh::UIPanelType panel = eh::UIPanelType::None;       // panel
+    bool along = false;                                  // panel: over the visible ones
     int line = 0;
 };
 
@@ -53,6 +55,8 @@ struct ScriptCommand {
 //   tap NAME            tap the panel, button or world object named NAME (through tapHandler)
 //                       (in walkto and tap, "{broken}" in NAME stands for the first broken section of
 //                       the wall: "walkto {broken}/RepairSign", "tap {broken}RepairButton")
+//   panel TYPE [along]  ask for the screen panel of that UIPanelType, alone or over the others
+//   back                press the device's back key (Escape)
 //   save                save the player record now
 //   quit                end the script
 // Blank lines and text after '#' are ignored. Commands run one after another; the first starts when

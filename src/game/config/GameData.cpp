@@ -82,6 +82,7 @@ void LoadGameData(const std::string& dataRoot, GameData& out) {
     out.buildsStorage = BuildsStorage::FromData(LoadConfigFile(dataRoot, "builds.json"));
     out.resourcesStorage = ResourcesStorage::FromData(LoadConfigFile(dataRoot, "resources.json"));
     out.enemiesStorage = EnemiesStorage::FromData(LoadConfigFile(dataRoot, "enemies.json"));
+    out.storePage = StorePage::FromData(LoadConfigFile(dataRoot, "store_page.json"));
     out.Bind(parameters.progress);
     CheckCrossReferences(out, buildBalance, workbenchBalance);
 }

@@ -8,6 +8,7 @@
 #include "game/config/GameStorage.h"
 #include "game/config/PlayerProperties.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/config/StorePage.h"
 
 namespace eh {
 
@@ -21,6 +22,7 @@ public:
     eh::BuildsStorage buildsStorage;        // builds.json
     eh::ResourcesStorage resourcesStorage;  // resources.json
     eh::EnemiesStorage enemiesStorage;      // enemies.json
+    eh::StorePage storePage;                // store_page.json
 
     GameData() = default;
     GameData(const GameData&) = delete;

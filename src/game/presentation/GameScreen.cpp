@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/device/DeviceServices.h"
 #include "engine/device/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InputState.h"
@@ -21,9 +22,12 @@
 #include "game/presentation/WorldPanelsView.h"
 #include "game/ui/AdvertOverlay.h"
 #include "game/ui/GDPRController.h"
+#include "game/ui/BackKeyActions.h"
+#include "game/ui/BackgroundController.h"
 #include "game/ui/GamePanelController.h"
 #include "game/ui/KVXLegalPanels.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/MainPanels.h"
 #include "game/ui/OffscreenTargetIndicators.h"
 #include "game/ui/PopUpAttack.h"
 #include "game/ui/PromoPanelView.h"
@@ -48,11 +52,13 @@ std::unique_ptr<GameScreen> GameScreen::Create(Scene& scene, const SharedAssets&
     screen->screenCanvas_->space = CanvasSpace::Screen;
 
     screen->controller_ = AddWired<UIController>(*canvasNode, assets);
+    BackgroundController::Create(*canvasNode, assets);
     screen->gamePanel_ = GamePanelController::Create(*canvasNode, assets);
     TaskPanelView::Create(screen->gamePanel_->GetNode(), assets);
     OffscreenTargetIndicators::Create(*canvasNode, assets);
     PopUpAttack::Create(*canvasNode, assets);
     BoosterViews::Create(*canvasNode, assets.boosterStorage);
+    CreateMainPanels(*canvasNode, assets);
     Node* loading = uiParent ? uiParent->Find("Promo") : scene.FindNode("Promo");
     screen->promo_ =
         PromoPanelView::Create(*canvasNode, loading ? loading->GetComponent<LoadingPanel>() : nullptr);
@@ -125,7 +131,10 @@ void GameScreen::PointerStep() {
 }
 
 void GameScreen::BackKeyStep() {
-    if (!InputState::Current().KeyPressed(Key::Escape)) return;
+    const bool escape = InputState::Current().KeyPressed(Key::Escape);
+    const bool deviceBack = DeviceServices::Current().PollBackKey();
+    if (!escape && !deviceBack) return;
+    if (BackKeyActions::Handle()) return;
     std::vector<StatusBarBuild*> panels;
     scene_.Root().GetComponentsInChildren<StatusBarBuild>(panels, false);
     for (StatusBarBuild* panel : panels)

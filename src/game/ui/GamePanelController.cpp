@@ -7,9 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
-#include "engine/ui/KeepClearArea.h"
 #include "engine/ui/RectTransform.h"
-#include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"
@@ -17,8 +15,6 @@
 #include "game/ui/AttackTimer.h"
 #include "game/ui/HowToPlayHint.h"
 #include "game/ui/InventoryList.h"
-#include "game/ui/MoneyFormat.h"
-#include "game/ui/ResourceIcons.h"
 #include "game/ui/TimerGamePanel.h"
 #include "game/ui/UiWidgets.h"
 
@@ -37,15 +33,6 @@ GamePanelController* GamePanelController::Create(Node& parent, const SharedAsset
     list->playerInventoryContainer = column;
     list->CreateEntries();
     panel->inventoryList = list;
-
-    Node* coins = MakeWidget(*root, "Coins", {1.0f, 1.0f}, {-24.0f, -24.0f}, {320.0f, 90.0f});
-    coins->AddComponent<KeepClearArea>();
-    AddPanelImage(*coins, Color(0.05f, 0.06f, 0.08f, 0.55f), 30.0f)->raycastTarget = false;
-    ResourceIconWidget icon = ResourceIconWidget::Make(*coins, "Icon", 70.0f);
-    icon.node->GetComponent<RectTransform>()->anchoredPosition.x = 10.0f;
-    icon.Apply(LookOf(assets.resourcesStorage, ResourceType::Coin));
-    Node* coinText = MakeWidget(*coins, "CurrencySoft", {1.0f, 0.5f}, {-20.0f, 0.0f}, {220.0f, 90.0f});
-    panel->currencySoft = AddLabel(*coinText, 56.0f, Color(1.0f, 0.88f, 0.45f, 1.0f), TextAlign::Right);
 
     panel->timerGamePanel = TimerGamePanel::Create(*root, assets);
     panel->timerContainer = &panel->timerGamePanel->GetNode();
@@ -83,7 +70,6 @@ void GamePanelController::Show() {
     ConnectJoystickView();
     if (Node* node = JoystickNode()) node->SetActive(true);
     if (panelContainer) panelContainer->SetActive(true);
-    RefreshCoins();
 }
 
 void GamePanelController::Hide() {
@@ -109,19 +95,12 @@ void GamePanelController::ShowTimer(bool show) {
     timerContainer->SetActive(show);
 }
 
-void GamePanelController::RefreshCoins() {
-    const PlayerData* player = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
-    const int coins = player ? player->playerCoins : 0;
-    if (coins == shownCoins_ || !currencySoft) return;
-    shownCoins_ = coins;
-    const std::string format =
-        gameStorageSO ? gameStorageSO->GameBaseParameters().FormatingMoneyString() : "#,0";
-    SetText(*currencySoft, FormatMoney(format, coins));
-}
-
 void GamePanelController::LateUpdate() {
     ConnectJoystickView();
-    RefreshCoins();
+}
+
+bool GamePanelController::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
 }
 
 }  // namespace eh

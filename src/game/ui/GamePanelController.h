@@ -9,7 +9,6 @@ namespace eh {
 struct SharedAssets;
 
 class DependencyContainer;
-class GameStorage;
 class InventoryList;
 class JoystickView;
 class PlayerStorage;
@@ -19,15 +18,13 @@ class TimerGamePanel;
 class AttackTimer;
 
 // The play HUD (panel Game): the on-screen joystick, drawn where a drag starts, the backpack
-// column, the coin counter, the day countdown and the night's attack bar. Showing it wakes the joystick;
+// column, the day countdown and the night's attack bar. Showing it wakes the joystick;
 // hiding it puts the joystick to sleep and lets go of it.
 class GamePanelController : public Component, public IInterfacePanel, public GamePanelControllerEvents {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
-    GameStorage* gameStorageSO = nullptr;
     Node* panelContainer = nullptr;
-    Text* currencySoft = nullptr;  // the coins
     JoystickView* joystickView = nullptr;
     InventoryList* inventoryList = nullptr;
     Node* timerContainer = nullptr;  // the day countdown's box
@@ -40,6 +37,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Game; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
 
     // The day countdown is shown only in a running Day.
     void ShowTimer(bool show);
@@ -53,8 +51,6 @@ private:
     // The joystick's node and its window driver, found once they exist.
     Node* JoystickNode();
     void ConnectJoystickView();
-    void RefreshCoins();
-    int shownCoins_ = -1;
     bool viewConnected_ = false;
 };
 

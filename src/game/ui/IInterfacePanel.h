@@ -15,6 +15,8 @@ public:
     void Init();
 
     eh::UIPanelType PanelKey() const final { return UIPanelType(); }
+    // Whether the panel is on screen now (for the run report); a panel that does not say is not.
+    virtual bool IsShowing() const { return false; }
 
 private:
     bool registered_ = false;

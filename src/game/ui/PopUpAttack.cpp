@@ -1,9 +1,13 @@
 #include "game/ui/PopUpAttack.h"
 
+#include <algorithm>
+
+#include "engine/render/Screen.h"
 #include "engine/runtime/Node.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
@@ -22,11 +26,13 @@ constexpr float kScaleSeconds = 0.3f;
 PopUpAttack* PopUpAttack::Create(Node& parent, const SharedAssets& assets) {
     Node* holder = MakeStretchedWidget(parent, "PopUpAttack");
     auto* panel = AddWired<PopUpAttack>(*holder, assets);
+    // The shade stays where it is when the window moves up for an advert.
+    Node* dim = MakeStretchedWidget(*holder, "PopUpAttackShade");
+    AddPanelImage(*dim, Color(0.0f, 0.0f, 0.0f, 0.35f), 0.0f);
+    dim->SetActive(false);
+    panel->bpanel = dim;
     Node* root = MakeStretchedWidget(*holder, "PopUpAttackPanel");
     panel->panelContainer = root;
-    Node* dim = MakeStretchedWidget(*root, "PopUpAttackShade");
-    AddPanelImage(*dim, Color(0.0f, 0.0f, 0.0f, 0.35f), 0.0f);
-    panel->bpanel = dim;
 
     Node* window = MakeWidget(*root, "PopUpAttackWindow", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 420.0f});
     AddPanelImage(*window, Color(0.07f, 0.08f, 0.12f, 0.92f), 40.0f);
@@ -43,6 +49,7 @@ PopUpAttack* PopUpAttack::Create(Node& parent, const SharedAssets& assets) {
     panel->okButton = ok;
 
     panel->Init();
+    BackKeyActions::Register(panel);
     root->SetActive(false);
     return panel;
 }
@@ -107,15 +114,34 @@ void PopUpAttack::OnOkClick() {
     AdManager::ShowAD("nat1");
 }
 
+bool PopUpAttack::OnBackKey() {
+    if (!shown_) return false;
+    OnOkClick();
+    return true;
+}
+
 bool PopUpAttack::PatGateOpen() const {
     const KeyValueStore* store = playerStorageSO ? playerStorageSO->store : nullptr;
     return store && store->GetInt(UIController::AttackPopupGateKey, 0) == 1;
 }
 
+// Up by kPatShift, or less on a screen too short for it: the window's top stays kPatTopMargin below
+// the top of the screen (a landscape canvas is 1080 units high, a portrait one 1920).
+float PopUpAttack::PatShift() const {
+    const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
+    const auto* window = attackWindow ? attackWindow->GetComponent<RectTransform>() : nullptr;
+    if (!canvas || !window || canvas->space != CanvasSpace::Screen) return kPatShift;
+    const glm::vec2 viewport(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    const float canvasHeight = viewport.y / canvas->ScreenScale(viewport);
+    const float room = canvasHeight * 0.5f - window->sizeDelta.y * 0.5f - kPatTopMargin;
+    return std::clamp(room, 0.0f, kPatShift);
+}
+
 Routine PopUpAttack::ShowPatRoutine() {
     co_await Seconds(1.0f);
     if (panelContainer)
-        if (auto* rect = panelContainer->GetComponent<RectTransform>()) rect->anchoredPosition.y += kPatShift;
+        if (auto* rect = panelContainer->GetComponent<RectTransform>())
+            rect->anchoredPosition.y += PatShift();
     AdManager::ShowAD("pat");
 }
 

@@ -76,4 +76,8 @@ void PromoPanelView::LateUpdate() {
     Refresh();
 }
 
+bool PromoPanelView::IsShowing() const {
+    return panelContainer && panelContainer->ActiveInHierarchy();
+}
+
 }  // namespace eh

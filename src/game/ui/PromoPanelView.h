@@ -26,6 +26,7 @@ public:
     eh::UIPanelType UIPanelType() const override { return eh::UIPanelType::Promo; }
     void Show() override;
     void Hide() override;
+    bool IsShowing() const override;
 
     // Copies what the loading panel shows into the widgets.
     void Refresh();

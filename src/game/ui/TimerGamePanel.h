@@ -14,7 +14,8 @@ class Text;
 struct SharedAssets;
 
 // The HUD's day countdown: the time left until the attack as "{0}m {1}s", with a mark that lights
-// up in the last `timeForSkip` seconds. Refreshed at every tick of the clock.
+// up in the last `timeForSkip` seconds. Refreshed at every tick of the clock. A tap on the box in
+// those seconds opens the offer to skip the attack.
 class TimerGamePanel : public Component, public TimerGamePanelEvents {
 public:
     PlayerStorage* playerStorageSO = nullptr;
@@ -30,6 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateTimer();
+    void OnTap();
 };
 
 }  // namespace eh

@@ -58,6 +58,37 @@ TEST(ScriptPlayerParseTest, ReadsEveryCommandAndNamesTheLineOfABadOne) {
     }
 }
 
+TEST(ScriptPlayerParseTest, ReadsPanelRequestsAndTheBackKey) {
+    ScriptPlayer script;
+    script.LoadText("panel Main\npanel PU_RateUs along\nback\n");
+    const auto& commands = script.Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Panel);
+    EXPECT_EQ(commands[0].panel, UIPanelType::Main);
+    EXPECT_FALSE(commands[0].along);
+    EXPECT_EQ(commands[1].panel, UIPanelType::PU_RateUs);
+    EXPECT_TRUE(commands[1].along);
+    EXPECT_EQ(commands[2].kind, ScriptCommand::Kind::Back);
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"panel\n", "s.txt:1: 'panel' needs a UIPanelType (Main, Store, ...)"},
+        {"panel Lobby\n", "s.txt:1: 'panel' needs a UIPanelType (Main, Store, ...)"},
+        {"panel Main over\n", "s.txt:1: 'panel' takes only 'along' after the type"},
+        {"back 2\n", "s.txt:1: unexpected '2'"},
+    };
+    for (const auto& c : bad) {
+        try {
+            script.LoadText(c.text, "s.txt");
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 // A script played on the whole game from a new start.
 class ScriptPlayerTest : public ::testing::Test {
 protected:
