@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/core/Joystick.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
@@ -84,6 +85,7 @@ void GamePanelController::Show() {
     if (Node* node = JoystickNode()) node->SetActive(true);
     if (panelContainer) panelContainer->SetActive(true);
     RefreshCoins();
+    InventoryListEvents::UpdatePlayerInventoryAction.Raise();
 }
 
 void GamePanelController::Hide() {
