@@ -15,6 +15,7 @@
 #include "game/boot/RunReport.h"
 #include "game/boot/ScriptPlayer.h"
 #include "game/boot/SurvivorsReport.h"
+#include "game/boot/WorldsReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/defence/GlobalTimer.h"
@@ -50,6 +51,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddDefenceToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddSurvivorsToReport(app.Registry(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddWorldsToReport(app.Storage(), report); });
     script->Load(path);
     return script;
 }

@@ -50,6 +50,11 @@ void Metrica::UnlockIsland(std::string_view locationName, int locationIndex) {
                                    {"unlock_location_level", std::to_string(locationIndex)}});
 }
 
+void Metrica::ChangeIsland(std::string_view locationName, int locationIndex) {
+    DebugMetrics("change_island", {{"changeto_location_name", Lower(locationName)},
+                                   {"changeto_location_level", std::to_string(locationIndex)}});
+}
+
 void Metrica::EndLevelEvent(std::string_view levelName, int levelNumber, int time) {
     DebugMetrics("level_finish", {{"level_name", Lower(levelName)},
                                   {"level_number", std::to_string(levelNumber)},

@@ -23,6 +23,8 @@ public:
     static void BuildUpgrade(UpgradeCategory upgradeCategory, std::string_view upgradeName,
                              UpgradeType upgradeType, const BuildUpgradeResources& prices, int level);
     static void UnlockIsland(std::string_view locationName, int locationIndex);
+    // The hero left a bridge toward another island.
+    static void ChangeIsland(std::string_view locationName, int locationIndex);
     // "level_finish": the end of a night is the level "spider_attack" numbered by the day.
     static void EndLevelEvent(std::string_view levelName, int levelNumber, int time);
 

@@ -14,6 +14,7 @@ void RegisterSurvivorKinds();
 void RegisterEnemyKinds();
 void RegisterDefenceKinds();
 void RegisterWallKinds();
+void RegisterPortalKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -30,6 +31,7 @@ void RegisterAllKinds() {
     RegisterEnemyKinds();
     RegisterDefenceKinds();
     RegisterWallKinds();
+    RegisterPortalKinds();
 }
 
 }  // namespace eh
