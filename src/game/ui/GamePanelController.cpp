@@ -13,6 +13,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/InventoryListEvents.h"
 #include "game/core/Joystick.h"
+#include "game/defence/GlobalTimer.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/AttackTimer.h"
@@ -85,7 +86,15 @@ void GamePanelController::Show() {
     if (Node* node = JoystickNode()) node->SetActive(true);
     if (panelContainer) panelContainer->SetActive(true);
     RefreshCoins();
+    // Hidden, the panel heard nothing of the clock (a trip to a world without nights stops it).
+    ShowTimer(CountdownRuns());
     InventoryListEvents::UpdatePlayerInventoryAction.Raise();
+}
+
+bool GamePanelController::CountdownRuns() const {
+    const GlobalTimer* clock = dependencyContainerSO ? dependencyContainerSO->GlobalTimer : nullptr;
+    const PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
+    return clock && clock->Running() && record && record->CurrencyTimeOfDay == TimeOfDay::Day;
 }
 
 void GamePanelController::Hide() {

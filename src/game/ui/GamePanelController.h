@@ -42,6 +42,8 @@ public:
     void Hide() override;
 
     // The day countdown is shown only in a running Day.
+    // The day's countdown is on: the clock runs and it is day.
+    bool CountdownRuns() const;
     void ShowTimer(bool show);
 
     void Awake() override;

@@ -37,6 +37,12 @@ protected:
         ASSERT_EQ(World(), to);
         game.Play(0.5f);
     }
+    bool CountdownShown() {
+        game.Play(1.5f);  // the attack warning of a new day comes and is put away
+        UIControllerEvents::ShowUIPanelAloneAction.Raise(UIPanelType::Game);
+        const Node* box = game.App().GetScene().FindNode("TimerGamePanel");
+        return box && box->ActiveInHierarchy();
+    }
     bool ZoneOpen(int index) {
         for (const Zone* zone : game.App().Registry().CurrencyWorld->zones)
             if (zone->ZoneIndex == index) return !zone->IsLocked;
@@ -51,8 +57,10 @@ TEST_F(PortalTripTest, ATripThereAndBackKeepsTheProgressOfBothWorlds) {
     ASSERT_EQ(World(), WorldType::Basic);
     ASSERT_TRUE(ZoneOpen(1));
 
+    ASSERT_TRUE(CountdownShown()) << "the day's countdown at home";
     Travel("PortalToTutorial", WorldType::Tutorial);
     EXPECT_EQ(Record().ConcreteWorld, WorldType::Tutorial);
+    EXPECT_FALSE(CountdownShown()) << "no day and night on the practice island";
     EXPECT_GT(game.App().Registry().Hero().HeroNode()->Position().x, 150.0f) << "on the practice island";
     EXPECT_FALSE(ZoneOpen(1));
     // Progress on the practice island, the way a paid zone records itself.
@@ -61,6 +69,7 @@ TEST_F(PortalTripTest, ATripThereAndBackKeepsTheProgressOfBothWorlds) {
 
     Travel("PortalToBasic", WorldType::Basic);
     EXPECT_TRUE(ZoneOpen(1)) << "the home island as it was left";
+    EXPECT_TRUE(CountdownShown()) << "the clock goes on at home";
     EXPECT_LT(game.App().Registry().Hero().HeroNode()->Position().x, 50.0f);
 
     Travel("PortalToTutorial", WorldType::Tutorial);
