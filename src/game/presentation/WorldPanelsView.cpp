@@ -7,6 +7,8 @@
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/defence/StatusBarFence.h"
+#include "game/presentation/FenceBarView.h"
 #include "game/presentation/PointerView.h"
 #include "game/presentation/StatusBarBuildView.h"
 #include "game/presentation/WorkbenchSignView.h"
@@ -35,7 +37,11 @@ std::size_t WorldPanelsView::AttachAll() {
     root.GetComponentsInChildren<Pointer>(pointers, true);
     for (Pointer* pointer : pointers)
         PointerView::Attach(*pointer, catalogue);
-    viewCount_ = count + signs.size() + pointers.size();
+    std::vector<StatusBarFence*> repairSigns;
+    root.GetComponentsInChildren<StatusBarFence>(repairSigns, true);
+    for (StatusBarFence* sign : repairSigns)
+        FenceBarView::Attach(*sign, catalogue);
+    viewCount_ = count + signs.size() + pointers.size() + repairSigns.size();
     return viewCount_;
 }
 
