@@ -26,6 +26,7 @@
 #include "game/boot/StandsReport.h"
 #include "game/boot/SurvivorsReport.h"
 #include "game/boot/TutorialReport.h"
+#include "game/boot/WorldsReport.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/DependencyContainer.h"
 #include "game/defence/GlobalTimer.h"
@@ -79,6 +80,8 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddBoxesToReport(app.GetScene(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddPanelsToReport(app.Storage(), report); });
+    script->reportExtensions.push_back(
+        [&app](nlohmann::ordered_json& report) { AddWorldsToReport(app.Storage(), report); });
     script->Load(path);
     return script;
 }

@@ -18,7 +18,7 @@
 namespace eh::test {
 
 // The real game on the Basic world in a data directory of its own, run the way
-// `emberhold --headless` runs it (fixed 1/60 s frames). With more than one open zone it starts from
+// `emberhold --headless --tutorial-done` runs it (fixed 1/60 s frames). With more than one open zone it starts from
 // a saved later camp: a new game whose record then got the zones 1 .. openZones-1 (the ring around
 // the spawn zone) paid, saved the game's way and loaded by a second start.
 class HeadlessGame {
@@ -71,6 +71,7 @@ private:
         GameAppOptions options;
         options.dataDir = dataDir_.string();
         options.seed = 1;
+        options.tutorialDone = true;  // a camp past the tutorial: the clock runs, every building shows
         auto app = std::make_unique<GameApp>(options);
         for (float t = 0.0f; t < 20.0f && !app->InPlay(); t += kStep)
             app->Tick(kStep);

@@ -71,6 +71,30 @@ public:
         return out;
     }
 
+    // The owners of the registered handlers in order, into a list the caller keeps (no allocation
+    // once it has grown), for the places that walk receivers one at a time.
+    void Owners(std::vector<const void*>& out) const {
+        out.clear();
+        for (const auto& e : entries_)
+            if (e.removedAt == 0) out.push_back(e.owner);
+    }
+
+    // Runs the handlers the owner has registered now; false when it has none.
+    bool RaiseFor(const void* owner, Args... args) {
+        bool raised = false;
+        ++raiseDepth_;
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& e = entries_[i];
+            if (e.removedAt != 0 || e.owner != owner) continue;
+            e.handler(args...);
+            raised = true;
+        }
+        --raiseDepth_;
+        Compact();
+        return raised;
+    }
+
     void Clear() {
         for (auto& e : entries_)
             if (e.removedAt == 0) e.removedAt = ++serial_;

@@ -1,4 +1,5 @@
 #include "game/buildings/Build.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/core/TutorialControllerEvents.h"
 
 #include <algorithm>
@@ -79,11 +80,13 @@ void Build::Awake() {
 void Build::OnEnable() {
     TutorialControllerEvents::TutorialTargetChangedAction.Add(this, [this] { TutorialTargetChanged(); });
     LocationZones::UnlockedNewZoneAction.Add(this, [this] { CheckUnlockedBuild(); });
+    InventoryListEvents::AddRefreshListener(*this, [this] { UpdateStatusBar(); });
 }
 
 void Build::OnDisable() {
     TutorialControllerEvents::TutorialTargetChangedAction.Remove(this);
     LocationZones::UnlockedNewZoneAction.Remove(this);
+    InventoryListEvents::RemoveRefreshListener(*this);
 }
 
 // ---------------------------------------------------------------- loading and refreshing

@@ -8,6 +8,7 @@
 #include "game/contracts/HitPointCalls.h"
 #include "game/contracts/IEnemy.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/core/ResourcePoolControllerEvents.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
@@ -47,6 +48,7 @@ void MainBuildStorageStats::ShowTheft(ResourceType type, int count, IEnemy* dama
         for (int i = 0; i < std::min(count, kMostFlyingPieces); ++i)
             ResourcePoolControllerEvents::PlayResourceMoveAction.Raise(at, thief, type, nullptr, true);
     HitPointCalls::ShowRobbed(at, type, count, resourceStorageSO);
+    InventoryListEvents::ShowResourceMovementAction.Raise(type, -count);
 }
 
 }  // namespace eh

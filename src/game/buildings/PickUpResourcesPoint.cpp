@@ -1,4 +1,5 @@
 #include "game/buildings/PickUpResourcesPoint.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/save/PlayerStorage.h"
 
 #include "engine/physics/Collider.h"
@@ -28,6 +29,7 @@ int PickUpResourcesPoint::PickUp() {
         flights += shown;
         stack.ResourceStorage->Clear();
         if (inventory) inventory->AddResource(stack.ResourceType, n);
+        InventoryListEvents::ShowResourceMovementAction.Raise(stack.ResourceType, n);
     }
     mainStorageUnloading->RefreshData();
     return flights;

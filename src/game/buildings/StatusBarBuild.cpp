@@ -108,7 +108,6 @@ bool StatusBarBuild::HeroAtPanel() const {
 
 void StatusBarBuild::OnBarEnter() {
     enterTimer = delayToEnter;
-    refreshTimer_ = 0.0f;
 }
 
 void StatusBarBuild::OnBarUpdate() {
@@ -127,13 +126,6 @@ void StatusBarBuild::OnBarUpdate() {
     if (usesed && !backgroundImage && !dependencyContainerSO->JoystickAtRest()) {
         usesed = false;
         OnBarEnter();
-    }
-    if (refreshWhileHeroNear && parentBuild) {
-        refreshTimer_ -= dt;
-        if (refreshTimer_ <= 0.0f) {
-            refreshTimer_ = 0.1f;
-            parentBuild->UpdateStatusBar();
-        }
     }
 }
 

@@ -77,10 +77,6 @@ public:
     void OnRewardClick();
     void OnCloseClick();
 
-    // Until the HUD's refresh cycle exists, the panel refreshes its building every 0.1 s while the
-    // hero stands at it; the HUD switches this off when it takes over.
-    static inline bool refreshWhileHeroNear = true;
-
     void OnEnable() override;
     void OnDisable() override;
 
@@ -106,7 +102,6 @@ private:
     void BlockJoystick(bool block);
 
     TweenHandle markerTween_;
-    float refreshTimer_ = 0.0f;
 };
 
 }  // namespace eh

@@ -9,6 +9,7 @@
 #include "game/config/ResourcesStorage.h"
 #include "game/contracts/IMine.h"
 #include "game/core/HitPointControllerEvents.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/core/VibrationController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Attacker.h"
@@ -132,6 +133,7 @@ void PlayerController::ProcessedMine(IMine* mine) {
         static_cast<int>(mine->MultiplayResource * static_cast<float>(yield) * multiplayMining);
     if (playerStorageSO && playerStorageSO->concretePlayerData)
         playerStorageSO->concretePlayerData->playerInventory.AddResource(mine->ResourceType, amount);
+    InventoryListEvents::ShowResourceMovementAction.Raise(mine->ResourceType, amount);
     const glm::vec3 at = mine->ResourceTransform->Position();
     std::string icon;
     if (resourcesStorageSO)

@@ -11,6 +11,7 @@
 #include "game/buildings/UpgradeTriggerPointBuild.h"
 #include "game/contracts/RewardContainer.h"
 #include "game/presentation/RewardIcons.h"
+#include "game/ui/StatusBarReward.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
@@ -67,6 +68,7 @@ void StatusBarBuildView::BuildPanel() {
                       kGold);
 
     BuildRewardBoxes();
+    BuildRewardList(canvasNode);
     if (bar->canvasContainer) bar->canvasContainer->AddComponent<RectTransform>()->Stretch();
     if (bar->resourceContainer && bar->resourceContainer != &canvasNode)
         if (!bar->resourceContainer->GetComponent<RectTransform>())
@@ -92,6 +94,29 @@ void StatusBarBuildView::BuildRewardBoxes() {
                              Colors::White, TextAlign::Left);
         rewardBoxes_.push_back(box);
     }
+}
+
+// The properties the next level improves, row by row, in a column beside the panel; shown only for
+// the bars that are given rows.
+void StatusBarBuildView::BuildRewardList(Node& canvasNode) {
+    Node* node = MakeWidget(canvasNode, "RewardList", {1.0f, 1.0f}, {230.0f, -10.0f}, {220.0f, 160.0f});
+    node->GetComponent<RectTransform>()->pivot.y = 1.0f;  // grows downward with its rows
+    AddPanelImage(*node, Color(0.08f, 0.09f, 0.11f, 0.9f), 20.0f)->raycastTarget = false;
+    rewardList_ = node->AddComponent<StatusBarReward>();
+    rewardList_->playerStorageSO = bar->playerStorageSO;
+    rewardList_->rowWidth = 200.0f;
+    rewardList_->contentContainer =
+        MakeWidget(*node, "Content", {0.5f, 1.0f}, {0.0f, -10.0f}, {200.0f, 100.0f});
+    rewardList_->equipContainer = MakeWidget(*node, "Equip", {0.0f, 0.0f}, {30.0f, 30.0f}, {200.0f, 40.0f});
+    const ResourcesStorage* icons = catalogue;
+    const PlayerProperties* looks = properties;
+    rewardList_->iconLook = [icons, looks](const std::string& icon) {
+        return LookOfRewardIcon(icons, looks, icon);
+    };
+    node->SetActive(false);
+    StatusBarReward* list = rewardList_;
+    bar->barReward = [list](const std::vector<BuildRewardProperty>& rows,
+                            const std::vector<EquipType>& equip) { list->Config(rows, equip); };
 }
 
 void StatusBarBuildView::RefreshRewardBoxes() {

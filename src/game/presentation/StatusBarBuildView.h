@@ -46,6 +46,7 @@ public:
     void LateUpdate() override;
 
 private:
+    class StatusBarReward* rewardList_ = nullptr;
     struct Line {
         ItemResource* item = nullptr;
         ItemResourceBuild* build = nullptr;  // the item as a building's price line, if it is one
@@ -62,6 +63,7 @@ private:
     void BuildPanel();
     void BuildButtons(Node& canvasNode);
     void BuildRewardBoxes();
+    void BuildRewardList(Node& canvasNode);
     void RefreshRewardBoxes();
     void BuildMarker();
     void AddMissingLines();

@@ -8,6 +8,8 @@
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/defence/StatusBarFence.h"
+#include "game/presentation/FenceBarView.h"
 #include "game/presentation/KeyBoxUIView.h"
 #include "game/presentation/PointerView.h"
 #include "game/presentation/RewardPileSignView.h"
@@ -47,7 +49,12 @@ std::size_t WorldPanelsView::AttachAll() {
     root.GetComponentsInChildren<KeyBoxUI>(boxPanels, true);
     for (KeyBoxUI* boxPanel : boxPanels)
         KeyBoxUIView::Attach(*boxPanel, catalogue);
-    viewCount_ = count + signs.size() + pointers.size() + piles.size() + boxPanels.size();
+    std::vector<StatusBarFence*> repairSigns;
+    root.GetComponentsInChildren<StatusBarFence>(repairSigns, true);
+    for (StatusBarFence* sign : repairSigns)
+        FenceBarView::Attach(*sign, catalogue);
+    viewCount_ =
+        count + signs.size() + pointers.size() + piles.size() + boxPanels.size() + repairSigns.size();
     return viewCount_;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/contracts/ItemResource.h"
 #include "game/contracts/StatusBar.h"
+#include "game/contracts/StatusBarZone.h"
 #include "game/ui/UiWidgets.h"
 
 namespace eh {
@@ -40,7 +41,8 @@ void ZonePanelView::Build() {
     canvas_->size = {kWidth, kLineHeight + 2.0f * kPadding};
     canvas_->pivot = {0.5f, 0.0f};
     canvas_->worldUnitsPerUnit = kUnitsPerCanvasUnit;
-    canvas_->facing = CanvasFacing::Billboard;
+    rising_ = dynamic_cast<StatusBarZone*>(bar) != nullptr;
+    canvas_->facing = rising_ ? CanvasFacing::Node : CanvasFacing::Billboard;
     canvas_->keepClear = CanvasKeepClear::Hide;  // not drawn under the HUD's boxes
     background_ = AddPanelImage(node, Color(0.08f, 0.09f, 0.11f, 0.85f), 20.0f);
     background_->raycastTarget = false;
@@ -84,8 +86,10 @@ void ZonePanelView::Refresh() {
     canvas_->size.y = static_cast<float>(std::max(row, 1)) * kLineHeight + 2.0f * kPadding;
     if (background_->enabled() != (row > 0)) background_->SetEnabled(row > 0);
     UpdateCloseness();
-    canvas_->worldUnitsPerUnit =
-        kUnitsPerCanvasUnit * (startScaleOffset + (endScaleOffset - startScaleOffset) * closeness_);
+    // A zone's own bar lays the panel out by itself; other bars swell here.
+    if (!rising_)
+        canvas_->worldUnitsPerUnit =
+            kUnitsPerCanvasUnit * (startScaleOffset + (endScaleOffset - startScaleOffset) * closeness_);
 }
 
 void ZonePanelView::LateUpdate() {

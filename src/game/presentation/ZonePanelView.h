@@ -37,6 +37,7 @@ public:
     void LateUpdate() override;
 
 private:
+    bool rising_ = false;  // the bar is a zone's, which tilts and raises the panel itself
     struct Line {
         ItemResource* item = nullptr;
         ResourceIconWidget icon;

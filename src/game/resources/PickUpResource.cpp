@@ -5,6 +5,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/FindedObjectUIEvents.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
@@ -55,6 +56,7 @@ void PickUpResource::Load() {
 void PickUpResource::Arrived() {
     if (playerStorageSO && playerStorageSO->concretePlayerData)
         playerStorageSO->concretePlayerData->playerInventory.AddResource(ResourceType, 1);
+    InventoryListEvents::ShowResourceMovementAction.Raise(ResourceType, 1);
     if (WorldRewardResources* records = Records()) {
         records->UpdateRewardInfo(RewardID, true);
         playerStorageSO->SavePlayer();

@@ -9,7 +9,9 @@
 #include "engine/ui/JoystickView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/core/Joystick.h"
+#include "game/defence/GlobalTimer.h"
 #include "game/hero/JoystickInput.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/AttackTimer.h"
@@ -70,6 +72,15 @@ void GamePanelController::Show() {
     ConnectJoystickView();
     if (Node* node = JoystickNode()) node->SetActive(true);
     if (panelContainer) panelContainer->SetActive(true);
+    // Hidden, the panel heard nothing of the clock (a trip to a world without nights stops it).
+    ShowTimer(CountdownRuns());
+    InventoryListEvents::UpdatePlayerInventoryAction.Raise();
+}
+
+bool GamePanelController::CountdownRuns() const {
+    const GlobalTimer* clock = dependencyContainerSO ? dependencyContainerSO->GlobalTimer : nullptr;
+    const PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
+    return clock && clock->Running() && record && record->CurrencyTimeOfDay == TimeOfDay::Day;
 }
 
 void GamePanelController::Hide() {

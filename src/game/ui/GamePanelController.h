@@ -40,6 +40,8 @@ public:
     bool IsShowing() const override;
 
     // The day countdown is shown only in a running Day.
+    // The day's countdown is on: the clock runs and it is day.
+    bool CountdownRuns() const;
     void ShowTimer(bool show);
 
     void Awake() override;

@@ -1,11 +1,20 @@
 #include "game/ui/InventoryList.h"
 
+#include <string>
+
+#include "engine/device/Log.h"
 #include "engine/runtime/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeepClearArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/buildings/Build.h"
+#include "game/buildings/StatusBarBuild.h"
 #include "game/config/ResourcesStorage.h"
+#include "game/contracts/StatusBarTrigger.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/IRefreshListener.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/InventoryItemView.h"
 #include "game/ui/UiWidgets.h"
@@ -14,6 +23,18 @@ namespace eh {
 
 void InventoryList::Awake() {
     CreateEntries();
+    if (auto* rect = ColumnRect()) shownX_ = rect->anchoredPosition.x;
+}
+
+void InventoryList::OnEnable() {
+    ShowResourceMovementAction.Add(
+        this, [this](ResourceType type, int count) { ShowResourceMovement(type, count); });
+    SlideColumnTo(shownX_);
+    StartUpdateList();
+}
+
+void InventoryList::OnDisable() {
+    ShowResourceMovementAction.Remove(this);
 }
 
 void InventoryList::CreateEntries() {
@@ -32,6 +53,7 @@ void InventoryList::CreateEntries() {
         Node* count = MakeWidget(*node, "Count", {1.0f, 0.5f}, {-16.0f, 0.0f},
                                  {entryWidth - entryHeight - 16.0f, entryHeight});
         view->countText = AddLabel(*count, 56.0f, Colors::White, TextAlign::Left);
+        view->CreateMovementMarker(entryHeight);
         node->SetActive(false);
         inventoryItems.push_back(view);
     }
@@ -60,8 +82,90 @@ std::vector<InventoryItemView*> InventoryList::ShownEntries() const {
     return shown;
 }
 
+// The column follows the backpack every frame: a handful of entries is cheaper to refresh than to
+// schedule.
 void InventoryList::LateUpdate() {
     RefreshEntries();
+}
+
+// ---------------------------------------------------------------- the refresh cycle
+
+void InventoryList::StartUpdateList() {
+    StopRoutine(cycle_);
+    cycle_ = StartRoutine(RefreshCycle());
+}
+
+Routine InventoryList::RefreshCycle() {
+    while (true) {
+        if (UpdatePlayerInventoryAction.Empty()) {
+            co_await Seconds(listenerSpacing);
+            continue;
+        }
+        UpdatePlayerInventoryAction.Owners(passListeners_);
+        const int listeners = static_cast<int>(passListeners_.size());
+        int called = 0;
+        for (int i = 0; i < listeners; ++i) {
+            // A listener that left during the wait is not looked at again.
+            const void* owner = passListeners_[i];
+            if (!UpdatePlayerInventoryAction.HasOwner(owner) || !IsRelevantListener(owner)) continue;
+            UpdatePlayerInventoryAction.RaiseFor(owner);
+            ++called;
+            co_await Seconds(listenerSpacing);
+        }
+        co_await NextFrame();
+        if (called >= warnCalledListeners)
+            Log::Warning("invoked: " + std::to_string(called) + "/" + std::to_string(listeners));
+    }
+}
+
+bool InventoryList::IsRelevantListener(const void* owner) const {
+    const Component* object = ListenerOwner(owner);
+    if (const auto* build = dynamic_cast<const Build*>(object)) return BuildIsRelevant(*build);
+    if (const auto* listener = dynamic_cast<const IRefreshListener*>(object)) {
+        if (listener->IsChestListener()) return object->GetNode().ActiveInHierarchy();
+        if (const TutorialTarget* target = listener->TutorialListenerTarget())
+            return dependencyContainerSO && dependencyContainerSO->Tutorial().GetCurrencyTarget() == target;
+    }
+    return true;
+}
+
+// A building without a panel (the gates) has nothing to refresh; one whose panel lacks its presence
+// detector is refreshed on every pass, and said so.
+bool InventoryList::BuildIsRelevant(const Build& build) const {
+    if (!build.StatusBarBuild) return false;
+    const StatusBarTrigger* trigger = build.StatusBarBuild->StatusBarTrigger;
+    if (!trigger) {
+        Log::Info("Missing trigger: <color=red>" + build.GetNode().name + "</color>");
+        return true;
+    }
+    return trigger->PlayerInRadius;
+}
+
+// ---------------------------------------------------------------- column and markers
+
+void InventoryList::ShowPlayerInventory(bool show) {
+    SlideColumnTo(show ? shownX_ : shownX_ - hideDistance);
+}
+
+RectTransform* InventoryList::ColumnRect() const {
+    Node* column = playerInventoryContainer ? playerInventoryContainer : &GetNode();
+    return column->GetComponent<RectTransform>();
+}
+
+void InventoryList::SlideColumnTo(float x) {
+    RectTransform* rect = ColumnRect();
+    if (!rect) return;
+    Tweens::Kill(&rect->anchoredPosition);
+    if (!Tweens::Instance()) {
+        rect->anchoredPosition.x = x;
+        return;
+    }
+    Tweens::To(rect->anchoredPosition, glm::vec2(x, rect->anchoredPosition.y), 0.3f);
+}
+
+void InventoryList::ShowResourceMovement(ResourceType resourceType, int count) {
+    for (InventoryItemView* entry : inventoryItems)
+        if (entry->ResourceType == resourceType) entry->ShowResourceMovement(count);
 }
 
 }  // namespace eh

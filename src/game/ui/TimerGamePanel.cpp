@@ -20,7 +20,8 @@ TimerGamePanel* TimerGamePanel::Create(Node& parent, const SharedAssets& assets)
     box->AddComponent<KeepClearArea>();
     AddPanelImage(*box, Color(0.05f, 0.06f, 0.08f, 0.6f), 30.0f);
     auto* panel = AddWired<TimerGamePanel>(*box, assets);
-    box->AddComponent<PointerReceiver>()->onClick.AddListener([panel] { panel->OnTap(); });
+    panel->clickPanelEvent = box->AddComponent<PointerReceiver>();
+    panel->clickPanelEvent->onClick.AddListener([panel] { panel->OnPanelClick(); });
     Node* mark = MakeWidget(*box, "Notify", {0.0f, 0.5f}, {18.0f, 0.0f}, {40.0f, 40.0f});
     panel->notifyImage = AddPanelImage(*mark, Color(0.95f, 0.25f, 0.2f, 1.0f), 20.0f);
     panel->notifyImage->raycastTarget = false;
@@ -46,18 +47,25 @@ void TimerGamePanel::OnDisable() {
     UpdateTimerAction.Remove(this);
 }
 
-void TimerGamePanel::UpdateTimer() {
+int TimerGamePanel::SecondsLeft() const {
     const PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
-    if (!record) return;
-    const int t = record->CurrencySessionDuration;
-    if (timerText) SetText(*timerText, FormatTime(t));
-    if (notifyImage) notifyImage->SetEnabled(t < timeForSkip);
+    return record ? record->CurrencySessionDuration : -1;
 }
 
-void TimerGamePanel::OnTap() {
-    const PlayerData* record = playerStorageSO ? playerStorageSO->concretePlayerData.get() : nullptr;
-    if (record && record->CurrencySessionDuration < timeForSkip)
-        AttackSkipPanelEvents::ShowPanelAction.Raise(true);
+bool TimerGamePanel::OffersSkip() const {
+    const int t = SecondsLeft();
+    return t >= 0 && t < timeForSkip;
+}
+
+void TimerGamePanel::UpdateTimer() {
+    const int t = SecondsLeft();
+    if (t < 0) return;
+    if (timerText) SetText(*timerText, FormatTime(t));
+    if (notifyImage) notifyImage->SetEnabled(OffersSkip());
+}
+
+void TimerGamePanel::OnPanelClick() {
+    if (OffersSkip()) AttackSkipPanelEvents::ShowPanelAction.Raise(true);
 }
 
 }  // namespace eh

@@ -18,7 +18,8 @@ public:
     std::string locationName;
 
     // Run time
-    eh::ZoneVariant EntryFromLocation = eh::ZoneVariant::None;
+    // The island the hero came onto the bridge from; every start begins with the zero value.
+    eh::ZoneVariant EntryFromLocation = eh::ZoneVariant::Tree;
     float saveYPos = 0.0f;
 
     void Awake() override;

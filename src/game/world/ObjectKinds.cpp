@@ -21,6 +21,7 @@ void RegisterAdKinds();
 void RegisterBoosterKinds();
 void RegisterQuestKinds();
 void RegisterArtifactBoxKinds();
+void RegisterPortalKinds();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -44,6 +45,7 @@ void RegisterAllKinds() {
     RegisterBoosterKinds();
     RegisterQuestKinds();
     RegisterArtifactBoxKinds();
+    RegisterPortalKinds();
 }
 
 }  // namespace eh

@@ -5,6 +5,7 @@
 #include "engine/runtime/Node.h"
 #include "game/contracts/NeedBuild.h"
 #include "game/contracts/StatusBar.h"
+#include "game/contracts/StatusBarZone.h"
 #include "game/core/AssetWiring.h"
 #include "game/core/Layers.h"
 #include "game/core/SceneBuilder.h"
@@ -115,8 +116,14 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
         child->SetParent(zone->EnviromentContainer, false);
 
     Node* barNode = node.CreateChild("StatusBar");
-    StatusBar* bar = AddWired<StatusBar>(*barNode, builder.assets);
+    StatusBarZone* bar = AddWired<StatusBarZone>(*barNode, builder.assets);
     bar->resourceContainer = barNode->CreateChild("Resources");
+    bar->panelContainer = bar->resourceContainer;
+    bar->StartMaxPosYOffset = -80.0f;
+    // The hero comes no nearer the bar than the locked zone's wall, a little over the drop point's
+    // depth away: the panel rises over the last step to it.
+    bar->nearDistance = kDropPointDepth + 0.6f;
+    bar->farDistance = kDropPointDepth + 1.6f;
     zone->panelResourceContainer = bar->resourceContainer;
     zone->statusBar = bar;
     zone->statusBarBackground = barNode->CreateChild("Background");
@@ -126,8 +133,9 @@ Z* MakeZone(Node& node, const DataNode& settings, SceneBuilder& builder) {
     zone->dropTrigger->layer = Layers::Drop;
     Collider::AddSphere(*zone->dropTrigger, kDropVolumeRadius, true);
     Node* pad = barNode->CreateChild("DropPad");
-    pad->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.4f, 0.04f, 1.4f),
-                                 glm::vec4(1.0f, 0.9f, 0.4f, 1.0f));
+    bar->imagePlace = pad->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.4f, 0.04f, 1.4f),
+                                                   glm::vec4(1.0f, 0.9f, 0.4f, 1.0f));
+    bar->placeBackgroundImageContainer = pad;
 
     if (auto need = settings.Find("needBuild")) {
         need->OnlyKeys({"BuildType", "NeedLevel"});

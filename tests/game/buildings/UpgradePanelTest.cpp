@@ -6,6 +6,7 @@
 #include "game/buildings/CampFixture.h"
 #include "game/contracts/ItemResource.h"
 #include "game/save/PlayerInventory.h"
+#include "game/ui/InventoryList.h"
 
 namespace eh::test {
 namespace {
@@ -192,6 +193,7 @@ TEST_F(UpgradePanelTest, APanelPaysOnlyTheHeroStandingAtIt) {
 }
 
 TEST_F(UpgradePanelTest, AnOpenPanelShowsWhatTheHeroCarriesNow) {
+    AddWired<InventoryList>(*scene.CreateNode("Backpack"), assets);  // the HUD's refresh cycle
     Backpack().DropResource(ResourceType::Wood, 27);
     Run(0.5f);
     ASSERT_TRUE(bar->IsOpen());

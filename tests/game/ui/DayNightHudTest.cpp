@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -10,12 +11,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameStorage.h"
+#include "game/core/AttackSkipPanelEvents.h"
 #include "game/core/GlobalTimerEvents.h"
 #include "game/core/SharedAssets.h"
 #include "game/save/PlayerStorage.h"
 #include "game/ui/AttackTimer.h"
 #include "game/ui/PopUpAttack.h"
 #include "game/ui/TimerGamePanel.h"
+#include "game/ui/WidgetTaps.h"
 
 namespace eh::test {
 namespace {
@@ -89,6 +92,23 @@ TEST_F(DayNightHud, TheCountdownShowsMinutesAndSecondsAndMarksTheLastMinute) {
         EXPECT_EQ(countdown->timerText->text, c.text);
         EXPECT_EQ(countdown->notifyImage->enabled(), c.marked) << c.secondsLeft;
     }
+}
+
+TEST_F(DayNightHud, ATapOnTheCountdownOffersToSkipTheAttackOnlyInTheLastMinute) {
+    std::vector<bool> offers;
+    AttackSkipPanelEvents::ShowPanelAction.Add(this, [&](bool show) { offers.push_back(show); });
+    struct Case {
+        int secondsLeft;
+        bool offered;
+    } cases[] = {{75, false}, {60, false}, {59, true}, {1, true}};
+    for (const Case& c : cases) {
+        offers.clear();
+        storage.concretePlayerData->CurrencySessionDuration = c.secondsLeft;
+        TimerGamePanel::UpdateTimerAction.Raise();
+        ASSERT_TRUE(ClickWidget(countdown->GetNode())) << "the box takes taps";
+        EXPECT_EQ(offers, c.offered ? std::vector<bool>{true} : std::vector<bool>{}) << c.secondsLeft;
+    }
+    AttackSkipPanelEvents::ShowPanelAction.Remove(this);
 }
 
 TEST_F(DayNightHud, TheAttackWarningSaysHowLongUntilTheAttack) {

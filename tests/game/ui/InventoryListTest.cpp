@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/ResourcesStorage.h"
@@ -11,6 +12,7 @@
 #include "game/save/PlayerStorage.h"
 #include "game/ui/InventoryItemView.h"
 #include "game/ui/InventoryList.h"
+#include "support/SceneTicks.h"
 
 namespace eh::test {
 namespace {
@@ -74,6 +76,30 @@ TEST_F(InventoryListTest, ShowsNothingWithoutAPlayerRecord) {
     storage.concretePlayerData.reset();
     scene.Tick(1.0f / 60.0f);
     EXPECT_TRUE(ShownTypes().empty());
+}
+
+TEST_F(InventoryListTest, MarksResourcesArrivingAndLeavingOverTheirEntry) {
+    Tweens tweens{scene};
+    Backpack().AddResource(ResourceType::Wood, 5);
+    scene.Tick(1.0f / 60.0f);
+    InventoryItemView* wood = list->ShownEntries()[0];
+    ASSERT_EQ(wood->ResourceType, ResourceType::Wood);
+    EXPECT_EQ(wood->movementResourceContainer->LocalScale().x, 0.0f) << "no marker before anything moves";
+
+    struct Case {
+        int count;
+        const char* text;
+    } cases[] = {{5, "+5"}, {-3, "-3"}, {0, "+0"}};
+    for (const Case& c : cases) {
+        InventoryList::ShowResourceMovementAction.Raise(ResourceType::Wood, c.count);
+        EXPECT_EQ(wood->movementResourceText->text, c.text);
+        TickFor(scene, 0.3f, 1.0f / 60.0f);
+        EXPECT_NEAR(wood->movementResourceContainer->LocalScale().x, 1.0f, 1e-3f) << "grown in 0.3 s";
+        EXPECT_NEAR(wood->movementResourceText->color.a, 1.0f, 0.05f);
+        TickFor(scene, 0.55f, 1.0f / 60.0f);
+        EXPECT_NEAR(wood->movementResourceText->color.a, 0.0f, 1e-3f) << "faded in 0.5 s more";
+        EXPECT_EQ(wood->movementResourceContainer->LocalScale().x, 0.0f) << "and put away";
+    }
 }
 
 }  // namespace

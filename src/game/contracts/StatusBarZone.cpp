@@ -1,0 +1,49 @@
+#include "game/contracts/StatusBarZone.h"
+
+#include <algorithm>
+
+#include "engine/render/Primitive.h"
+#include "engine/runtime/Node.h"
+#include "game/core/DependencyContainer.h"
+
+namespace eh {
+
+float StatusBarZone::Interpolant(float distanceToPlayer) const {
+    if (farDistance <= nearDistance) return distanceToPlayer <= nearDistance ? 1.0f : 0.0f;
+    return std::clamp((distanceToPlayer - farDistance) / (nearDistance - farDistance), 0.0f, 1.0f);
+}
+
+void StatusBarZone::LateUpdate() {
+    Node* player = dependencyContainerSO ? dependencyContainerSO->Hero().HeroNode() : nullptr;
+    if (!player) return;
+    distanceToPlayer = glm::distance(player->Position(), GetNode().Position());
+    ApplyInterpolant(Interpolant(distanceToPlayer));
+}
+
+void StatusBarZone::ApplyInterpolant(float t) {
+    interpolant = t;
+    scale = glm::mix(startScaleOffset, endScaleOffset, t);
+    placeImageScale = glm::mix(1.0f, 1.2f, t);
+    posY = glm::mix(StartPosYOffset, StartMaxPosYOffset, t);
+    rotX = 60.0f;
+    rewardScale = glm::mix(0.0f, 2.5f, t);
+    if (imagePlace) imagePlace->color = glm::mix(placeColorFrom, placeColorTo, t);
+    if (panelContainer) {
+        if (!panelStartTaken_) {
+            panelStart_ = panelContainer->LocalPosition();
+            panelStartTaken_ = true;
+        }
+        panelContainer->SetLocalScale(glm::vec3(scale));
+        // The panel faces the camera, whichever side of its zone the bar stands on: a canvas shows its
+        // face toward -z, so it is turned about, and the tilt lays it back toward the ground (the
+        // camera looks down from +z); a negative offset brings it nearer the camera.
+        const Node& bar = GetNode();
+        panelContainer->SetPosition(bar.Position() + bar.Rotation() * panelStart_ +
+                                    glm::vec3(0.0f, 0.0f, -posY / panelUnitsPerMetre));
+        panelContainer->SetEulerAngles({rotX, 180.0f, 0.0f});
+    }
+    if (placeBackgroundImageContainer)
+        placeBackgroundImageContainer->SetLocalScale(glm::vec3(placeImageScale));
+}
+
+}  // namespace eh
