@@ -1,4 +1,6 @@
 #include "game/quests/ArtifactBoxQuest.h"
+#include "game/quests/Quest.h"
+#include "game/world/LocationZones.h"
 
 #include <memory>
 
@@ -46,10 +48,18 @@ void ArtifactBoxQuest::UpdateStatus() {
     if (particleOpened) particleOpened->SetActive(IsClosed && !Opening() && ConditionMet());
 }
 
+// The quest of TargetQuest among the current location's quests.
+ArtifactBoxQuest::QuestSight ArtifactBoxQuest::SightOfLocationQuest() const {
+    const LocationZones* location = dependencyContainerSO ? dependencyContainerSO->CurrencyWorld : nullptr;
+    const Quest* quest = location ? location->LocationQuests.GetQuest(TargetQuest) : nullptr;
+    if (!quest) return {};
+    return {true, quest->IsCompleted, quest->cameraViewPoint};
+}
+
 bool ArtifactBoxQuest::ShowTargetQuest() {
     if (boxData) boxData->ChangeStateTutorial(true);
     if (tourRunning_) return false;
-    const QuestSight sight = FindQuest ? FindQuest(TargetQuest) : QuestSight{};
+    const QuestSight sight = FindQuest ? FindQuest(TargetQuest) : SightOfLocationQuest();
     if (!sight.exists || sight.complete) return false;
     ++toursShown_;
     tourRunning_ = true;

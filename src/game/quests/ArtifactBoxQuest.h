@@ -15,8 +15,8 @@ class TutorialTarget;
 class ArtifactBoxQuest : public ArtifactBox {
 public:
     // What the find-the-key help needs to know of a quest: whether the location has it, whether
-    // it is complete and where the camera should look. The quests fill it in; without one the
-    // location has no quest of that type.
+    // it is complete and where the camera should look. Without FindQuest (which tests set) the box
+    // asks the current location's quests.
     struct QuestSight {
         bool exists = false;
         bool complete = false;
@@ -38,6 +38,7 @@ public:
 
     // Runs the camera tour to the quest of TargetQuest; returns whether a tour started.
     bool ShowTargetQuest();
+    QuestSight SightOfLocationQuest() const;
     bool TourRunning() const { return tourRunning_; }
     int ToursShown() const { return toursShown_; }
 
