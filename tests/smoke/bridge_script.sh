@@ -14,6 +14,14 @@ trap 'rm -rf "$dir"' EXIT
 # The same save played on: the camp's levels are what the first run left.
 "$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --seconds 2 --report "$dir/again.json" > "$dir/again.log" 2>&1 \
   || { echo "the run after the bridge failed"; grep -v '^\[I\]' "$dir/again.log" | tail -20; exit 1; }
+# Across the new bridge and back: each end reports the crossing onto its island.
+printf 'walk 0 13\nwalk 0 20.5\nwait 1\nwalk 0 13\nwait 1\nquit\n' > "$dir/cross.txt"
+"$bin" --headless --tutorial-done --seed 5 --data-dir "$dir/save" --script "$dir/cross.txt" > "$dir/cross.log" 2>&1 \
+  || { echo "the walk across the bridge failed"; grep -v '^\[I\]' "$dir/cross.log" | tail -20; exit 1; }
+grep -q "\[change_island\]: \[changeto_location_name\]: spider; \[changeto_location_level\]: 1;" "$dir/cross.log" \
+  || { echo "no crossing onto the second island reported"; exit 1; }
+grep -q "\[change_island\]: \[changeto_location_name\]: tree; \[changeto_location_level\]: 0;" "$dir/cross.log" \
+  || { echo "no crossing back home reported"; exit 1; }
 python3 - "$dir/report.json" "$dir/again.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))
