@@ -224,7 +224,7 @@ Tower* MakeTower(Node& wallNode, const glm::vec3& at, int index, const DataNode&
 }
 
 // The repair point inside the camp: a pad the hero stands on to pay for broken sections.
-void MakeRepairer(Node& wallNode, MainGates& gates, const DataNode& settings, SceneBuilder& builder) {
+Node* MakeRepairer(Node& wallNode, MainGates& gates, const DataNode& settings, SceneBuilder& builder) {
     Node* node = wallNode.CreateChild("FenceRepairer");
     node->SetLocalPosition(settings.Vec3("repairPoint", {0.0f, 0.0f, 0.0f}));
     node->layer = Layers::Drop;
@@ -247,6 +247,7 @@ void MakeRepairer(Node& wallNode, MainGates& gates, const DataNode& settings, Sc
     auto* pad = node->AddComponent<Primitive>(PrimitiveShape::Cylinder, glm::vec3(1.3f, 0.05f, 1.3f),
                                               glm::vec4(0.85f, 0.35f, 0.25f, 1.0f));
     pad->castShadow = false;
+    return node;
 }
 
 // The sign by a section that repairs the whole wall for the price of its damage.
@@ -348,7 +349,9 @@ void BuildCampWall(Node& node, const DataNode& settings, SceneBuilder& builder) 
         main->childTowers.push_back(tower);
         wall->pieces.push_back({&tower->GetNode(), inside(corners[i])});
     }
-    MakeRepairer(node, *main, settings, builder);
+    // The repair point shows with the hub zone it stands on, like the wall's pieces.
+    Node* repairer = MakeRepairer(node, *main, settings, builder);
+    wall->pieces.push_back({repairer, repairer->LocalPosition()});
 }
 
 }  // namespace

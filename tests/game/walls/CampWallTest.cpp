@@ -172,8 +172,8 @@ TEST_F(CampWall, EveryGateLeadsIntoOneRoomAndItsSectionsCanBeBitten) {
     }
 }
 
-// Only the start zone is open: every gate stands on a locked hub zone, so none shows, while the
-// main gates still answer for the wall.
+// Only the start zone is open: every gate and the repair point stand on locked hub zones, so none
+// shows, while the main gates still answer for the wall.
 TEST_F(CampWall, GatesOnALockedHubZoneDoNotShow) {
     HeadlessGame game(1, "wall_hidden");
     ASSERT_TRUE(game.InPlay());
@@ -182,6 +182,9 @@ TEST_F(CampWall, GatesOnALockedHubZoneDoNotShow) {
     ASSERT_NE(gates.buildBody, nullptr);
     EXPECT_FALSE(gates.buildBody->ActiveInHierarchy());
     EXPECT_TRUE(gates.GetNode().ActiveInHierarchy()) << "the gates themselves keep working";
+    const Node* repairer = game.App().GetScene().FindNode("FenceRepairer");
+    ASSERT_NE(repairer, nullptr);
+    EXPECT_FALSE(repairer->ActiveInHierarchy()) << "the repair point stands on a locked hub zone";
 }
 
 TEST_F(CampWall, TheGateLeavesOpenForTheHeroAndSurvivorsButNotForMonsters) {
