@@ -9,6 +9,7 @@
 #include "engine/runtime/Node.h"
 #include "game/buildings/ADRewardResources.h"
 #include "game/buildings/Stand.h"
+#include "game/contracts/DropRhythm.h"
 #include "game/quests/ArtifactBox.h"
 #include "game/quests/Quest.h"
 #include "game/resources/Mine.h"
@@ -31,6 +32,10 @@ constexpr float kMostFromCentre = 2.5f;
 constexpr float kSolidsApart = 1.9f;
 // A pay spot, key or floor button clear of everything that is not its own.
 constexpr float kSpotClear = 1.2f;
+
+// A hero who stops in the middle of a tile, as walks do, is that much further from a pay spot than
+// the spot takes payment from, so that nothing is paid by passing through.
+constexpr float kPaySpotMiddleMargin = 0.1f;
 
 // The second island of the Basic world: the bridge and the zones beyond it.
 const std::set<int> kIslandZones = {21, 22, 23, 24, 25, 26};
@@ -89,6 +94,8 @@ public:
         }
         return nullptr;
     }
+
+    const std::vector<const Zone*>& Tiles() const { return tiles_; }
 
     std::vector<Placed> solids;
     std::vector<Placed> spots;
@@ -161,6 +168,19 @@ TEST_F(IslandLayoutTest, EveryQuestBoxStandAndMineHasItsOwnGroundAndNobodyElsesS
             EXPECT_GE(glm::distance(a, b), kSpotClear) << spot.name << " at " << Where(spot.at) << " lies on "
                                                        << other.name << " at " << Where(other.at);
         }
+}
+
+TEST_F(IslandLayoutTest, AHeroWhoStopsInATilesMiddlePaysNothing) {
+    const IslandContent content = Content();
+    const float reach = DropRhythmSettings::Price().payDistance + kPaySpotMiddleMargin;
+    for (const Placed& spot : content.spots) {
+        if (spot.name.size() < 10 || spot.name.compare(spot.name.size() - 10, 10, "/StatusBar") != 0)
+            continue;
+        for (const Zone* tile : content.Tiles())
+            EXPECT_GE(glm::distance(spot.at, tile->GetNode().Position()), reach)
+                << spot.name << " at " << Where(spot.at) << " takes payment in the middle of "
+                << tile->GetNode().name;
+    }
 }
 
 }  // namespace
