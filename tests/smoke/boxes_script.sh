@@ -38,20 +38,17 @@ printf 'wait 1\nquit\n' > "$dir/look.txt"
 "$bin" --headless --seed 3 --data-dir "$dir/save" --script "$dir/look.txt" --report "$dir/before.json" \
   > "$dir/before.log" 2>&1 || { echo "the first look failed"; tail -20 "$dir/before.log"; exit 1; }
 
-# Over the bridge and round by the east, away from the boss in zone 22.
+# Over the bridge to the boxes beside it; to the puzzle box round by zone 26, away from the boss in
+# zone 22.
 cat > "$dir/open.txt" <<'SCRIPT'
 walk 0 7
 walk 0 11
 walk 0 17
 walk 0 18
-walk 6 18
-walk 6 24
 walkto ArtifactBoxQuest
 wait 1
 tap ArtifactBoxQuestOpenButton
 wait 3
-walk 6 24
-walk 6 18
 walk 0 18
 walkto ArtifactBoxPrice
 wait 1
