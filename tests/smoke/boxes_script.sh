@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Artifact boxes from a prepared save: the home island and the bridge's zones are open, the
+# Artifact boxes from a prepared save: every zone but zone 24 is open and the tutorial done, the
 # guarded box was opened in an earlier game, and the backpack holds a key, the price of the priced
 # box and that of zone 24. The hero opens the quest box with the key, then the priced box, behind
-# which zone 24 appears; it pays for zone 24 and there steps on the puzzle box's floor buttons in
-# the order of its code (3, 1, 2) and opens it. A second run keeps all three open, and the guards
-# of the box opened before never come back.
+# which zone 24 appears; it pays for zone 24, then steps on the puzzle box's floor buttons (in zone
+# 25) in the order of its code (3, 1, 2) and opens it. A second run keeps all three open, and the
+# guards of the box opened before never come back.
 set -euo pipefail
 bin="$1"
 dir=$(mktemp -d)
@@ -14,7 +14,7 @@ printf 'wait 1\nsave\nquit\n' > "$dir/new.txt"
 "$bin" --headless --seed 3 --data-dir "$dir/save" --script "$dir/new.txt" > "$dir/new.log" 2>&1 ||
   { echo "the new game failed"; tail -20 "$dir/new.log"; exit 1; }
 
-# Open every zone but the one behind the priced box, and fill the backpack.
+# Open every zone but the one behind the priced box, finish the tutorial and fill the backpack.
 python3 - "$dir/save/emberhold.db" <<'PY'
 import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -22,10 +22,11 @@ key = "_playerSave_template"
 doc = json.loads(db.execute("select value from entries where key = ?", (key,)).fetchone()[0])
 basic = next(w for w in doc["PlayerWorlds"] if w["WorldType"] == doc["ConcreteWorld"])
 basic["WorldZones"]["playerZones"] = [
-    {"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(24)]
+    {"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(27) if i != 24]
 # The guarded box was opened in an earlier game: its guards must stay away.
 basic["WorldArtifact"]["playerKeyBoxes"] = [{"BoxIndex": 2, "IsLocked": False, "CanOpen": True}]
 doc["CurrencyHealth"] = 100  # the island's guards bite on the way
+doc["TutorialCompleted"] = True  # zone panels wait for the tutorial
 doc["playerInventory"]["inventoryItems"] = [
     {"ResourceType": t, "Count": n, "Total": n}
     for t, n in ((13, 1), (6, 220), (10, 20), (3, 120))]  # Key, Brick, Crystal, Metal
@@ -37,17 +38,28 @@ printf 'wait 1\nquit\n' > "$dir/look.txt"
 "$bin" --headless --seed 3 --data-dir "$dir/save" --script "$dir/look.txt" --report "$dir/before.json" \
   > "$dir/before.log" 2>&1 || { echo "the first look failed"; tail -20 "$dir/before.log"; exit 1; }
 
+# Over the bridge to the boxes beside it; to the puzzle box round by zone 26, away from the boss in
+# zone 22.
 cat > "$dir/open.txt" <<'SCRIPT'
+walk 0 7
+walk 0 11
+walk 0 17
+walk 0 18
 walkto ArtifactBoxQuest
 wait 1
 tap ArtifactBoxQuestOpenButton
 wait 3
+walk 0 18
 walkto ArtifactBoxPrice
 wait 1
 tap ArtifactBoxPriceOpenButton
 wait 3
 walkto Zone24_Spider
 wait 10
+walk -6 18
+walk 0 18
+walk 6 18
+walk 6 24
 walkto ArtifactBoxPuzzle/KeyBoxButton3
 walkto ArtifactBoxPuzzle/KeyBoxButton1
 walkto ArtifactBoxPuzzle/KeyBoxButton2

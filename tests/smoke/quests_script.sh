@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The six quests of the Basic world played from a script (tests/smoke/scripts/quests.txt) on a camp
 # prepared in the save: every zone open, an armory and an equipment building at their top levels
-# (the boss is a long fight otherwise) and the resources the column and the cage ask for in the
-# backpack. Every task is done and every key taken; a second start of the game finds them so.
+# (the boss is a long fight otherwise), the resources the column and the cage ask for in the
+# backpack, and the priced box open so that zone 24 behind it shows. Every task is done and every
+# key taken; a second start of the game finds them so.
 set -euo pipefail
 bin="$1"
 src="$2"
@@ -19,6 +20,8 @@ key = "_playerSave_template"
 record = json.loads(text)
 world = next(w for w in record["PlayerWorlds"] if w["WorldType"] == record["ConcreteWorld"])
 world["WorldZones"]["playerZones"] = [{"ZoneIndex": i, "Locked": False, "CollectedResources": []} for i in range(27)]
+# The priced box (boxIndex 0) was opened in an earlier game, so that zone 24 behind it shows.
+world["WorldArtifact"]["playerKeyBoxes"] = [{"BoxIndex": 0, "IsLocked": False, "CanOpen": True}]
 # BuildType: Armory 0, MainBuild 5, MainGates 7, SecondGates 8, Equipment 9.
 world["WorldBuilds"]["playerBuilds"] = [{"BuildType": t, "BuildLevel": level, "CollectedResourcesLevel": []}
                                         for t, level in ((0, 6), (9, 6), (5, 2), (7, 1), (8, 1))]

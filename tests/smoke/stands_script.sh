@@ -29,10 +29,11 @@ db.commit()
 PY
 # Out of the camp by the north gates and over the bridge.
 way='walk 0 7
-walk 0 11'
-printf '%s\nwalkto Stand_01/StatusBar\nwait 3\nwalkto Stand_01/Weapon\nwait 1\nwalkto Stand_02/StatusBar\nwait 1.3\nquit\n' \
+walk 0 11
+walk 0 17'
+printf '%s\nwalkto Stand_01/StatusBar\nwait 3\nwalkto Stand_01/Weapon\nwait 1\nwalk 6 24\nwalk 6 18\nwalkto Stand_02/StatusBar\nwait 1.3\nquit\n' \
   "$way" > "$dir/first.txt"
-printf '%s\nwalkto Stand_02/StatusBar\nwait 4\nwalkto Stand_02/Weapon\nwait 1\nwalkto Pile_01\ntap Pile_01Sign\nwait 1\nsave\nquit\n' \
+printf '%s\nwalkto Stand_02/StatusBar\nwait 4\nwalkto Stand_02/Weapon\nwait 1\nwalk 6 18\nwalkto Pile_01\ntap Pile_01Sign\nwait 1\nsave\nquit\n' \
   "$way" > "$dir/second.txt"
 printf '%s\nwalkto Pile_01\nwait 1\ntap Pile_01Sign\nquit\n' "$way" > "$dir/third.txt"
 
