@@ -11,6 +11,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
+#include "game/boot/AutoplayDriver.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
 #include "game/boot/RunReport.h"
@@ -32,7 +33,7 @@ int NightsSeen(GameApp& app) {
     return timer ? timer->NightsSeen() : 0;
 }
 
-ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
+ScriptPlayer* AttachScriptPlayer(GameApp& app) {
     Node* node = app.GetScene().CreateNode("ScriptPlayer");
     auto* script = node->AddComponent<ScriptPlayer>();
     script->dependencyContainerSO = &app.Registry();
@@ -61,7 +62,29 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
     script->reportExtensions.push_back([&app, script](nlohmann::ordered_json& report) {
         AddTutorialToReport(app.Registry(), app.Storage(), Time::time - script->SimulatedSeconds(), report);
     });
+    return script;
+}
+
+ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
+    ScriptPlayer* script = AttachScriptPlayer(app);
     script->Load(path);
+    return script;
+}
+
+// The bot plays through the script player's commands, a plan at a time.
+ScriptPlayer* AttachAutoplay(GameApp& app, int days) {
+    ScriptPlayer* script = AttachScriptPlayer(app);
+    auto driver = std::make_shared<AutoplayDriver>(app.GetScene());
+    driver->reader.dependencyContainerSO = &app.Registry();
+    driver->reader.playerStorageSO = &app.Storage();
+    driver->days = days;
+    driver->nightsSeen = [&app] { return NightsSeen(app); };
+    script->moreCommands = [driver](std::vector<ScriptCommand>& commands) {
+        return driver->NextCommands(commands);
+    };
+    script->reportExtensions.push_back([driver](nlohmann::ordered_json& report) {
+        report["autoplay"] = {{"days", driver->days}, {"plans", driver->Plans()}};
+    });
     return script;
 }
 
@@ -140,6 +163,7 @@ int RunHeadlessGame(const AppOptions& options) {
         std::fprintf(stderr, "emberhold: %s\n", e.what());
         return 2;
     }
+    if (options.autoplay) script = AttachAutoplay(app, options.days);
     if (options.showcase) AttachShowcase(app);
     RunTimeline* timeline = nullptr;
     if (!options.timeline.empty() && !(timeline = AttachTimeline(app, options.timeline))) {
@@ -149,6 +173,9 @@ int RunHeadlessGame(const AppOptions& options) {
     // A script runs until it ends (at most an hour of play) unless a length was given.
     int frames = options.frames;
     if (frames == 0) frames = script ? static_cast<int>(3600.0f / options.dt) : 1;
+    // Autoplay's days are played out however long they take (a day and a night last minutes).
+    if (options.autoplay && options.days > 0 && options.frames == 0)
+        frames = static_cast<int>(options.days * 3600.0f / options.dt);
     std::function<bool()> finished;
     if (script) finished = [script] { return script->Finished(); };
     const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt, finished);

@@ -123,7 +123,7 @@ void ScriptPlayer::LoadText(const std::string& text, const std::string& sourceNa
     }
     commands_ = std::move(parsed);
     current_ = 0;
-    finished_ = false;
+    finished_ = quit_ = false;
     started_ = commandBegun_ = false;
 }
 
@@ -404,6 +404,7 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             return true;
         case ScriptCommand::Kind::Quit:
             current_ = commands_.size();
+            quit_ = true;
             return true;
     }
     return true;
@@ -428,15 +429,31 @@ void ScriptPlayer::Update() {
         nights_.Update(Time::time, record->CurrencyTimeOfDay, record->currencyDay, Fights());
     }
     CloseAttackWarning();
-    while (current_ < commands_.size()) {
-        ScriptCommand& c = commands_[current_];
-        if (!commandBegun_) Begin(c);
-        if (!Step(c)) return;
-        commandBegun_ = false;
-        if (current_ < commands_.size()) ++current_;
+    if (!PlayCommands()) return;
+    // New commands are asked for once a frame at most, so that a plan done at once cannot spin.
+    if (!quit_ && moreCommands) {
+        std::vector<ScriptCommand> more;
+        if (moreCommands(more)) {
+            commands_ = std::move(more);
+            current_ = 0;
+            commandBegun_ = false;
+            PlayCommands();
+            return;
+        }
     }
     Release();
     finished_ = true;
+}
+
+bool ScriptPlayer::PlayCommands() {
+    while (current_ < commands_.size()) {
+        ScriptCommand& c = commands_[current_];
+        if (!commandBegun_) Begin(c);
+        if (!Step(c)) return false;
+        commandBegun_ = false;
+        if (current_ < commands_.size()) ++current_;
+    }
+    return true;
 }
 
 FightCounters ScriptPlayer::Fights() const {

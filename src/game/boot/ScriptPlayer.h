@@ -65,6 +65,9 @@ public:
     PlayerStorage* playerStorageSO = nullptr;
     // Filled by the UI layer: true when something took the tap.
     std::function<bool(const std::string&)> tapHandler;
+    // Asked for the next commands once the loaded ones are played out (the bot plays this way); the
+    // commands it gives replace the played ones. False ends the run; no commands asks again next frame.
+    std::function<bool(std::vector<ScriptCommand>&)> moreCommands;
     // Adds further sections to the report (building levels, zones, day, ...).
     std::vector<std::function<void(nlohmann::ordered_json&)>> reportExtensions;
     float arriveDistance = 0.5f;
@@ -89,6 +92,8 @@ public:
     void Update() override;
 
 private:
+    // Plays the commands due this frame; true when they are all played out.
+    bool PlayCommands();
     bool InGame() const;
     bool Step(ScriptCommand& command);  // true when the command is done
     void CloseBlockingPanels(Joystick& joystick);
@@ -114,6 +119,7 @@ private:
     bool started_ = false;
     bool commandBegun_ = false;
     bool finished_ = false;
+    bool quit_ = false;
     int errors_ = 0;
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
