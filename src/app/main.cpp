@@ -74,6 +74,7 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
 // The bot plays through the script player's commands, a plan at a time.
 ScriptPlayer* AttachAutoplay(GameApp& app, int days) {
     ScriptPlayer* script = AttachScriptPlayer(app);
+    script->walkThroughGates = true;
     auto driver = std::make_shared<AutoplayDriver>(app.GetScene());
     driver->reader.dependencyContainerSO = &app.Registry();
     driver->reader.playerStorageSO = &app.Storage();

@@ -7,6 +7,7 @@
 #include "game/buildings/Build.h"
 #include "game/buildings/Workbench.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/ILocationNavigation.h"
 #include "game/core/ITutorial.h"
 #include "game/defence/Fence.h"
 #include "game/defence/FenceRepairer.h"
@@ -117,9 +118,24 @@ void AutoplayScreenReader::ReadWall(Scene& scene, AutoplayView& view) const {
 
 // A trap not built yet shows its price where it stands.
 void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
+    const LocationZones* world = dependencyContainerSO->CurrencyWorld;
+    const PlayerController* hero = dependencyContainerSO->PlayerController;
+    if (!world || !hero) return;
+    const ILocationNavigation& navigation = dependencyContainerSO->Navigation();
+    const bool wallBroken =
+        std::any_of(view.targets.begin(), view.targets.end(),
+                    [](const AutoplayTarget& t) { return t.kind == AutoplayTarget::Kind::Repair; });
     for (const Trap* trap : scene.Root().GetComponentsInChildren<Trap>()) {
         if (trap->TrapLevel != 0 || trap->buildUpgradeResources.empty() ||
             !trap->GetNode().ActiveInHierarchy())
+            continue;
+        // A trap shows in front of a locked zone too, where the hero cannot walk up to it.
+        const Zone* ground = world->GetNearZone(trap->GetNode().Position());
+        if (!ground || ground->IsLocked) continue;
+        // Beyond the wall a trap can only be reached over open ground, without a gate; a broken
+        // section opens the ground to monsters, not to the hero.
+        if (wallBroken || !navigation.HasCompletePath(hero->GetNode().Position(), trap->GetNode().Position(),
+                                                      NavAgentKind::Monster))
             continue;
         std::map<ResourceType, int> price = StillToPay(trap->buildUpgradeResources.front());
         if (!price.empty())

@@ -88,7 +88,7 @@ AutoplayStrategy::Plan AutoplayStrategy::Obtain(const AutoplayView& view, Resour
     if (!bench) return {"cannot earn " + what, {Wait(5.0f)}};
     const std::string output = bench->name + "/Workbench";
     if (bench->ready > 0) return {"take " + what + " from " + bench->name, {WalkTo(output), Wait(2.0f)}};
-    const int material = std::min(step, bench->capacity);
+    const int material = std::min(step * bench->perProduct, bench->capacity);
     return {"make " + what + " at " + bench->name,
             {Gather(bench->takes, view.Has(bench->takes) + material),
              WalkTo(bench->name + "/DropPointMachine"), Wait(2.0f), WalkTo(output),

@@ -153,6 +153,7 @@ ScriptGatherer::State ScriptGatherer::Step(double now, PlayerController& hero, L
         mine_ = NearestGrownMine(at, world);
         if (mine_) {
             standingPlace_ = StandingPlace(*mine_, hero, world);
+            route_.throughGates = throughGates;
             route_.Plan(world, at, standingPlace_);
         }
         closest_ = 1e9f;

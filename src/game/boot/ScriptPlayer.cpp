@@ -196,10 +196,15 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     routePlanned_ = false;
     name_ = ResolveName(command.name);
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(name_) : nullptr;
+    gatherer_.throughGates = follower_.throughGates = ThroughGates();
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
     if (command.kind == ScriptCommand::Kind::FollowArrow) follower_.Begin(Time::time);
     if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
         Release();
+}
+
+const ILocationNavigation* ScriptPlayer::ThroughGates() const {
+    return walkThroughGates && dependencyContainerSO ? &dependencyContainerSO->Navigation() : nullptr;
 }
 
 // "{broken}" in a name stands for the first broken section of the wall, e.g. "{broken}RepairButton".
@@ -345,6 +350,7 @@ bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float d
 glm::vec3 ScriptPlayer::AimFor(const ScriptCommand& c, const glm::vec3& at, const glm::vec3& to) {
     if (c.kind != ScriptCommand::Kind::WalkTo || !dependencyContainerSO->CurrencyWorld) return to;
     if (!routePlanned_) {
+        route_.throughGates = ThroughGates();
         route_.Plan(*dependencyContainerSO->CurrencyWorld, at, to);
         routePlanned_ = true;
     }

@@ -18,6 +18,7 @@
 
 namespace eh {
 
+class ILocationNavigation;
 class Joystick;
 class PopUpAttack;
 
@@ -70,6 +71,9 @@ public:
     std::function<bool(std::vector<ScriptCommand>&)> moreCommands;
     // Adds further sections to the report (building levels, zones, day, ...).
     std::vector<std::function<void(nlohmann::ordered_json&)>> reportExtensions;
+    // Walks pass the camp's wall through its gates, along the navigation mesh (see ZoneRoute); off,
+    // they go from open tile to open tile.
+    bool walkThroughGates = false;
     float arriveDistance = 0.5f;
     // A walk that has not arrived after this long is given up with an error line.
     float walkTimeout = 120.0f;
@@ -95,6 +99,7 @@ private:
     // Plays the commands due this frame; true when they are all played out.
     bool PlayCommands();
     bool InGame() const;
+    const ILocationNavigation* ThroughGates() const;
     bool Step(ScriptCommand& command);  // true when the command is done
     void CloseBlockingPanels(Joystick& joystick);
     void CloseAttackWarning();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/runtime/Node.h"
+#include "game/core/ILocationNavigation.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
 
@@ -59,6 +60,13 @@ bool Adjacent(const Zone* a, const Zone* b) {
 void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const glm::vec3& goal) {
     waypoints_.clear();
     next_ = 0;
+    if (throughGates && throughGates->FindCorners(from, goal, NavAgentKind::Survivor, waypoints_) &&
+        waypoints_.size() >= 2) {
+        // The first corner is where the hero stands, the last the mesh's point nearest the goal.
+        waypoints_.erase(waypoints_.begin());
+        return;
+    }
+    waypoints_.clear();
     const std::vector<const Zone*> open = OpenZones(location);
     const Zone* start = TileOf(open, from);
     const Zone* end = TileOf(open, goal);
