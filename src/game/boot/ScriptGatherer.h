@@ -57,6 +57,9 @@ private:
     double lastGain_ = 0.0;
     double lastStep_ = 0.0;
     Mine* mine_ = nullptr;
+    double nextLook_ = 0.0;
+    glm::vec3 away_{0.0f};
+    State waiting_ = State::WaitingForRegrowth;
     glm::vec3 standingPlace_{0.0f};
     ZoneRoute route_;
     glm::vec3 lastAim_{0.0f};
