@@ -17,6 +17,7 @@
 #include "game/boot/RunReport.h"
 #include "game/boot/RunTimeline.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/boot/SoakSampler.h"
 #include "game/boot/StandsReport.h"
 #include "game/boot/SurvivorsReport.h"
 #include "game/boot/TutorialReport.h"
@@ -83,6 +84,9 @@ ScriptPlayer* AttachAutoplay(GameApp& app, int days) {
     script->moreCommands = [driver](std::vector<ScriptCommand>& commands) {
         return driver->NextCommands(commands);
     };
+    auto* sampler = script->GetNode().AddComponent<SoakSampler>();
+    sampler->dependencyContainerSO = &app.Registry();
+    sampler->playerStorageSO = &app.Storage();
     script->reportExtensions.push_back([driver](nlohmann::ordered_json& report) {
         report["autoplay"] = {{"days", driver->days}, {"plans", driver->Plans()}};
     });
