@@ -12,8 +12,8 @@ for run in first second; do
     --timeline "$dir/$run.jsonl" > "$dir/$run.out" 2>&1 \
     || { echo "the $run autoplay run failed"; grep -v '^\[I\]' "$dir/$run.out" | tail -20; exit 1; }
 done
-if grep -q '^\[E\]' "$dir/first/emberhold.log"; then
-  echo "error lines in the log:"; grep '^\[E\]' "$dir/first/emberhold.log" | head; exit 1
+if grep -q " \[E\] " "$dir/first/emberhold.log"; then
+  echo "error lines in the log:"; grep " \[E\] " "$dir/first/emberhold.log" | head; exit 1
 fi
 cmp -s "$dir/first.jsonl" "$dir/second.jsonl" || { echo "one seed, two timelines"; diff "$dir/first.jsonl" "$dir/second.jsonl" | head; exit 1; }
 python3 - "$dir/first.json" "$dir/second.json" <<'PY'

@@ -96,7 +96,9 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
         const BuildUpgradeResources price = build->CurrentEntry();
         if (Build::IsEmptyEntry(price)) continue;
         const std::string& name = build->GetNode().name;
-        view.targets.push_back({AutoplayTarget::Kind::Building, name, name + "BuildArea", StillToPay(price)});
+        const bool workbench = build->GetNode().GetComponentInChildren<Workbench>(true) != nullptr;
+        view.targets.push_back({workbench ? AutoplayTarget::Kind::Workbench : AutoplayTarget::Kind::Building,
+                                name, name + "BuildArea", StillToPay(price)});
     }
 }
 

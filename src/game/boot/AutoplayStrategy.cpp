@@ -56,7 +56,9 @@ bool AutoplayStrategy::CanEarn(const AutoplayView& view, ResourceType type) cons
     return Mineable(view, type) || MakerOf(view, type) != nullptr;
 }
 
-// The first repair; else the cheapest target whose every missing resource the hero can earn.
+// Of the targets whose every missing resource the hero can earn: a repair; else the cheapest zone (new
+// ground, more mines, the bridges); else the cheapest workbench (the products the zones ask for);
+// else the cheapest other building; else the cheapest trap.
 const AutoplayTarget* AutoplayStrategy::ChooseTarget(const AutoplayView& view) const {
     const AutoplayTarget* best = nullptr;
     for (const AutoplayTarget& target : view.targets) {
@@ -64,9 +66,8 @@ const AutoplayTarget* AutoplayStrategy::ChooseTarget(const AutoplayView& view) c
         for (const auto& [type, count] : target.price)
             if (view.Has(type) < count && !CanEarn(view, type)) earnable = false;
         if (!earnable) continue;
-        if (target.kind == AutoplayTarget::Kind::Repair) return &target;
-        if (!best || std::tuple(Total(target), target.kind, target.walkTo) <
-                         std::tuple(Total(*best), best->kind, best->walkTo))
+        if (!best || std::tuple(target.kind, Total(target), target.walkTo) <
+                         std::tuple(best->kind, Total(*best), best->walkTo))
             best = &target;
     }
     return best;
@@ -98,6 +99,7 @@ AutoplayStrategy::Plan AutoplayStrategy::Obtain(const AutoplayView& view, Resour
 AutoplayStrategy::Plan AutoplayStrategy::Pay(const AutoplayTarget& target) {
     switch (target.kind) {
         case AutoplayTarget::Kind::Building:
+        case AutoplayTarget::Kind::Workbench:
             return {"build " + target.walkTo,
                     {WalkTo(target.walkTo), Wait(1.5f), Tap(target.tap), Wait(1.0f)}};
         case AutoplayTarget::Kind::Repair:

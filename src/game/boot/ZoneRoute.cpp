@@ -17,6 +17,7 @@ namespace {
 constexpr float kHalfTile = 3.0f;
 constexpr float kNeighbourDistance = 6.0f;
 constexpr float kWaypointReached = 0.6f;
+constexpr float kCornerClearance = 0.45f;
 
 glm::vec3 CentreOf(const Zone* zone) {
     return zone->GetNode().Position();
@@ -55,6 +56,21 @@ bool Adjacent(const Zone* a, const Zone* b) {
            (std::abs(dz - kNeighbourDistance) < 0.1f && dx < 0.1f);
 }
 
+// The mesh's corners touch what the way bends round (a gate's post); the hero, wider than the mesh
+// allows for, would catch on it, so each bend is taken a little out from its corner.
+void KeepClearOfCorners(std::vector<glm::vec3>& corners) {
+    const std::vector<glm::vec3> exact = corners;
+    for (std::size_t i = 1; i + 1 < exact.size(); ++i) {
+        const glm::vec3 in = exact[i] - exact[i - 1];
+        const glm::vec3 out = exact[i + 1] - exact[i];
+        if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) continue;
+        glm::vec3 inward = glm::normalize(out) - glm::normalize(in);
+        inward.y = 0.0f;
+        if (glm::length(inward) < 1e-4f) continue;
+        corners[i] -= kCornerClearance * glm::normalize(inward);
+    }
+}
+
 }  // namespace
 
 void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const glm::vec3& goal) {
@@ -62,6 +78,7 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
     next_ = 0;
     if (throughGates && throughGates->FindCorners(from, goal, NavAgentKind::Survivor, waypoints_) &&
         waypoints_.size() >= 2) {
+        KeepClearOfCorners(waypoints_);
         // The first corner is where the hero stands, the last the mesh's point nearest the goal.
         waypoints_.erase(waypoints_.begin());
         return;

@@ -15,7 +15,7 @@ class LocationZones;
 // centre of the next one. The goal's tile is the open tile holding the goal or, for a goal beyond
 // the open ground (a locked zone's drop point), the open tile nearest to it.
 //
-// Given the navigation, a route follows the corners of the mesh's way for survivors instead, which
+// Given the navigation, the route follows the corners of the mesh's way for survivors instead, which
 // passes the camp's wall through its gates (they open for the hero), so that ground beyond the wall
 // can be reached; the tiles remain the way where the mesh has none.
 class ZoneRoute {

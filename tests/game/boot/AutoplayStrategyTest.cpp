@@ -73,11 +73,27 @@ INSTANTIATE_TEST_SUITE_P(
                  v.backpack[ResourceType::Wood] = 5;
              },
              Kind::WalkTo, "MainBuild"},
-        Case{"the cheaper of two targets",
+        Case{"the cheaper of two zones",
+             [](AutoplayView& v) {
+                 v.targets.push_back(
+                     {AutoplayTarget::Kind::Zone, "Zone03_Stone", {}, {{ResourceType::Rock, 8}}});
+             },
+             Kind::Gather, "", ResourceType::Rock, 8},
+        Case{"a zone before a cheaper trap",
              [](AutoplayView& v) {
                  v.targets.push_back({AutoplayTarget::Kind::Trap, "Trap_01", {}, {{ResourceType::Rock, 8}}});
              },
-             Kind::Gather, "", ResourceType::Rock, 8},
+             Kind::Gather, "", ResourceType::Wood, 30},
+        Case{"a workbench before a cheaper building",
+             [](AutoplayView& v) {
+                 v.targets = {
+                     {AutoplayTarget::Kind::Building, "Armory", "ArmoryBuildArea", {{ResourceType::Rock, 5}}},
+                     {AutoplayTarget::Kind::Workbench,
+                      "WorkbenchMetal",
+                      "WorkbenchMetalBuildArea",
+                      {{ResourceType::Wood, 40}}}};
+             },
+             Kind::Gather, "", ResourceType::Wood, 40},
         Case{"a target nothing open yields is passed over",
              [](AutoplayView& v) {
                  v.targets.insert(v.targets.begin(),
