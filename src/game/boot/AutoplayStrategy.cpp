@@ -89,11 +89,14 @@ AutoplayStrategy::Plan AutoplayStrategy::Obtain(const AutoplayView& view, Resour
     if (!bench) return {"cannot earn " + what, {Wait(5.0f)}};
     const std::string output = bench->name + "/Workbench";
     if (bench->ready > 0) return {"take " + what + " from " + bench->name, {WalkTo(output), Wait(2.0f)}};
-    const int material = std::min(step * bench->perProduct, bench->capacity);
-    return {"make " + what + " at " + bench->name,
-            {Gather(bench->takes, view.Has(bench->takes) + material),
-             WalkTo(bench->name + "/DropPointMachine"), Wait(2.0f), WalkTo(output),
-             Gather(type, view.Has(type) + std::max(1, material / bench->perProduct))}};
+    // The drop point takes what the workbench can hold; what is left is fed on the next round while
+    // the first products are taken.
+    const int material = std::min(step * bench->perProduct, gatherStep);
+    const int batch = std::max(1, std::min(material, bench->capacity) / bench->perProduct);
+    return {
+        "make " + what + " at " + bench->name,
+        {Gather(bench->takes, view.Has(bench->takes) + material), WalkTo(bench->name + "/DropPointMachine"),
+         Wait(2.0f), WalkTo(output), Gather(type, view.Has(type) + batch)}};
 }
 
 AutoplayStrategy::Plan AutoplayStrategy::Pay(const AutoplayTarget& target) {
@@ -129,13 +132,20 @@ AutoplayStrategy::Plan AutoplayStrategy::Next(const AutoplayView& view) const {
     if (dusk && (!target || target->kind != AutoplayTarget::Kind::Repair))
         return GoHome(view, "home for the night", 5.0f);
     if (!target) return Idle(view);
+    // What is mined comes first, the most lacking of it; products, which take their time at a
+    // workbench, after.
     ResourceType lackingMost = ResourceType::None;
     int lacking = 0;
-    for (const auto& [type, count] : target->price)
-        if (count - view.Has(type) > lacking) {
-            lacking = count - view.Has(type);
+    bool mined = false;
+    for (const auto& [type, count] : target->price) {
+        const int missing = count - view.Has(type);
+        const bool mine = Mineable(view, type);
+        if (missing > 0 && (std::tuple(mine, missing) > std::tuple(mined, lacking))) {
+            lacking = missing;
             lackingMost = type;
+            mined = mine;
         }
+    }
     if (lacking > 0) return Obtain(view, lackingMost, lacking);
     return Pay(*target);
 }

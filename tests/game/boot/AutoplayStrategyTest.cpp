@@ -108,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                                {{ResourceType::Balk, 4}}}};
              },
              Kind::Gather, "", ResourceType::Wood, 8},
+        Case{"a product and a mined resource lacking: mines first",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Zone,
+                               "Zone21_Bridge",
+                               {},
+                               {{ResourceType::Balk, 80}, {ResourceType::Wood, 20}}}};
+             },
+             Kind::Gather, "", ResourceType::Wood, 20},
         Case{"products waiting: takes them at the workbench",
              [](AutoplayView& v) {
                  v.targets = {{AutoplayTarget::Kind::Building,
