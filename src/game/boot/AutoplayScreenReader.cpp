@@ -6,6 +6,7 @@
 #include "engine/runtime/Scene.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/Workbench.h"
+#include "game/contracts/NeedBuild.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/ILocationNavigation.h"
 #include "game/core/ITutorial.h"
@@ -82,9 +83,16 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
         if (std::find(view.mineable.begin(), view.mineable.end(), mine->ResourceType) == view.mineable.end())
             view.mineable.push_back(mine->ResourceType);
     std::sort(view.mineable.begin(), view.mineable.end());
+    std::vector<BuildType> waitedFor;
     for (const Zone* zone : world->zones) {
-        if (!zone->IsLocked || !zone->IsAvialable || zone->ParentArtifactBox || !zone->PanelVisible())
+        if (!zone->IsLocked || !zone->IsAvialable || zone->ParentArtifactBox) continue;
+        // A zone that waits for a building's level takes nothing until it is built (its sign says so
+        // even while its price panel is put away).
+        if (zone->needBuild && zone->needBuild->IsLocked()) {
+            waitedFor.push_back(zone->needBuild->BuildType);
             continue;
+        }
+        if (!zone->PanelVisible()) continue;
         AutoplayTarget target{
             AutoplayTarget::Kind::Zone, zone->GetNode().name, {}, StillToPay(zone->BuildUpgradeResources)};
         if (!target.price.empty()) view.targets.push_back(std::move(target));

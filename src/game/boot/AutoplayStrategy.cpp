@@ -56,9 +56,9 @@ bool AutoplayStrategy::CanEarn(const AutoplayView& view, ResourceType type) cons
     return Mineable(view, type) || MakerOf(view, type) != nullptr;
 }
 
-// Of the targets whose every missing resource the hero can earn: a repair; else the cheapest zone (new
-// ground, more mines, the bridges); else the cheapest workbench (the products the zones ask for);
-// else the cheapest other building; else the cheapest trap.
+// Of the targets whose every missing resource the hero can earn: a repair; else a building a zone
+// waits for; else the cheapest zone (new ground, more mines, the bridges); else the cheapest workbench (the
+// products the zones ask for); else the cheapest other building; else the cheapest trap.
 const AutoplayTarget* AutoplayStrategy::ChooseTarget(const AutoplayView& view) const {
     const AutoplayTarget* best = nullptr;
     for (const AutoplayTarget& target : view.targets) {
@@ -103,6 +103,7 @@ AutoplayStrategy::Plan AutoplayStrategy::Pay(const AutoplayTarget& target) {
     switch (target.kind) {
         case AutoplayTarget::Kind::Building:
         case AutoplayTarget::Kind::Workbench:
+        case AutoplayTarget::Kind::NeededBuilding:
             return {"build " + target.walkTo,
                     {WalkTo(target.walkTo), Wait(1.5f), Tap(target.tap), Wait(1.0f)}};
         case AutoplayTarget::Kind::Repair:

@@ -14,8 +14,8 @@ namespace eh {
 //   3. at night the hero holds the camp by the fireplace, where it fights what comes in;
 //   4. hurt, it goes to the fireplace to heal;
 //   5. a broken wall is mended first; at dusk with nothing to mend the hero goes home for the night;
-//   6. otherwise the target it can pay for with what the open zones give is chosen (a zone before a
-//      workbench, a workbench before another building, a trap last; the cheapest of a kind), the
+//   6. otherwise the target it can pay for with what the open zones give is chosen (a building a
+//      zone waits for, then a zone, a workbench, another building, a trap last; the cheapest of a kind), the
 //      resource it lacks most is mined (or made at a workbench), and once the backpack holds the
 //      price the hero pays it;
 //   7. with nothing to aim for it takes what the workbenches made, or waits.

@@ -11,7 +11,8 @@ namespace eh {
 // Something on the map the player can pay for: a building's next level, a locked zone at the edge of
 // the open ones, a trap, or the wall's repair. The kinds are in the order the bot wants them.
 struct AutoplayTarget {
-    enum class Kind { Repair, Zone, Workbench, Building, Trap };
+    // NeededBuilding: a building whose level a zone's panel asks for before it takes payment.
+    enum class Kind { Repair, NeededBuilding, Zone, Workbench, Building, Trap };
     Kind kind = Kind::Zone;
     std::string walkTo;                     // the node the hero stands at to pay
     std::string tap;                        // the button that pays, empty where standing pays

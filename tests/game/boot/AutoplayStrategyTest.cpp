@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                  v.targets.push_back({AutoplayTarget::Kind::Trap, "Trap_01", {}, {{ResourceType::Rock, 8}}});
              },
              Kind::Gather, "", ResourceType::Wood, 30},
+        Case{"a building a zone waits for: before a cheaper zone",
+             [](AutoplayView& v) {
+                 v.targets.push_back({AutoplayTarget::Kind::NeededBuilding,
+                                      "MainBuild",
+                                      "MainBuildBuildArea",
+                                      {{ResourceType::Rock, 80}}});
+             },
+             Kind::Gather, "", ResourceType::Rock, 60},
         Case{"a workbench before a cheaper building",
              [](AutoplayView& v) {
                  v.targets = {
