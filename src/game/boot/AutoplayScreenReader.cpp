@@ -5,6 +5,7 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/buildings/Build.h"
+#include "game/buildings/PortalBuild.h"
 #include "game/buildings/Workbench.h"
 #include "game/contracts/NeedBuild.h"
 #include "game/core/DependencyContainer.h"
@@ -76,11 +77,16 @@ void AutoplayScreenReader::ReadBackpack(AutoplayView& view) const {
 // The mines standing in the open zones, the price panels of the zones at their edge and of the
 // buildings whose marker shows.
 void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
-    (void)scene;
     LocationZones* world = dependencyContainerSO->CurrencyWorld;
     if (!world) return;
+    // A pile of a workbench's product (a reward) is taken once; products are made, not mined.
+    std::vector<ResourceType> products;
+    for (const Workbench* bench : scene.Root().GetComponentsInChildren<Workbench>(true))
+        products.push_back(bench->BuildResource);
     for (const Mine* mine : world->GetNode().GetComponentsInChildren<Mine>())
-        if (std::find(view.mineable.begin(), view.mineable.end(), mine->ResourceType) == view.mineable.end())
+        if (std::find(view.mineable.begin(), view.mineable.end(), mine->ResourceType) ==
+                view.mineable.end() &&
+            std::find(products.begin(), products.end(), mine->ResourceType) == products.end())
             view.mineable.push_back(mine->ResourceType);
     std::sort(view.mineable.begin(), view.mineable.end());
     std::vector<BuildType> waitedFor;
@@ -99,7 +105,9 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
     }
     for (IBuild* entry : world->Builds) {
         const auto* build = dynamic_cast<const Build*>(entry);
-        if (!build || !build->bodyActive || !build->StatusBarBuild || !build->GetNode().ActiveInHierarchy())
+        // A portal leads out of the camp; the bot stays and builds it up.
+        if (!build || !build->bodyActive || !build->StatusBarBuild || !build->GetNode().ActiveInHierarchy() ||
+            dynamic_cast<const PortalBuild*>(build))
             continue;
         const BuildUpgradeResources price = build->CurrentEntry();
         if (Build::IsEmptyEntry(price)) continue;

@@ -89,14 +89,12 @@ AutoplayStrategy::Plan AutoplayStrategy::Obtain(const AutoplayView& view, Resour
     if (!bench) return {"cannot earn " + what, {Wait(5.0f)}};
     const std::string output = bench->name + "/Workbench";
     if (bench->ready > 0) return {"take " + what + " from " + bench->name, {WalkTo(output), Wait(2.0f)}};
-    // The drop point takes what the workbench can hold; what is left is fed on the next round while
-    // the first products are taken.
+    // The drop point takes what the workbench can hold; what is left is fed on the next round, after
+    // a look at its output (what is made meanwhile is taken then).
     const int material = std::min(step * bench->perProduct, gatherStep);
-    const int batch = std::max(1, std::min(material, bench->capacity) / bench->perProduct);
-    return {
-        "make " + what + " at " + bench->name,
-        {Gather(bench->takes, view.Has(bench->takes) + material), WalkTo(bench->name + "/DropPointMachine"),
-         Wait(2.0f), WalkTo(output), Gather(type, view.Has(type) + batch)}};
+    return {"make " + what + " at " + bench->name,
+            {Gather(bench->takes, view.Has(bench->takes) + material),
+             WalkTo(bench->name + "/DropPointMachine"), Wait(2.0f), WalkTo(output), Wait(5.0f)}};
 }
 
 AutoplayStrategy::Plan AutoplayStrategy::Pay(const AutoplayTarget& target) {

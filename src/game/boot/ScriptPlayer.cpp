@@ -196,7 +196,8 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     routePlanned_ = false;
     name_ = ResolveName(command.name);
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(name_) : nullptr;
-    gatherer_.throughGates = follower_.throughGates = ThroughGates();
+    // The tutorial's arrow points inside the camp, where the walks go from tile to tile.
+    gatherer_.throughGates = ThroughGates();
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
     if (command.kind == ScriptCommand::Kind::FollowArrow) follower_.Begin(Time::time);
     if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
@@ -435,6 +436,7 @@ void ScriptPlayer::Update() {
         nights_.Update(Time::time, record->CurrencyTimeOfDay, record->currencyDay, Fights());
     }
     CloseAttackWarning();
+    DropPlanAfterDeath();
     if (!PlayCommands()) return;
     // New commands are asked for once a frame at most, so that a plan done at once cannot spin.
     if (!quit_ && moreCommands) {
@@ -449,6 +451,19 @@ void ScriptPlayer::Update() {
     }
     Release();
     finished_ = true;
+}
+
+// A hero that died wakes at its spawn point; what it was doing is given up and the next commands
+// are asked for. Only a player with a source of commands does so; a script plays on.
+void ScriptPlayer::DropPlanAfterDeath() {
+    const int deaths = Fights().heroDeaths;
+    if (moreCommands && deaths > deathsSeen_ && current_ < commands_.size()) {
+        Log::Info("script: the hero died; the plan is given up");
+        current_ = commands_.size();
+        commandBegun_ = false;
+        Release();
+    }
+    deathsSeen_ = deaths;
 }
 
 bool ScriptPlayer::PlayCommands() {

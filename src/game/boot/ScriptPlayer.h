@@ -98,6 +98,7 @@ public:
 private:
     // Plays the commands due this frame; true when they are all played out.
     bool PlayCommands();
+    void DropPlanAfterDeath();
     bool InGame() const;
     const ILocationNavigation* ThroughGates() const;
     bool Step(ScriptCommand& command);  // true when the command is done
@@ -125,6 +126,7 @@ private:
     bool commandBegun_ = false;
     bool finished_ = false;
     bool quit_ = false;
+    int deathsSeen_ = 0;
     int errors_ = 0;
     double commandTime_ = 0.0;
     double startTime_ = 0.0;
