@@ -10,7 +10,7 @@ RELEASE_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DEH_TESTS=ON -DEH_BENCH=ON
 TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DEH_SANITIZE=ON -DEH_TESTS=ON
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: play test bench deps configure-release release release-tests debug-asan debug-asan-tests \
+.PHONY: play test bench soak deps configure-release release release-tests debug-asan debug-asan-tests \
 	check-data format clean
 
 deps:
@@ -52,6 +52,13 @@ release-tests: configure-release
 # Sanitized first (it finds more), then optimised; the output ends with CTest's summary.
 test: debug-asan-tests configure-release
 	$(run-release-tests)
+
+# Not part of `make test`: the bot plays SOAK_DAYS in-game days with the sanitizer build (scripts/soak).
+SOAK_DAYS ?= 100
+soak: deps
+	@[ -f build/test/CMakeCache.txt ] || cmake -S . -B build/test $(GEN) $(TEST_OPTIONS)
+	cmake --build build/test -j $(JOBS) --target emberhold
+	bash scripts/soak build/test/emberhold $(SOAK_DAYS)
 
 bench: release
 	build/release/bench/eh_bench --benchmark_min_time=0.2

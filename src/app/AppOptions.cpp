@@ -37,6 +37,8 @@ const char* AppUsage() {
            "                            building shows, no tutorial reward\n"
            "  --content DIR             the authored data folder (default: the build's data/)\n"
            "  --script FILE             drive the hero from a script (see README)\n"
+           "  --autoplay                the bot plays (headless): the tutorial, then building up the camp\n"
+           "  --days N                  an autoplay run ends at the daybreak after the Nth night\n"
            "  --report FILE             write a JSON summary of the run at exit (every kind of run)\n"
            "  --timeline FILE           write the run's events and a line per day, one JSON line each\n"
            "  --screenshot FILE         write a PNG after --after-seconds S simulated seconds, then exit;\n"
@@ -119,6 +121,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--days") {
+            if (!number(o.days)) return std::nullopt;
         } else if (a == "--report") {
             if (!value(v)) return std::nullopt;
             o.report = v;
@@ -174,6 +180,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     }
     if (o.dt <= 0.0f || o.dt > 1.0f) {
         error = "--dt must lie in (0, 1]";
+        return std::nullopt;
+    }
+    if (o.days < 0) {
+        error = "--days must not be negative";
+        return std::nullopt;
+    }
+    if (o.autoplay && !o.script.empty()) {
+        error = "--autoplay and --script each drive the hero; give one";
         return std::nullopt;
     }
     if (o.frames < 0 || o.seconds < 0) {

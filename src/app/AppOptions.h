@@ -27,6 +27,8 @@ struct AppOptions {
     bool tutorialDone = false;  // a new game starts past the tutorial
     std::string contentDir;     // authored data; empty: the data/ folder of the build
     std::string script;
+    bool autoplay = false;  // the bot plays instead of a script
+    int days = 0;           // an autoplay run ends at the daybreak after this many nights
     std::string report;
     std::string timeline;
     std::string screenshot;

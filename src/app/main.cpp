@@ -12,17 +12,20 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/RichText.h"
+#include "game/boosters/StatusBarBoosters.h"
 #include "game/boot/AdsReport.h"
+#include "game/boot/AutoplayDriver.h"
 #include "game/boot/BalanceEditorTool.h"
 #include "game/boot/BoostersReport.h"
 #include "game/boot/BoxesReport.h"
 #include "game/boot/GameApp.h"
 #include "game/boot/MonsterShowcase.h"
-#include "game/boot/QuestsReport.h"
 #include "game/boot/PanelsReport.h"
+#include "game/boot/QuestsReport.h"
 #include "game/boot/RunReport.h"
 #include "game/boot/RunTimeline.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/boot/SoakSampler.h"
 #include "game/boot/StandsReport.h"
 #include "game/boot/SurvivorsReport.h"
 #include "game/boot/TutorialReport.h"
@@ -40,7 +43,7 @@ int NightsSeen(GameApp& app) {
     return timer ? timer->NightsSeen() : 0;
 }
 
-ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
+ScriptPlayer* AttachScriptPlayer(GameApp& app) {
     Node* node = app.GetScene().CreateNode("ScriptPlayer");
     auto* script = node->AddComponent<ScriptPlayer>();
     script->dependencyContainerSO = &app.Registry();
@@ -82,7 +85,40 @@ ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
         [&app](nlohmann::ordered_json& report) { AddPanelsToReport(app.Storage(), report); });
     script->reportExtensions.push_back(
         [&app](nlohmann::ordered_json& report) { AddWorldsToReport(app.Storage(), report); });
+    return script;
+}
+
+ScriptPlayer* AttachScript(GameApp& app, const std::string& path) {
+    ScriptPlayer* script = AttachScriptPlayer(app);
     script->Load(path);
+    return script;
+}
+
+// The bot plays through the script player's commands, a plan at a time.
+ScriptPlayer* AttachAutoplay(GameApp& app, int days) {
+    ScriptPlayer* script = AttachScriptPlayer(app);
+    script->walkThroughGates = true;
+    auto driver = std::make_shared<AutoplayDriver>(app.GetScene());
+    driver->reader.dependencyContainerSO = &app.Registry();
+    driver->reader.playerStorageSO = &app.Storage();
+    driver->days = days;
+    driver->nightsSeen = [&app] { return NightsSeen(app); };
+    // A booster's offer window opens while the hero stands at it: the bot takes what it offers.
+    driver->reader.offerButtons.push_back([&app]() -> std::string {
+        for (const StatusBarBoosters* window :
+             app.GetScene().Root().GetComponentsInChildren<StatusBarBoosters>())
+            if (window->usesed) return "BoosterConfirm";
+        return {};
+    });
+    script->moreCommands = [driver](std::vector<ScriptCommand>& commands) {
+        return driver->NextCommands(commands);
+    };
+    auto* sampler = script->GetNode().AddComponent<SoakSampler>();
+    sampler->dependencyContainerSO = &app.Registry();
+    sampler->playerStorageSO = &app.Storage();
+    script->reportExtensions.push_back([driver](nlohmann::ordered_json& report) {
+        report["autoplay"] = {{"days", driver->days}, {"plans", driver->Plans()}};
+    });
     return script;
 }
 
@@ -168,6 +204,7 @@ int RunHeadlessGame(const AppOptions& options) {
         std::fprintf(stderr, "emberhold: %s\n", e.what());
         return 2;
     }
+    if (options.autoplay) script = AttachAutoplay(app, options.days);
     if (options.showcase) AttachShowcase(app);
     RunTimeline* timeline = nullptr;
     if (!options.timeline.empty() && !(timeline = AttachTimeline(app, options.timeline))) {
@@ -177,6 +214,9 @@ int RunHeadlessGame(const AppOptions& options) {
     // A script runs until it ends (at most an hour of play) unless a length was given.
     int frames = options.frames;
     if (frames == 0) frames = script ? static_cast<int>(3600.0f / options.dt) : 1;
+    // Autoplay's days are played out however long they take (a day and a night last minutes).
+    if (options.autoplay && options.days > 0 && options.frames == 0)
+        frames = static_cast<int>(options.days * 3600.0f / options.dt);
     std::function<bool()> finished;
     if (script) finished = [script] { return script->Finished(); };
     const HeadlessResult result = RunHeadless(app.GetScene(), frames, options.dt, finished);

@@ -95,6 +95,17 @@ bool NavWorld::HasCompletePath(const glm::vec3& from, const glm::vec3& to, int k
     return a.Valid() && b.Valid() && mesh_.FindPath(a, b, kind, queryPath_) == NavPathStatus::Complete;
 }
 
+bool NavWorld::FindCorners(const glm::vec3& from, const glm::vec3& to, int kind,
+                           std::vector<glm::vec3>& corners) const {
+    corners.clear();
+    const NavLocation a = mesh_.FindNearest(from, agentReach, kind);
+    const NavLocation b = mesh_.FindNearest(to, destinationReach, kind);
+    if (!a.Valid() || !b.Valid() || mesh_.FindPath(a, b, kind, queryPath_) != NavPathStatus::Complete)
+        return false;
+    std::vector<int> cornerPolygons;
+    return mesh_.StraightPath(a.position, b.position, queryPath_, maxPathCorners, corners, cornerPolygons);
+}
+
 bool NavWorld::CanReach(const glm::vec3& from, const glm::vec3& to, int kind, float within) const {
     const NavLocation a = mesh_.FindNearest(from, agentReach, kind);
     const NavLocation b = mesh_.FindNearest(to, destinationReach, kind);

@@ -58,6 +58,10 @@ public:
     NavLocation Sample(const glm::vec3& p, int kind, const glm::vec3& reach) const;
     // Whether a path for the kind leads all the way from one point to the other.
     bool HasCompletePath(const glm::vec3& from, const glm::vec3& to, int kind) const;
+    // The corners of a complete path for the kind from one point to the other (both ends included);
+    // false without one.
+    bool FindCorners(const glm::vec3& from, const glm::vec3& to, int kind,
+                     std::vector<glm::vec3>& corners) const;
     // A complete path that ends within `within` of `to` on the ground plane.
     bool CanReach(const glm::vec3& from, const glm::vec3& to, int kind, float within) const;
 

@@ -75,6 +75,7 @@ bool ScriptArrowFollower::Step(double now, PlayerController& hero, LocationZones
     if (point != point_) {
         if (point_ != point) Log::Info("script: follows the arrow to " + reach.what);
         point_ = point;
+        route_.throughGates = throughGates;
         route_.Plan(world, at, reach.point);
         closest_ = 1e9f;
         closestAt_ = now;

@@ -9,6 +9,7 @@
 
 namespace eh {
 
+class ILocationNavigation;
 class LocationZones;
 class Node;
 class PlayerController;
@@ -20,6 +21,8 @@ class PlayerTutorialArrow;
 class ScriptArrowFollower {
 public:
     float stuckSeconds = 3.0f;
+    // Walks through the camp's gates along the navigation mesh (see ZoneRoute) when set.
+    const ILocationNavigation* throughGates = nullptr;
 
     void Begin(double now);
     // One frame; `steer` holds the stick toward a world direction, or lets go of it for a zero one;

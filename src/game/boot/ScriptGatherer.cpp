@@ -17,6 +17,8 @@
 namespace eh {
 
 namespace {
+// How often a hero waiting for the regrowth looks round for a grown mine.
+constexpr double kLookRoundSeconds = 0.25;
 constexpr float kReachMargin = 0.15f;
 // A mine that yields nothing while the hero stands at it is left for another.
 constexpr double kFruitlessStand = 6.0;
@@ -34,6 +36,7 @@ void ScriptGatherer::Begin(ResourceType resource, int count, double now) {
     lastGain_ = now;
     lastStep_ = now;
     mine_ = nullptr;
+    nextLook_ = now;
     standing_ = false;
     passedOver_.clear();
     problem_.clear();
@@ -149,10 +152,17 @@ ScriptGatherer::State ScriptGatherer::Step(double now, PlayerController& hero, L
         return State::Failed;
     }
     const glm::vec3 at = hero.GetNode().Position();
+    // With nothing grown the hero looks round again now and then, not in every frame: a search
+    // goes through every mine of the scene.
+    if (!mine_ && now < nextLook_) {
+        steer(away_);
+        return waiting_;
+    }
     if (!Grown(mine_)) {
         mine_ = NearestGrownMine(at, world);
         if (mine_) {
             standingPlace_ = StandingPlace(*mine_, hero, world);
+            route_.throughGates = throughGates;
             route_.Plan(world, at, standingPlace_);
         }
         closest_ = 1e9f;
@@ -161,8 +171,11 @@ ScriptGatherer::State ScriptGatherer::Step(double now, PlayerController& hero, L
     }
     if (!mine_) {
         // A mine grows back only once nobody stands at it.
-        steer(AwayFromSpentMines(at, world));
-        return Yielded(world) ? State::WaitingForRegrowth : State::WaitingForProducts;
+        away_ = AwayFromSpentMines(at, world);
+        waiting_ = Yielded(world) ? State::WaitingForRegrowth : State::WaitingForProducts;
+        nextLook_ = now + kLookRoundSeconds;
+        steer(away_);
+        return waiting_;
     }
     const NodeReach reach = ReachOf(mine_->GetNode(), hero);
     const float toPlace = glm::length(glm::vec2(standingPlace_.x - at.x, standingPlace_.z - at.z));

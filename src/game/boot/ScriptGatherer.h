@@ -11,6 +11,7 @@
 
 namespace eh {
 
+class ILocationNavigation;
 class LocationZones;
 class Mine;
 class Node;
@@ -29,6 +30,8 @@ public:
     enum class State { Walking, Mining, WaitingForRegrowth, WaitingForProducts, Done, Failed };
 
     float stuckSeconds = 3.0f;
+    // Walks through the camp's gates along the navigation mesh (see ZoneRoute) when set.
+    const ILocationNavigation* throughGates = nullptr;
     // Given up when the backpack has not grown for this long.
     float patience = 90.0f;
 
@@ -54,6 +57,9 @@ private:
     double lastGain_ = 0.0;
     double lastStep_ = 0.0;
     Mine* mine_ = nullptr;
+    double nextLook_ = 0.0;
+    glm::vec3 away_{0.0f};
+    State waiting_ = State::WaitingForRegrowth;
     glm::vec3 standingPlace_{0.0f};
     ZoneRoute route_;
     glm::vec3 lastAim_{0.0f};

@@ -137,7 +137,7 @@ void ScriptPlayer::LoadText(const std::string& text, const std::string& sourceNa
     }
     commands_ = std::move(parsed);
     current_ = 0;
-    finished_ = false;
+    finished_ = quit_ = false;
     started_ = commandBegun_ = false;
 }
 
@@ -210,10 +210,16 @@ void ScriptPlayer::Begin(ScriptCommand& command) {
     routePlanned_ = false;
     name_ = ResolveName(command.name);
     walkTarget_ = command.kind == ScriptCommand::Kind::WalkTo ? FindTarget(name_) : nullptr;
+    // The tutorial's arrow points inside the camp, where the walks go from tile to tile.
+    gatherer_.throughGates = ThroughGates();
     if (command.kind == ScriptCommand::Kind::Gather) BeginGather(command);
     if (command.kind == ScriptCommand::Kind::FollowArrow) follower_.Begin(Time::time);
     if (command.kind == ScriptCommand::Kind::Wait || command.kind == ScriptCommand::Kind::WaitUntil)
         Release();
+}
+
+const ILocationNavigation* ScriptPlayer::ThroughGates() const {
+    return walkThroughGates && dependencyContainerSO ? &dependencyContainerSO->Navigation() : nullptr;
 }
 
 // "{broken}" in a name stands for the first broken section of the wall, e.g. "{broken}RepairButton".
@@ -359,6 +365,7 @@ bool ScriptPlayer::StepWalk(const ScriptCommand& c, const glm::vec3& to, float d
 glm::vec3 ScriptPlayer::AimFor(const ScriptCommand& c, const glm::vec3& at, const glm::vec3& to) {
     if (c.kind != ScriptCommand::Kind::WalkTo || !dependencyContainerSO->CurrencyWorld) return to;
     if (!routePlanned_) {
+        route_.throughGates = ThroughGates();
         route_.Plan(*dependencyContainerSO->CurrencyWorld, at, to);
         routePlanned_ = true;
     }
@@ -427,6 +434,7 @@ bool ScriptPlayer::Step(ScriptCommand& c) {
             return true;
         case ScriptCommand::Kind::Quit:
             current_ = commands_.size();
+            quit_ = true;
             return true;
     }
     return true;
@@ -451,15 +459,45 @@ void ScriptPlayer::Update() {
         nights_.Update(Time::time, record->CurrencyTimeOfDay, record->currencyDay, Fights());
     }
     CloseAttackWarning();
-    while (current_ < commands_.size()) {
-        ScriptCommand& c = commands_[current_];
-        if (!commandBegun_) Begin(c);
-        if (!Step(c)) return;
-        commandBegun_ = false;
-        if (current_ < commands_.size()) ++current_;
+    DropPlanAfterDeath();
+    if (!PlayCommands()) return;
+    // New commands are asked for once a frame at most, so that a plan done at once cannot spin.
+    if (!quit_ && moreCommands) {
+        std::vector<ScriptCommand> more;
+        if (moreCommands(more)) {
+            commands_ = std::move(more);
+            current_ = 0;
+            commandBegun_ = false;
+            PlayCommands();
+            return;
+        }
     }
     Release();
     finished_ = true;
+}
+
+// A hero that died wakes at its spawn point; what it was doing is given up and the next commands
+// are asked for. Only a player with a source of commands does so; a script plays on.
+void ScriptPlayer::DropPlanAfterDeath() {
+    const int deaths = Fights().heroDeaths;
+    if (moreCommands && deaths > deathsSeen_ && current_ < commands_.size()) {
+        Log::Info("script: the hero died; the plan is given up");
+        current_ = commands_.size();
+        commandBegun_ = false;
+        Release();
+    }
+    deathsSeen_ = deaths;
+}
+
+bool ScriptPlayer::PlayCommands() {
+    while (current_ < commands_.size()) {
+        ScriptCommand& c = commands_[current_];
+        if (!commandBegun_) Begin(c);
+        if (!Step(c)) return false;
+        commandBegun_ = false;
+        if (current_ < commands_.size()) ++current_;
+    }
+    return true;
 }
 
 FightCounters ScriptPlayer::Fights() const {

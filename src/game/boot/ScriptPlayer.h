@@ -18,6 +18,7 @@
 
 namespace eh {
 
+class ILocationNavigation;
 class Joystick;
 class PopUpAttack;
 
@@ -69,8 +70,14 @@ public:
     PlayerStorage* playerStorageSO = nullptr;
     // Filled by the UI layer: true when something took the tap.
     std::function<bool(const std::string&)> tapHandler;
+    // Asked for the next commands once the loaded ones are played out (the bot plays this way); the
+    // commands it gives replace the played ones. False ends the run; no commands asks again next frame.
+    std::function<bool(std::vector<ScriptCommand>&)> moreCommands;
     // Adds further sections to the report (building levels, zones, day, ...).
     std::vector<std::function<void(nlohmann::ordered_json&)>> reportExtensions;
+    // Walks pass the camp's wall through its gates, along the navigation mesh (see ZoneRoute); off,
+    // they go from open tile to open tile.
+    bool walkThroughGates = false;
     float arriveDistance = 0.5f;
     // A walk that has not arrived after this long is given up with an error line.
     float walkTimeout = 120.0f;
@@ -93,7 +100,11 @@ public:
     void Update() override;
 
 private:
+    // Plays the commands due this frame; true when they are all played out.
+    bool PlayCommands();
+    void DropPlanAfterDeath();
     bool InGame() const;
+    const ILocationNavigation* ThroughGates() const;
     bool Step(ScriptCommand& command);  // true when the command is done
     void CloseBlockingPanels(Joystick& joystick);
     void CloseAttackWarning();
@@ -118,6 +129,8 @@ private:
     bool started_ = false;
     bool commandBegun_ = false;
     bool finished_ = false;
+    bool quit_ = false;
+    int deathsSeen_ = 0;
     int errors_ = 0;
     double commandTime_ = 0.0;
     double startTime_ = 0.0;

@@ -6,6 +6,9 @@
 #include <map>
 
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
+#include "game/core/ILocationNavigation.h"
+#include "game/defence/GatesCore.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
 
@@ -16,6 +19,11 @@ namespace {
 constexpr float kHalfTile = 3.0f;
 constexpr float kNeighbourDistance = 6.0f;
 constexpr float kWaypointReached = 0.6f;
+constexpr float kCornerClearance = 0.45f;
+// How far before and after a gate's middle the hero lines up with it, and how far beside its passage
+// a way still counts as going through it.
+constexpr float kGateApproach = 1.5f;
+constexpr float kGateSlack = 0.5f;
 
 glm::vec3 CentreOf(const Zone* zone) {
     return zone->GetNode().Position();
@@ -54,12 +62,87 @@ bool Adjacent(const Zone* a, const Zone* b) {
            (std::abs(dz - kNeighbourDistance) < 0.1f && dx < 0.1f);
 }
 
+// The mesh's corners touch what the way bends round (a gate's post); the hero, wider than the mesh
+// allows for, would catch on it, so each bend is taken a little out from its corner.
+void KeepClearOfCorners(std::vector<glm::vec3>& corners) {
+    const std::vector<glm::vec3> exact = corners;
+    for (std::size_t i = 1; i + 1 < exact.size(); ++i) {
+        const glm::vec3 in = exact[i] - exact[i - 1];
+        const glm::vec3 out = exact[i + 1] - exact[i];
+        if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) continue;
+        glm::vec3 inward = glm::normalize(out) - glm::normalize(in);
+        inward.y = 0.0f;
+        if (glm::length(inward) < 1e-4f) continue;
+        corners[i] -= kCornerClearance * glm::normalize(inward);
+    }
+}
+
+// The side of the passage's box across which the segment from `a` to `b` passes it, as a unit axis
+// pointing from a's side to b's; zero when the segment does not go through the passage.
+glm::vec3 CrossingAxis(const NavBox& passage, const glm::vec3& a, const glm::vec3& b) {
+    const float yaw = glm::radians(passage.yawDegrees);
+    const glm::vec3 axes[2] = {glm::vec3(std::cos(yaw), 0.0f, -std::sin(yaw)),
+                               glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw))};
+    const glm::vec3 fromA = a - passage.center, fromB = b - passage.center;
+    glm::vec3 best(0.0f);
+    float widest = 0.0f;
+    for (const glm::vec3& axis : axes) {
+        const float sa = glm::dot(fromA, axis), sb = glm::dot(fromB, axis);
+        if (sa * sb >= 0.0f || std::abs(sb - sa) <= widest) continue;
+        // Where the segment meets the passage's middle line, measured along it.
+        const float t = sa / (sa - sb);
+        const glm::vec3 meet = fromA + t * (fromB - fromA);
+        const glm::vec3 along = axis == axes[0] ? axes[1] : axes[0];
+        const float halfWidth = 0.5f * std::abs(glm::dot(passage.size, glm::abs(along)));
+        if (std::abs(glm::dot(meet, along)) > halfWidth + kGateSlack) continue;
+        widest = std::abs(sb - sa);
+        best = sb > sa ? axis : -axis;
+    }
+    return best;
+}
+
+// A way through a gate is taken through the middle of its passage, square to the wall, so that the
+// hero does not catch on a post at its side.
+void ThroughTheMiddleOfGates(const LocationZones& location, std::vector<glm::vec3>& corners) {
+    const std::vector<GatesCore*> gates =
+        location.GetNode().GetScene().Root().GetComponentsInChildren<GatesCore>();
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+        for (const GatesCore* gate : gates) {
+            const glm::vec3 axis = CrossingAxis(gate->passage, corners[i], corners[i + 1]);
+            if (glm::dot(axis, axis) < 0.5f) continue;
+            glm::vec3 middle = gate->passage.center;
+            middle.y = corners[i].y;
+            corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                           {middle - kGateApproach * axis, middle + kGateApproach * axis});
+            i += 2;
+            break;
+        }
+}
+
 }  // namespace
 
 void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const glm::vec3& goal) {
     waypoints_.clear();
     next_ = 0;
     const std::vector<const Zone*> open = OpenZones(location);
+    if (throughGates) {
+        // A goal off the mesh (a drop point inside a building's footprint) is walked to by way of the
+        // middle of its tile.
+        const Zone* goalTile = TileOf(open, goal);
+        bool found = throughGates->FindCorners(from, goal, NavAgentKind::Survivor, waypoints_);
+        if (!found && goalTile) {
+            found = throughGates->FindCorners(from, CentreOf(goalTile), NavAgentKind::Survivor, waypoints_);
+            if (found) waypoints_.push_back(CentreOf(goalTile));
+        }
+        if (found && waypoints_.size() >= 2) {
+            KeepClearOfCorners(waypoints_);
+            ThroughTheMiddleOfGates(location, waypoints_);
+            // The first corner is where the hero stands, the last the mesh's point nearest the goal.
+            waypoints_.erase(waypoints_.begin());
+            return;
+        }
+        waypoints_.clear();
+    }
     const Zone* start = TileOf(open, from);
     const Zone* end = TileOf(open, goal);
     if (!start || !end || start == end) return;

@@ -7,14 +7,21 @@
 
 namespace eh {
 
+class ILocationNavigation;
 class LocationZones;
 
 // The way between two points of a location over its open zones, for scripted walking: open zones
 // that share an edge meet without a wall, so the hero gets from tile to tile by heading for the
 // centre of the next one. The goal's tile is the open tile holding the goal or, for a goal beyond
 // the open ground (a locked zone's drop point), the open tile nearest to it.
+//
+// Given the navigation, the route follows the corners of the mesh's way for survivors instead, which
+// passes the camp's wall through its gates (they open for the hero), so that ground beyond the wall
+// can be reached; the tiles remain the way where the mesh has none.
 class ZoneRoute {
 public:
+    const ILocationNavigation* throughGates = nullptr;
+
     void Plan(const LocationZones& location, const glm::vec3& from, const glm::vec3& goal);
     // Where to head for now: the next tile centre not yet reached, or the goal.
     glm::vec3 Aim(const glm::vec3& hero, const glm::vec3& goal);

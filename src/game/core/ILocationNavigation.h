@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/nav/NavGeometry.h"
@@ -27,6 +29,13 @@ public:
     // Whether the kind may stand on the mesh within a short reach of the point.
     virtual bool IsWalkable(const glm::vec3& point, NavAgentKind kind) const = 0;
     virtual bool HasCompletePath(const glm::vec3& from, const glm::vec3& to, NavAgentKind kind) const = 0;
+    // The corners of the kind's way from one point to the other, both ends included; false without a
+    // complete one.
+    virtual bool FindCorners(const glm::vec3& /*from*/, const glm::vec3& /*to*/, NavAgentKind /*kind*/,
+                             std::vector<glm::vec3>& corners) const {
+        corners.clear();
+        return false;
+    }
 
     // The current location's walls: a gate passage (survivors pass, monsters do not) and a fence
     // section (no one passes until it is broken; then monsters do). Each becomes an area of its own

@@ -85,6 +85,11 @@ bool LocationNavigation::HasCompletePath(const glm::vec3& from, const glm::vec3&
     return world_->HasCompletePath(from, to, NavKindIndex(kind));
 }
 
+bool LocationNavigation::FindCorners(const glm::vec3& from, const glm::vec3& to, NavAgentKind kind,
+                                     std::vector<glm::vec3>& corners) const {
+    return world_->FindCorners(from, to, NavKindIndex(kind), corners);
+}
+
 // ---------------------------------------------------------------- gates and fences
 
 int LocationNavigation::AddGatePassage(const NavBox& box) {

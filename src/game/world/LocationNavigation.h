@@ -36,6 +36,8 @@ public:
     int Generation() const override { return generation_; }
     bool IsWalkable(const glm::vec3& point, NavAgentKind kind) const override;
     bool HasCompletePath(const glm::vec3& from, const glm::vec3& to, NavAgentKind kind) const override;
+    bool FindCorners(const glm::vec3& from, const glm::vec3& to, NavAgentKind kind,
+                     std::vector<glm::vec3>& corners) const override;
     int AddGatePassage(const NavBox& box) override;
     int AddFenceSection(const NavBox& box) override;
     void SetFenceBroken(int id, bool broken) override;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/boot/AutoplayView.h"
+#include "game/boot/ScriptPlayer.h"
+
+namespace eh {
+
+// A plain player's plan, decided afresh from the screen each time the last plan is played out:
+//   1. an offer or reward window on the screen is accepted;
+//   2. until the tutorial is complete, the arrow is followed;
+//   3. at night the hero holds the camp by the fireplace, where it fights what comes in;
+//   4. hurt, it goes to the fireplace to heal;
+//   5. a broken wall is mended first; at dusk with nothing to mend the hero goes home for the night;
+//   6. otherwise the target it can pay for with what the open zones give is chosen (a building a
+//      zone waits for, then a zone, a workbench, another building, a trap last; the cheapest of a kind), the
+//      resource it lacks most is mined (or made at a workbench), and once the backpack holds the
+//      price the hero pays it;
+//   7. with nothing to aim for it takes what the workbenches made, or waits.
+class AutoplayStrategy {
+public:
+    // Below this share of full health the hero goes to heal.
+    float hurtShare = 0.4f;
+    // The last seconds of a day, when the hero heads home rather than out.
+    float duskSeconds = 25.0f;
+    // The most of one resource gathered in one go.
+    int gatherStep = 60;
+
+    struct Plan {
+        std::string why;  // for the log
+        std::vector<ScriptCommand> commands;
+    };
+    Plan Next(const AutoplayView& view) const;
+
+    // The target it would work toward, or null (exposed for tests and the log).
+    const AutoplayTarget* ChooseTarget(const AutoplayView& view) const;
+
+private:
+    bool CanEarn(const AutoplayView& view, eh::ResourceType type) const;
+    bool Mineable(const AutoplayView& view, eh::ResourceType type) const;
+    const AutoplayWorkbench* MakerOf(const AutoplayView& view, eh::ResourceType type) const;
+    Plan Obtain(const AutoplayView& view, eh::ResourceType type, int lacking) const;
+    static Plan Pay(const AutoplayTarget& target);
+    static Plan GoHome(const AutoplayView& view, const std::string& why, float seconds);
+    Plan Idle(const AutoplayView& view) const;
+};
+
+}  // namespace eh

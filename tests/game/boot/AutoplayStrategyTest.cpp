@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/boot/AutoplayStrategy.h"
+
+namespace eh::test {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// A camp past the tutorial at midday: a zone for 30 wood, wood growing in the open zones, a
+// workbench turning wood into balks.
+AutoplayView MiddayCamp() {
+    AutoplayView view;
+    view.tutorialComplete = true;
+    view.timeOfDay = TimeOfDay::Day;
+    view.secondsLeftInPhase = 120.0f;
+    view.mineable = {ResourceType::Wood, ResourceType::Rock};
+    view.targets.push_back({AutoplayTarget::Kind::Zone, "Zone04_Tree", {}, {{ResourceType::Wood, 30}}});
+    view.workbenches.push_back({"WorkbenchWood", ResourceType::Wood, ResourceType::Balk, 0, 10, 2});
+    return view;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(AutoplayView&)> change;
+    Kind first;
+    std::string name;                            // the first command's name (walkto, tap), when it has one
+    ResourceType resource = ResourceType::None;  // the first command's resource (gather)
+    int count = 0;
+};
+
+class AutoplayStrategyChoice : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AutoplayStrategyChoice, FirstCommandOfThePlan) {
+    const Case& c = GetParam();
+    AutoplayView view = MiddayCamp();
+    c.change(view);
+    const AutoplayStrategy::Plan plan = AutoplayStrategy().Next(view);
+    ASSERT_FALSE(plan.commands.empty()) << plan.why;
+    const ScriptCommand& first = plan.commands.front();
+    EXPECT_EQ(first.kind, c.first) << plan.why;
+    if (!c.name.empty()) {
+        EXPECT_EQ(first.name, c.name) << plan.why;
+    }
+    if (c.resource != ResourceType::None) {
+        EXPECT_EQ(first.resource, c.resource) << plan.why;
+        EXPECT_EQ(first.count, c.count) << plan.why;
+    }
+}
+
+const AutoplayTarget kBrokenWall{
+    AutoplayTarget::Kind::Repair, "{broken}/RepairSign", "{broken}RepairButton", {{ResourceType::Rock, 10}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    States, AutoplayStrategyChoice,
+    ::testing::Values(
+        Case{"lacking wood: mines what the price lacks", [](AutoplayView&) {}, Kind::Gather, "",
+             ResourceType::Wood, 30},
+        Case{"part of it in the backpack: mines only the rest",
+             [](AutoplayView& v) { v.backpack[ResourceType::Wood] = 12; }, Kind::Gather, "",
+             ResourceType::Wood, 30},
+        Case{"the price in the backpack: goes to pay",
+             [](AutoplayView& v) { v.backpack[ResourceType::Wood] = 30; }, Kind::WalkTo, "Zone04_Tree"},
+        Case{"a building paid whole: walks to its marker first",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Building,
+                               "MainBuild",
+                               "MainBuildBuildArea",
+                               {{ResourceType::Wood, 5}}}};
+                 v.backpack[ResourceType::Wood] = 5;
+             },
+             Kind::WalkTo, "MainBuild"},
+        Case{"the cheaper of two zones",
+             [](AutoplayView& v) {
+                 v.targets.push_back(
+                     {AutoplayTarget::Kind::Zone, "Zone03_Stone", {}, {{ResourceType::Rock, 8}}});
+             },
+             Kind::Gather, "", ResourceType::Rock, 8},
+        Case{"a zone before a cheaper trap",
+             [](AutoplayView& v) {
+                 v.targets.push_back({AutoplayTarget::Kind::Trap, "Trap_01", {}, {{ResourceType::Rock, 8}}});
+             },
+             Kind::Gather, "", ResourceType::Wood, 30},
+        Case{"a building a zone waits for: before a cheaper zone",
+             [](AutoplayView& v) {
+                 v.targets.push_back({AutoplayTarget::Kind::NeededBuilding,
+                                      "MainBuild",
+                                      "MainBuildBuildArea",
+                                      {{ResourceType::Rock, 80}}});
+             },
+             Kind::Gather, "", ResourceType::Rock, 60},
+        Case{"a workbench before a cheaper building",
+             [](AutoplayView& v) {
+                 v.targets = {
+                     {AutoplayTarget::Kind::Building, "Armory", "ArmoryBuildArea", {{ResourceType::Rock, 5}}},
+                     {AutoplayTarget::Kind::Workbench,
+                      "WorkbenchMetal",
+                      "WorkbenchMetalBuildArea",
+                      {{ResourceType::Wood, 40}}}};
+             },
+             Kind::Gather, "", ResourceType::Wood, 40},
+        Case{"a target nothing open yields is passed over",
+             [](AutoplayView& v) {
+                 v.targets.insert(v.targets.begin(),
+                                  {AutoplayTarget::Kind::Zone, "Zone05_Ore", {}, {{ResourceType::Ore, 1}}});
+             },
+             Kind::Gather, "", ResourceType::Wood, 30},
+        Case{"a product lacking: feeds the workbench that makes it",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Building,
+                               "Equipment",
+                               "EquipmentBuildArea",
+                               {{ResourceType::Balk, 4}}}};
+             },
+             Kind::Gather, "", ResourceType::Wood, 8},
+        Case{"a product and a mined resource lacking: mines first",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Zone,
+                               "Zone21_Bridge",
+                               {},
+                               {{ResourceType::Balk, 80}, {ResourceType::Wood, 20}}}};
+             },
+             Kind::Gather, "", ResourceType::Wood, 20},
+        Case{"products waiting: takes them at the workbench",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Building,
+                               "Equipment",
+                               "EquipmentBuildArea",
+                               {{ResourceType::Balk, 4}}}};
+                 v.workbenches[0].ready = 3;
+             },
+             Kind::WalkTo, "WorkbenchWood/Workbench"},
+        Case{"a broken wall at dusk: mined for and mended before the night",
+             [](AutoplayView& v) {
+                 v.secondsLeftInPhase = 10.0f;
+                 v.targets.push_back(kBrokenWall);
+             },
+             Kind::Gather, "", ResourceType::Rock, 10},
+        Case{"a broken wall paid for: walks to its sign",
+             [](AutoplayView& v) {
+                 v.targets.push_back(kBrokenWall);
+                 v.backpack[ResourceType::Rock] = 10;
+             },
+             Kind::WalkTo, "{broken}/RepairSign"},
+        Case{"dusk with the wall whole: home for the night",
+             [](AutoplayView& v) { v.secondsLeftInPhase = 10.0f; }, Kind::WalkTo, "Fireplace"},
+        Case{"night: holds the camp", [](AutoplayView& v) { v.timeOfDay = TimeOfDay::Night; }, Kind::WalkTo,
+             "Fireplace"},
+        Case{"hurt: heals at the fireplace", [](AutoplayView& v) { v.heroHealth = 30; }, Kind::WalkTo,
+             "Fireplace"},
+        Case{"hurt a little: works on", [](AutoplayView& v) { v.heroHealth = 60; }, Kind::Gather, "",
+             ResourceType::Wood, 30},
+        Case{"an offer on the screen: accepted first",
+             [](AutoplayView& v) {
+                 v.offerButton = "BoosterOfferTakeButton";
+                 v.heroHealth = 10;
+                 v.timeOfDay = TimeOfDay::Night;
+             },
+             Kind::Tap, "BoosterOfferTakeButton"},
+        Case{"the tutorial running: follows the arrow", [](AutoplayView& v) { v.tutorialComplete = false; },
+             Kind::FollowArrow},
+        Case{"nothing to aim for: waits", [](AutoplayView& v) { v.targets.clear(); }, Kind::Wait}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+// A large price is mined in steps, so that the plan is looked at again on the way.
+TEST(AutoplayStrategyTest, MinesALargePriceInSteps) {
+    AutoplayView view = MiddayCamp();
+    view.targets[0].price[ResourceType::Wood] = 500;
+    view.backpack[ResourceType::Wood] = 20;
+    AutoplayStrategy strategy;
+    const ScriptCommand first = strategy.Next(view).commands.front();
+    EXPECT_EQ(first.kind, Kind::Gather);
+    EXPECT_EQ(first.count, 20 + strategy.gatherStep);
+}
+
+}  // namespace
+}  // namespace eh::test
