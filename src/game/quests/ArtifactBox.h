@@ -85,7 +85,6 @@ protected:
 
 private:
     Routine StatusRoutine();
-    Routine OpenRoutine();
     Routine HideRoutine();
     void OnIconArrived();
     bool PriceHasKey() const;
