@@ -1,5 +1,7 @@
 #include "game/buildings/MainBuild.h"
 
+#include "engine/runtime/Node.h"
+
 #include "game/buildings/StatusBarBuild.h"
 #include "game/config/GameStorage.h"
 #include "game/contracts/RewardContainer.h"
@@ -33,6 +35,8 @@ void MainBuild::BodyUpgraded() {
     }
     if (DependencyContainerSO && DependencyContainerSO->Gates)
         DependencyContainerSO->Gates->LevelUp(BuildLevel);
+    // The gun's post stands beside the building once there is one.
+    if (Node* post = GetNode().Find("GunPost")) post->SetActive(BuildLevel > 0);
 }
 
 }  // namespace eh

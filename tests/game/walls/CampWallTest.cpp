@@ -272,9 +272,13 @@ TEST_F(CampWall, TheGatesFollowTheMainBuildingAndARestartKeepsLevelsAndHealth) {
     for (IBuild* build : location.Builds)
         if (build->GetBuildType() == BuildType::MainBuild) mainBuild = dynamic_cast<Build*>(build);
     ASSERT_NE(mainBuild, nullptr);
+    const Node* gunPost = mainBuild->GetNode().Find("GunPost");
+    ASSERT_NE(gunPost, nullptr);
+    EXPECT_FALSE(gunPost->ActiveInHierarchy()) << "no gun beside a main building not built yet";
     mainBuild->LevelUp(2);
     game->Play(2.0f);
     EXPECT_EQ(gates.BuildLevel, 2);
+    EXPECT_TRUE(gunPost->ActiveInHierarchy()) << "the main building's gun stands beside it";
     Fence& fence = *gates.childFences[kEastSection];
     EXPECT_GT(fence.fenceStats->MaxHealth, levelZeroHealth) << "stronger sections";
     EXPECT_TRUE(fence.fenceModels[2]->ActiveSelf() && !fence.fenceModels[0]->ActiveSelf())
