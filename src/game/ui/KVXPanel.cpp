@@ -20,19 +20,24 @@ void SetMargins(Node& node, const KVXPanelConfig& c) {
     rect->anchoredPosition = {static_cast<float>(c.left - c.right) * 0.5f,
                               static_cast<float>(c.bottom - c.top) * 0.5f};
 }
-}  // namespace
-
+// A panel of that kind stretched over `parent` with the configuration of `channel`.
 template <class Kind>
-Kind* KVXPanel::Make(Node& parent, const char* name, const std::vector<KVXPanelConfig>& configs,
-                     KVXType::Channel channel) {
+Kind* Make(Node& parent, const char* name, const std::vector<KVXPanelConfig>& configs,
+           KVXType::Channel channel) {
     const KVXPanelConfig* chosen = KVXPanelConfigs::Choose(configs, channel);
     if (!chosen) return nullptr;
     Node* root = MakeStretchedWidget(parent, name);
     AddPanelImage(*root, Color(0.0f, 0.0f, 0.0f, 0.6f), 0.0f);
     Kind* kind = root->AddComponent<Kind>();
-    kind->config = chosen;
-    static_cast<KVXPanel*>(kind)->Adapt();
+    kind->Apply(*chosen);
     return kind;
+}
+
+}  // namespace
+
+void KVXPanel::Apply(const KVXPanelConfig& chosen) {
+    config = &chosen;
+    Adapt();
 }
 
 KVXPrivacyPolicy* KVXPanel::CreatePrivacyPolicy(Node& parent, const std::vector<KVXPanelConfig>& configs,

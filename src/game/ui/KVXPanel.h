@@ -33,17 +33,14 @@ public:
     void Show();
     void ClosePanel();
     bool IsShown() const;
+    // Takes the configuration chosen for the build's channel and lays the panel out for it.
+    void Apply(const KVXPanelConfig& chosen);
 
 protected:
     virtual void Adapt();
     // The node the margins apply to: the text area itself, or a frame around it.
     virtual Node* MarginTarget() { return content ? ContentNode() : nullptr; }
     Node* ContentNode() const;
-
-private:
-    template <class Kind>
-    static Kind* Make(Node& parent, const char* name, const std::vector<KVXPanelConfig>& configs,
-                      KVXType::Channel channel);
 };
 
 // The age-appropriateness tips: the margins are the text area's.
