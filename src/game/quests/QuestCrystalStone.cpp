@@ -4,7 +4,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Node.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/ParticleControllerEvents.h"
 #include "game/core/SoundManagerEvents.h"
 #include "game/resources/PiecesMine.h"
@@ -12,12 +11,6 @@
 #include "game/world/Zone.h"
 
 namespace eh {
-
-namespace {
-bool Tweening() {
-    return Tweens::Instance() != nullptr;
-}
-}  // namespace
 
 void QuestCrystalStone::Awake() {
     ZoneParent = GetNode().GetComponentInParent<Zone>();
@@ -38,16 +31,11 @@ void QuestCrystalStone::OnQuestEnable() {
 }
 
 void QuestCrystalStone::OnQuestDisable() {
-    idleShake_.Kill();
+    motion_.PauseIdle();
 }
 
 void QuestCrystalStone::StartIdleShake() {
-    if (!bodyContainer || !Tweening()) return;
-    Tweens::Kill(bodyContainer);
-    bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    bodyContainer->SetLocalPosition(glm::vec3(0.0f));
-    if (!GetNode().ActiveInHierarchy()) return;
-    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
+    motion_.StartIdle(bodyContainer, GetNode());
 }
 
 int QuestCrystalStone::StartMine(int countDamage, Node* package, bool) {
@@ -61,23 +49,9 @@ int QuestCrystalStone::StartMine(int countDamage, Node* package, bool) {
 }
 
 void QuestCrystalStone::PlayHitEffect() {
-    if (bodyContainer && Tweening()) {
-        Node* body = bodyContainer;
-        idleShake_ = {};
-        Tweens::Kill(body);
-        Tweens::ShakeRotation(body, 0.2f, glm::vec3(1, 3, 1), 6, 90.0f, true).OnComplete([body] {
-            Tweens::LocalRotate(body, glm::vec3(0.0f), 0.2f);
-        });
-        Tweens::ShakePosition(body, 0.2f, glm::vec3(0.02f, 0.0f, 0.02f), 10, 90.0f, true).OnComplete([body] {
-            body->SetLocalPosition(glm::vec3(0.0f));
-        });
-        Tweens::ShakeScale(body, 0.2f, glm::vec3(0.05f, 0.1f, 0.05f), 10, 90.0f, true)
-            .OnComplete([this, body] {
-                Tweens::Scale(body, 1.0f, 0.1f).OnComplete([this] {
-                    if (!Destructed) StartIdleShake();
-                });
-            });
-    }
+    motion_.PlayHit(bodyContainer, [this] {
+        if (!Destructed) StartIdleShake();
+    });
     const glm::vec3 at = GetNode().Position();
     ParticleControllerEvents::PlayParticleAction.Raise(at + particleDamagedOffset, particleTypeDamaged);
     if (usePartcles)
@@ -114,19 +88,7 @@ void QuestCrystalStone::Completed() {
 
 void QuestCrystalStone::Restore() {
     health = fullHealth;
-    if (bodyContainer) {
-        bodyContainer->SetLocalPosition(glm::vec3(0.0f));
-        bodyContainer->SetLocalEulerAngles(glm::vec3(0.0f, 120.0f, 0.0f));
-        if (Tweening()) {
-            idleShake_ = {};
-            Tweens::Kill(bodyContainer);
-            Tweens::LocalRotate(bodyContainer, glm::vec3(0.0f), 0.25f, RotateMode::FastBeyond360)
-                .OnComplete([this] { StartIdleShake(); });
-        } else {
-            bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
-        }
-        bodyContainer->SetActive(true);
-    }
+    motion_.PlayRegrow(bodyContainer, [this] { StartIdleShake(); });
     HidePieces(0);
     if (mineCollider) mineCollider->SetEnabled(true);
     Destructed = false;
@@ -139,19 +101,7 @@ void QuestCrystalStone::ResetMine() {
 }
 
 void QuestCrystalStone::EnableCircleTarget(bool on) {
-    if (!circleTarget) return;
-    Node* ring = circleTarget;
-    if (!Tweening()) {
-        ring->SetActive(on);
-        return;
-    }
-    Tweens::Kill(ring);
-    if (on) {
-        ring->SetActive(true);
-        Tweens::Scale(ring, 1.0f, 0.2f);
-    } else {
-        Tweens::Scale(ring, 0.0f, 0.2f).OnComplete([ring] { ring->SetActive(false); });
-    }
+    MineMotion::EnableCircleTarget(circleTarget, on);
 }
 
 void QuestCrystalStone::PlaySoundMining() {

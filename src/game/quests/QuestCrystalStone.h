@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/tween/TweenHandle.h"
 #include "game/contracts/IMine.h"
 #include "game/quests/Quest.h"
+#include "game/resources/MineMotion.h"
 
 namespace eh {
 
@@ -55,7 +55,7 @@ private:
     void HidePieces(int count);
 
     Node* packageTarget_ = nullptr;
-    TweenHandle idleShake_;
+    MineMotion motion_;
 };
 
 }  // namespace eh

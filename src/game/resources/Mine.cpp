@@ -16,12 +16,6 @@
 
 namespace eh {
 
-namespace {
-bool Tweening() {
-    return Tweens::Instance() != nullptr;
-}
-}  // namespace
-
 void Mine::Awake() {
     ZoneParent = GetNode().GetComponentInParent<Zone>();
     Destructed = false;
@@ -44,27 +38,16 @@ void Mine::Start() {
 
 void Mine::OnEnable() {
     GameManagerEvents::PrepareToGenerationWorldAction.Add(this, [this] { PrepareToGenerationNewWorld(); });
-    if (idleMotion_ && !idleShake_.IsActive()) StartIdleMotion();
+    motion_.ResumeIdle(bodyContainer, GetNode());
 }
 
 void Mine::OnDisable() {
     GameManagerEvents::PrepareToGenerationWorldAction.Remove(this);
-    if (idleMotion_ && !GetNode().ActiveInHierarchy()) idleShake_.Kill();
+    if (!GetNode().ActiveInHierarchy()) motion_.PauseIdle();
 }
 
 void Mine::StartIdleMotion() {
-    if (!bodyContainer || !Tweening()) return;
-    Tweens::Kill(bodyContainer);
-    idleMotion_ = true;
-    bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
-    bodyContainer->SetLocalPosition(glm::vec3(0.0f));
-    if (!GetNode().ActiveInHierarchy()) return;
-    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
-}
-
-void Mine::StopIdleMotion() {
-    idleMotion_ = false;
-    idleShake_ = {};
+    motion_.StartIdle(bodyContainer, GetNode());
 }
 
 int Mine::StartMine(int countDamage, Node* package, bool player) {
@@ -92,20 +75,7 @@ void Mine::TryDropBooster() {
 }
 
 void Mine::OnMine() {
-    if (bodyContainer && Tweening()) {
-        Node* body = bodyContainer;
-        StopIdleMotion();
-        Tweens::Kill(body);
-        Tweens::ShakeRotation(body, 0.2f, glm::vec3(1, 3, 1), 6, 90.0f, true).OnComplete([body] {
-            Tweens::LocalRotate(body, glm::vec3(0.0f), 0.2f);
-        });
-        Tweens::ShakePosition(body, 0.2f, glm::vec3(0.02f, 0.0f, 0.02f), 10, 90.0f, true).OnComplete([body] {
-            body->SetLocalPosition(glm::vec3(0.0f));
-        });
-        Tweens::ShakeScale(body, 0.2f, glm::vec3(0.05f, 0.1f, 0.05f), 10, 90.0f, true)
-            .OnComplete(
-                [this, body] { Tweens::Scale(body, 1.0f, 0.1f).OnComplete([this] { StartIdleMotion(); }); });
-    }
+    motion_.PlayHit(bodyContainer, [this] { StartIdleMotion(); });
     ParticleControllerEvents::PlayParticleAction.Raise(GetNode().Position() + particleDamagedOffset,
                                                        particleTypeDamaged);
 }
@@ -119,19 +89,7 @@ void Mine::Destruct() {
 
 void Mine::Restore() {
     health = fullHealth;
-    if (bodyContainer) {
-        bodyContainer->SetLocalPosition(glm::vec3(0.0f));
-        bodyContainer->SetLocalEulerAngles(glm::vec3(0.0f, 120.0f, 0.0f));
-        if (Tweening()) {
-            StopIdleMotion();
-            Tweens::Kill(bodyContainer);
-            Tweens::LocalRotate(bodyContainer, glm::vec3(0.0f), 0.25f, RotateMode::FastBeyond360)
-                .OnComplete([this] { StartIdleMotion(); });
-        } else {
-            bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
-        }
-        bodyContainer->SetActive(true);
-    }
+    motion_.PlayRegrow(bodyContainer, [this] { StartIdleMotion(); });
     if (mineCollider) mineCollider->SetEnabled(true);
     Destructed = false;
 }
@@ -143,19 +101,7 @@ void Mine::ResetMine() {
 }
 
 void Mine::EnableCircleTarget(bool on) {
-    if (!circleTarget) return;
-    Node* ring = circleTarget;
-    if (on) ring->SetActive(true);
-    if (!Tweening()) {
-        ring->SetActive(on);
-        return;
-    }
-    Tweens::Kill(ring);
-    if (on) {
-        Tweens::Scale(ring, 1.0f, 0.2f);
-    } else {
-        Tweens::Scale(ring, 0.0f, 0.2f).OnComplete([ring] { ring->SetActive(false); });
-    }
+    MineMotion::EnableCircleTarget(circleTarget, on);
 }
 
 void Mine::PlaySoundMining() {
@@ -163,11 +109,8 @@ void Mine::PlaySoundMining() {
 }
 
 void Mine::PrepareToGenerationNewWorld() {
-    if (!Tweening()) return;
-    if (bodyContainer) {
-        StopIdleMotion();
-        Tweens::Kill(bodyContainer);
-    }
+    if (!Tweens::Instance()) return;
+    motion_.Stop(bodyContainer);
     if (circleTarget) Tweens::Kill(circleTarget);
 }
 

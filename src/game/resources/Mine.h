@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/runtime/Component.h"
-#include "engine/tween/TweenHandle.h"
 #include "game/contracts/IMine.h"
 #include "game/core/Enums.h"
+#include "game/resources/MineMotion.h"
 
 namespace eh {
 
@@ -51,13 +51,9 @@ protected:
     void TryDropBooster();
 
 private:
-    void StopIdleMotion();
-
-    // The idle motion is the body's current animation. Its endless shake only runs while the mine
-    // is active in the hierarchy (nobody sees a mine in a locked zone); it starts again from the
-    // body's rest pose when the mine comes back.
-    bool idleMotion_ = false;
-    TweenHandle idleShake_;
+    // Its endless idle shake only runs while the mine is active in the hierarchy (nobody sees a
+    // mine in a locked zone); it starts again from the body's rest pose when the mine comes back.
+    MineMotion motion_;
 };
 
 }  // namespace eh
