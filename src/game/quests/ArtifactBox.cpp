@@ -9,6 +9,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/FindedObjectUIEvents.h"
 #include "game/core/GameManagerEvents.h"
+#include "game/core/InventoryListEvents.h"
 #include "game/core/ResourcePoolControllerEvents.h"
 #include "game/core/UIControllerEvents.h"
 #include "game/quests/KeyBoxUI.h"
@@ -30,23 +31,21 @@ void ArtifactBox::OnEnable() {
     GameManagerEvents::PlayerLoadedAction.Add(this, [this] { LoadChest(); });
     for (Zone* zone : unlockedZones)
         if (zone) zone->ZoneLoadedAction.Add(this, [this](Zone* loaded) { LoadedZone(loaded); });
+    InventoryListEvents::AddRefreshListener(*this, [this] { RefreshStatus(); });
     if (particleOpenBox) particleOpenBox->SetActive(false);
-    StartRoutine(StatusRoutine());
+    // A box that comes into view shows its state at once, not when the cycle next reaches it.
+    RefreshStatus();
 }
 
 void ArtifactBox::OnDisable() {
     GameManagerEvents::PlayerLoadedAction.Remove(this);
+    InventoryListEvents::RemoveRefreshListener(*this);
     for (Zone* zone : unlockedZones)
         if (zone) zone->ZoneLoadedAction.Remove(this);
 }
 
-// Stands in for the heads-up display's refresh cycle, which visits an active chest's listener
-// every 0.1 s while in play (before that the box has not read its record yet).
-Routine ArtifactBox::StatusRoutine() {
-    while (true) {
-        if (InGame()) UpdateStatus();
-        co_await Seconds(kStatusPeriod);
-    }
+void ArtifactBox::RefreshStatus() {
+    if (InGame()) UpdateStatus();
 }
 
 void ArtifactBox::AddUnlockedZone(Zone* zone) {

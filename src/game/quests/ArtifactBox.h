@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Component.h"
 #include "game/core/Enums.h"
+#include "game/core/IRefreshListener.h"
 #include "game/hero/Animator.h"
 #include "game/quests/BoxContent.h"
 #include "game/world/IParentArtifactBox.h"
@@ -21,12 +22,11 @@ class PlayerInventory;
 
 // A chest in the world: it opens when its condition holds (by default: the player holds its price,
 // which opening takes), pays its reward straight into the inventory and reveals the zones behind it.
-class ArtifactBox : public Component, public IParentArtifactBox {
+// Its panel follows the backpack through the HUD's refresh cycle, which visits an active box.
+class ArtifactBox : public Component, public IParentArtifactBox, public IRefreshListener {
 public:
     static constexpr float kOpeningSeconds = 2.5f;
     static constexpr float kHideAfterOpenSeconds = 5.0f;
-    // How often a box looks at the inventory (the panel follows what the hero carries).
-    static constexpr float kStatusPeriod = 0.1f;
 
     DependencyContainer* dependencyContainerSO = nullptr;
     PlayerStorage* playerStorageSO = nullptr;
@@ -77,14 +77,17 @@ public:
     bool Opening() const { return opening_; }
 
     bool BoxClosed() const override { return IsClosed; }
+    bool IsChestListener() const override { return true; }
 
 protected:
     PlayerInventory* Inventory() const;
     bool InGame() const;
     void RevealZones();
+    // The panel and the ready glow follow the box's condition, once play has started (before that
+    // the box has not read its record yet).
+    void RefreshStatus();
 
 private:
-    Routine StatusRoutine();
     Routine HideRoutine();
     void OnIconArrived();
     bool PriceHasKey() const;

@@ -24,11 +24,23 @@ bool ArtifactBoxMonsters::ConditionMet() const {
 void ArtifactBoxMonsters::OnEnable() {
     ArtifactBox::OnEnable();
     GameManagerEvents::LevelStartAction.Add(this, [this] { SendGuardsAway(); });
+    ListenToGuards(true);
 }
 
 void ArtifactBoxMonsters::OnDisable() {
     ArtifactBox::OnDisable();
     GameManagerEvents::LevelStartAction.Remove(this);
+    ListenToGuards(false);
+}
+
+void ArtifactBoxMonsters::ListenToGuards(bool on) {
+    for (Enemy* guard : Enemies) {
+        if (!guard) continue;
+        if (on)
+            guard->EnemyDeadAction.Add(this, [this] { RefreshStatus(); });
+        else
+            guard->EnemyDeadAction.Remove(this);
+    }
 }
 
 void ArtifactBoxMonsters::LoadChest() {

@@ -26,6 +26,8 @@ public:
 private:
     // Guards wake themselves as the game loads; those of an opened box go again once play starts.
     void SendGuardsAway();
+    // A guard's death changes the box's condition, not the backpack: the panel hears of it at once.
+    void ListenToGuards(bool on);
 };
 
 }  // namespace eh

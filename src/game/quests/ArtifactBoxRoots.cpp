@@ -10,6 +10,16 @@ bool ArtifactBoxRoots::ConditionMet() const {
     return BoxRoots && BoxRoots->Destructed;
 }
 
+void ArtifactBoxRoots::OnEnable() {
+    ArtifactBox::OnEnable();
+    if (BoxRoots) BoxRoots->MinedAwayAction.Add(this, [this] { RefreshStatus(); });
+}
+
+void ArtifactBoxRoots::OnDisable() {
+    ArtifactBox::OnDisable();
+    if (BoxRoots) BoxRoots->MinedAwayAction.Remove(this);
+}
+
 void ArtifactBoxRoots::LoadChest() {
     ArtifactBox::LoadChest();
     if (keyBoxUI) keyBoxUI->GetNode().SetActive(IsClosed);

@@ -13,6 +13,10 @@ public:
 
     bool ConditionMet() const override;
     void LoadChest() override;
+    // Mining the roots away changes the box's condition, not the backpack: the panel hears of it at
+    // once.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eh

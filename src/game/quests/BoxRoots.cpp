@@ -17,6 +17,7 @@ void BoxRoots::OnMine() {
 
 void BoxRoots::OnDestructed() {
     HidePieces(static_cast<int>(treeElements.size()));
+    MinedAwayAction.Raise();
 }
 
 void BoxRoots::HidePieces(int count) {

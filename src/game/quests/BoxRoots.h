@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/runtime/Event.h"
 #include "game/resources/Mine.h"
 
 namespace eh {
@@ -10,6 +11,8 @@ namespace eh {
 class BoxRoots : public Mine {
 public:
     std::vector<Node*> treeElements;
+    // Raised when the last hit mines the roots away.
+    Event<> MinedAwayAction;
 
     // Destroyed for good, as a restart finds it when the record says so.
     void DestroyAtOnce();

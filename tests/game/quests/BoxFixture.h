@@ -19,6 +19,7 @@
 #include "game/quests/KeyBoxUIQuest.h"
 #include "game/quests/KeyBoxUIRoots.h"
 #include "game/save/PlayerInventory.h"
+#include "game/ui/InventoryList.h"
 #include "game/ui/WidgetTaps.h"
 
 namespace eh::test {
@@ -27,6 +28,12 @@ namespace eh::test {
 // and presence area, and what its kind needs (guards, floor buttons, roots).
 class BoxTest : public CampTest {
 protected:
+    // The play HUD's backpack column runs the refresh cycle the boxes' panels follow.
+    void SetUp() override {
+        CampTest::SetUp();
+        hud = AddWired<InventoryList>(*scene.CreateNode("Backpack"), assets);
+    }
+
     template <class Box, class Panel>
     Box* MakeBox(const std::string& name, int index, std::vector<BoxContent> price = {}) {
         holder_ = scene.CreateNode("holder");
@@ -87,13 +94,14 @@ protected:
         return roots;
     }
 
-    // The box once its inventory look has run (the panel follows the backpack every 0.1 s).
+    // The box once the refresh cycle has come round to it (0.1 s a listener).
     void Look() { Run(0.15f); }
     KeyBoxUIButton& Button(ArtifactBox* box) { return *box->keyBoxUI->UIButton; }
     // Taps the open button as a player would; false when it takes no tap.
     bool TapOpen(ArtifactBox* box) { return ClickWidget(Button(box).GetNode()); }
     PlayerArtifactBox& Record(int index) { return World().WorldArtifact.GetBoxArtifactData(index); }
 
+    InventoryList* hud = nullptr;
     Node* holder_ = nullptr;
 };
 
