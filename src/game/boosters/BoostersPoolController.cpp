@@ -5,11 +5,13 @@
 #include "engine/device/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/Primitive.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/boosters/BoosterBodies.h"
+#include "game/boosters/BoosterLandingSpot.h"
 #include "game/boosters/BoosterPlayerState.h"
 #include "game/boosters/BoostersMover.h"
 #include "game/boosters/PickUpBoosters.h"
@@ -196,7 +198,10 @@ void BoostersPoolController::ThrowPickUp(const glm::vec3& start, Node* zone, Boo
     }
     PickUpBoosters* pickUp = GetFreePickUp(type);
     pickUp->GetNode().SetPosition(start);
-    pickUp->Config(LandingCentre(zone->Position()), std::move(callback));
+    const BoosterLandingSpot spot(
+        PhysicsWorld::For(GetScene()), dependencyContainerSO ? &dependencyContainerSO->Navigation() : nullptr,
+        dependencyContainerSO ? dependencyContainerSO->CurrencyWorld : nullptr, kOfferRadius);
+    pickUp->Config(LandingCentre(zone->Position()), std::move(callback), &spot);
     boostersStorageSO->MarkDropTime();
     ++boostersStorageSO->tally.dropped;
 }

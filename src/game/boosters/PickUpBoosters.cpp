@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/boosters/BoosterControllUI.h"
+#include "game/boosters/BoosterLandingSpot.h"
 #include "game/boosters/StatusBarBoosters.h"
 #include "game/config/BoosterStorage.h"
 #include "game/core/BoostersPoolControllerEvents.h"
@@ -27,16 +28,23 @@ void ShowGlow(Node* glow, bool show) {
 
 }  // namespace
 
-void PickUpBoosters::Config(const glm::vec3& centre, std::function<void()> callback) {
+glm::vec3 PickUpBoosters::ScatterAround(const glm::vec3& centre) const {
+    const glm::vec2 a = Random::InsideUnitCircle();
+    const glm::vec2 b = Random::InsideUnitCircle();
+    return centre + glm::vec3(circleMultiplay * a.x, 0.0f, circleMultiplay * b.y);
+}
+
+void PickUpBoosters::Config(const glm::vec3& centre, std::function<void()> callback,
+                            const BoosterLandingSpot* spot) {
+    // Chosen while the booster is still out of the world, so that its own volumes are not in the way.
+    const glm::vec3 landing =
+        spot ? spot->Choose([&] { return ScatterAround(centre); }) : ScatterAround(centre);
     IsBusy = true;
     landed_ = false;
     SetCanPickUp(false);
     if (!poolName.empty()) GetNode().name = kLyingName;
     GetNode().SetActive(true);
     if (statusBarBoosters) statusBarBoosters->Hide();
-    const glm::vec2 a = Random::InsideUnitCircle();
-    const glm::vec2 b = Random::InsideUnitCircle();
-    const glm::vec3 landing = centre + glm::vec3(circleMultiplay * a.x, 0.0f, circleMultiplay * b.y);
     if (!Tweens::Instance()) {
         GetNode().SetPosition(landing);
         OnLanded(std::move(callback));

@@ -9,6 +9,7 @@
 
 namespace eh {
 
+class BoosterLandingSpot;
 class BoosterStorage;
 class StatusBarBoosters;
 
@@ -30,8 +31,10 @@ public:
     eh::BoosterType BoosterType = eh::BoosterType::None;
     std::string poolName;  // its name while it waits in the pool
 
-    // Throws it toward the landing centre; the callback runs once it has landed.
-    void Config(const glm::vec3& centre, std::function<void()> callback);
+    // Throws it toward the landing centre, scattered by circleMultiplay; with a landing spot, to the
+    // clear point it chooses among such draws. The callback runs once it has landed.
+    void Config(const glm::vec3& centre, std::function<void()> callback,
+                const BoosterLandingSpot* spot = nullptr);
     void PickUp(Node* pointPickUp) override;
     // Sends a booster of its kind flying from `from` to the point; it applies on arrival.
     void FlyTo(const glm::vec3& from, Node* point);
@@ -44,6 +47,7 @@ public:
     void Update() override;
 
 private:
+    glm::vec3 ScatterAround(const glm::vec3& centre) const;
     void OnLanded(std::function<void()> callback);
     void Arrived();
     Routine LifeTime();
