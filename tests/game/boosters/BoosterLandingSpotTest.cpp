@@ -6,8 +6,10 @@
 #include "BoosterTestScene.h"
 #include "engine/physics/Collider.h"
 #include "game/boosters/BoosterLandingSpot.h"
+#include "game/contracts/StatusBar.h"
 #include "game/contracts/StatusBarTrigger.h"
 #include "game/core/Layers.h"
+#include "game/world/Zone.h"
 
 namespace eh::test {
 namespace {
@@ -97,6 +99,35 @@ TEST_F(BoosterLandingSpotTest, ADrawThatIsClearIsTakenAsItIs) {
     EXPECT_EQ(draws, 2);
     EXPECT_FALSE(spot.IsClear({2.2f, 0, 0}));
     EXPECT_TRUE(spot.IsClear({2.4f, 0, 0}));
+}
+
+// A zone keeps its pay volume once opened and while its price bar waits for the zone before it.
+TEST_F(BoosterLandingSpotTest, AZonesPayVolumeIsInTheWayOnlyWhileItsPriceBarIsShown) {
+    struct Case {
+        bool locked;
+        bool barShown;
+        bool clear;
+    };
+    const Case cases[] = {{true, true, false}, {true, false, true}, {false, false, true}};
+    const BoosterLandingSpot spot(&physics, nullptr, location, kOfferRadius);
+    float x = 20.0f;  // each case's zone stands far from the others'
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "locked " << c.locked << ", bar shown " << c.barShown);
+        Node* zoneNode = scene.CreateNode("Zone07");
+        zoneNode->SetActive(false);
+        auto* zone = zoneNode->AddComponent<Zone>();
+        zone->IsLocked = c.locked;
+        Node* bar = scene.CreateNode("StatusBar");
+        bar->SetActive(false);
+        zone->statusBar = AddWired<StatusBar>(*bar, assets);
+        bar->SetActive(c.barShown);
+        Node* volume = scene.CreateNode("DropTrigger");
+        volume->layer = Layers::Drop;
+        volume->SetPosition({x, 0, 0});
+        location->DropObjects.AddDropObject(zone, Collider::AddSphere(*volume, 1.9f, true));
+        EXPECT_EQ(spot.IsClear({x + 1.0f, 0, 0}), c.clear);
+        x += 20.0f;
+    }
 }
 
 }  // namespace
