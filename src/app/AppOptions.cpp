@@ -58,6 +58,7 @@ const char* AppUsage() {
            "                            B x C^k (rounded to 5); each --resource starts another preset;\n"
            "                            without --start-zone, run the world's own LocationBalanceEditor\n"
            "                            components; --write puts the prices into the world's files\n"
+           "  --ad-test                 the channel test screen shows the native adverts (with --ad-channel)\n"
            "  --ad-outcome OUTCOME      what the simulated SDK does with adverts: complete, close_early,\n"
            "                            fail, never_load (default complete)\n"
            "\n"
@@ -160,6 +161,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             if (a == "--base" ? !number(preset.base) : !number(preset.coefficient)) return std::nullopt;
         } else if (a == "--write") {
             o.writePrices = true;
+        } else if (a == "--ad-test") {
+            o.adTest = true;
         } else if (a == "--ad-outcome") {
             if (!value(v)) return std::nullopt;
             o.adOutcome = v;
