@@ -53,10 +53,12 @@ const char* AppUsage() {
            "  --avoidance none|low|high how the stress's monsters keep clear of each other (default none)\n"
            "  --ad-channel NAME         the advertising channel: NONE, OPPO, VIVO, XIAOMI, HUAWEI, TOPON,\n"
            "                            P_233 (default: NONE headless or scripted, else the build's)\n"
-           "  --balance-editor WORLD --start-zone N [--resource R] --base B --coefficient C [--write]\n"
+           "  --balance-editor WORLD [--start-zone N [--resource R] --base B --coefficient C] [--write]\n"
            "                            number the world's zones from zone N and price zone k at\n"
            "                            B x C^k (rounded to 5); each --resource starts another preset;\n"
-           "                            --write puts the prices into the world's files\n"
+           "                            without --start-zone, run the world's own LocationBalanceEditor\n"
+           "                            components; --write puts the prices into the world's files\n"
+           "  --ad-test                 the channel test screen shows the native adverts (with --ad-channel)\n"
            "  --ad-outcome OUTCOME      what the simulated SDK does with adverts: complete, close_early,\n"
            "                            fail, never_load (default complete)\n"
            "\n"
@@ -159,6 +161,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             if (a == "--base" ? !number(preset.base) : !number(preset.coefficient)) return std::nullopt;
         } else if (a == "--write") {
             o.writePrices = true;
+        } else if (a == "--ad-test") {
+            o.adTest = true;
         } else if (a == "--ad-outcome") {
             if (!value(v)) return std::nullopt;
             o.adOutcome = v;
@@ -207,11 +211,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         return std::nullopt;
     }
     if (!o.balanceEditor.empty()) {
-        if (o.startZone < 0) {
-            error = "--balance-editor needs --start-zone N";
+        if (o.startZone < 0 && !o.balancePresets.empty()) {
+            error = "--balance-editor needs --start-zone N for its --base and --coefficient";
             return std::nullopt;
         }
-        if (o.balancePresets.empty()) {
+        if (o.startZone >= 0 && o.balancePresets.empty()) {
             error = "--balance-editor needs --base B --coefficient C";
             return std::nullopt;
         }

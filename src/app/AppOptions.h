@@ -42,6 +42,7 @@ struct AppOptions {
     std::string avoidance = "none";
     std::string adChannel;  // empty: NONE for headless and scripted runs, else the build's channel
     std::string adOutcome = "complete";
+    bool adTest = false;  // the channel test screen shows the native adverts
     std::string balanceEditor;  // a world whose zone prices the editor computes
     int startZone = -1;
     std::vector<BalancePresetOption> balancePresets;

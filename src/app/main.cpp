@@ -164,6 +164,7 @@ GameAppOptions GameOptionsOf(const AppOptions& options, bool windowed) {
     appOptions.advertising.channel =
         !options.adChannel.empty() ? options.adChannel : (unattended ? std::string("NONE") : EH_AD_CHANNEL);
     appOptions.advertising.outcome = options.adOutcome;
+    appOptions.advertising.testAds = options.adTest;
     appOptions.advertising.closesByItself = unattended;
     return appOptions;
 }

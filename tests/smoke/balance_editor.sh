@@ -47,3 +47,44 @@ cp -r "$dir/data" "$dir/again"
 "$bin" --balance-editor Basic --start-zone 0 --resource Wood --base 10 --coefficient 1.2 --resource Rock --base 5 \
     --coefficient 1.25 --content "$dir/again" --write > "$dir/again.txt" 2>&1
 diff -r "$dir/data" "$dir/again" > /dev/null || { echo "a second write changed the files"; exit 1; }
+
+# The world's own editors: on the authored data they give exactly the prices in the files, so a
+# write changes nothing; a price edited by hand is written back to the editors' price.
+authored="$dir/authored"
+cp -r "$src/data" "$authored"
+"$bin" --balance-editor Basic --content "$authored" > "$dir/authored.txt" 2>&1 \
+  || { echo "the authored editors failed"; cat "$dir/authored.txt"; exit 1; }
+grep -q '^editor CampRing from zone 0:$' "$dir/authored.txt" || { echo "no CampRing editor"; cat "$dir/authored.txt"; exit 1; }
+grep -q 'not reached' "$dir/authored.txt" && { echo "an authored editor misses a zone"; cat "$dir/authored.txt"; exit 1; }
+python3 - "$authored/worlds/Basic/zones.json" <<'PY'
+import sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+edited = text.replace('"Wood": 15', '"Wood": 35', 1)
+assert edited != text, "no price of Wood 15 to edit"
+open(path, "w", encoding="utf-8").write(edited)
+PY
+"$bin" --balance-editor Basic --content "$authored" --write > "$dir/authored-write.txt" 2>&1 \
+  || { echo "the authored editors failed to write"; cat "$dir/authored-write.txt"; exit 1; }
+diff -r "$src/data" "$authored" > /dev/null || { echo "the authored write did not restore the prices"; exit 1; }
+
+# Two editors pricing one zone is refused, and nothing is written.
+twice="$dir/twice"
+cp -r "$src/data" "$twice"
+python3 - "$twice/worlds/Basic/balance.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+doc = json.load(open(path, encoding="utf-8"))
+copy = json.loads(json.dumps(doc["objects"][0]))
+copy["name"] = "CampRingAgain"
+doc["objects"].append(copy)
+json.dump(doc, open(path, "w", encoding="utf-8"), indent=1)
+PY
+cp "$twice/worlds/Basic/zones.json" "$dir/zones-before.json"
+if "$bin" --balance-editor Basic --content "$twice" --write > "$dir/twice.txt" 2>&1; then
+  echo "two editors over one zone were accepted"; cat "$dir/twice.txt"; exit 1
+fi
+grep -q "zone 1 is priced by both CampRing and CampRingAgain" "$dir/twice.txt" \
+  || { echo "no fault for the zone priced twice"; cat "$dir/twice.txt"; exit 1; }
+cmp -s "$dir/zones-before.json" "$twice/worlds/Basic/zones.json" || { echo "the refused run wrote"; exit 1; }
+echo "authored editors: prices reproduced, a hand edit written back, a zone priced twice refused"

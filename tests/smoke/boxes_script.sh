@@ -29,7 +29,7 @@ doc["CurrencyHealth"] = 100  # the island's guards bite on the way
 doc["TutorialCompleted"] = True  # zone panels wait for the tutorial
 doc["playerInventory"]["inventoryItems"] = [
     {"ResourceType": t, "Count": n, "Total": n}
-    for t, n in ((13, 1), (6, 220), (10, 20), (3, 120))]  # Key, Brick, Crystal, Metal
+    for t, n in ((13, 1), (6, 20), (0, 310), (2, 175), (10, 20), (3, 105))]  # Key, Brick, Wood, Balk, Crystal, Metal
 db.execute("update entries set value = ? where key = ?", (json.dumps(doc), key))
 db.commit()
 PY

@@ -110,4 +110,14 @@ doc = load("config/build_balance.json"); doc["buildUpgrades"][0]["BuildUpgradeRe
 save("config/build_balance.json", doc)
 print("config/build_balance.json: /buildUpgrades/0/BuildUpgradeResources/0/Wood: a price must be positive")'
 
+expect_broken "a zone price editor over something that is not a zone" '
+doc = load("worlds/Basic/balance.json"); doc["objects"][0]["settings"]["locationZones"][2] = "build_fireplace"
+save("worlds/Basic/balance.json", doc)
+print("worlds/Basic/balance.json: /objects/0/settings/locationZones/2: \x27build_fireplace\x27 is not a zone")'
+
+expect_broken "a zone price editor without a growth" '
+doc = load("worlds/Basic/balance.json"); doc["objects"][1]["settings"]["BalancePresets"][0]["Coefficient"] = 0
+save("worlds/Basic/balance.json", doc)
+print("worlds/Basic/balance.json: /objects/1/settings/BalancePresets/0/Coefficient: expected a number above 0, found 0")'
+
 echo "broken data: ok"

@@ -10,7 +10,7 @@ trap 'rm -rf "$dir"' EXIT
 src="$2"
 { cat "$src/tests/smoke/scripts/first_loop.txt"; cat <<'SCRIPT'
 # the south zone, paid with wood, and what its workbench costs
-gather Wood 20
+gather Wood 25
 walkto Zone04_Tree
 wait 5
 gather Wood 40

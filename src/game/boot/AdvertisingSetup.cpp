@@ -9,6 +9,7 @@
 #include "game/ads/DesktopChannelSdk.h"
 #include "game/ads/Metrica.h"
 #include "game/core/AssetWiring.h"
+#include "game/ui/KVXTestAds.h"
 
 namespace eh {
 
@@ -31,11 +32,16 @@ Advertising Advertising::Create(Scene& scene, Node* parent, const SharedAssets& 
         ads.sdk->outcome = outcome;
         ads.sdk->closesByItself = options.closesByItself;
     }
+    if (options.testAds) ads.testAds = KVXTestAds::Create(scene, parent, ads.sdk);
     Node* managerNode = scene.CreateNode("AdManager", parent);
     ads.manager = AddWired<AdManager>(*managerNode, assets);
     ads.manager->channel = channel;
     ads.manager->placements = &placements;
     ads.manager->sdk = ads.sdk;
+    if (ads.testAds) {
+        ads.manager->sdk = ads.testAds;
+        ads.manager->isTest = true;
+    }
     ads.manager->legalLinks = &links;
     Node* metricaNode = scene.CreateNode("Metrica", parent);
     ads.metrica = metricaNode->AddComponent<Metrica>();

@@ -6,6 +6,7 @@ namespace eh {
 
 class AdManager;
 class DesktopChannelSdk;
+class KVXTestAds;
 class Metrica;
 class Node;
 class Scene;
@@ -17,6 +18,7 @@ struct AdvertisingOptions {
     std::string channel = "NONE";      // a KVXType::Channel name
     std::string outcome = "complete";  // a SimulatedAdOutcome name
     bool closesByItself = true;        // nobody taps the advert's close button
+    bool testAds = false;              // the channel test screen shows the native adverts
 };
 
 // The scene's advertising and analytics objects: the ad manager with its bridge, the simulated SDK
@@ -26,6 +28,7 @@ struct Advertising {
     AdManager* manager = nullptr;
     DesktopChannelSdk* sdk = nullptr;  // none for the channel NONE
     Metrica* metrica = nullptr;
+    KVXTestAds* testAds = nullptr;  // only with AdvertisingOptions::testAds
 
     // Throws std::invalid_argument for an unknown channel or outcome name.
     static Advertising Create(Scene& scene, Node* parent, const SharedAssets& assets,

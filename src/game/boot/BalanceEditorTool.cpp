@@ -1,10 +1,13 @@
 #include "game/boot/BalanceEditorTool.h"
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
+#include "game/boot/AuthoredZonePrices.h"
 #include "game/boot/GameApp.h"
+#include "game/boot/LocationZoneGraph.h"
 #include "game/boot/ZonePriceFiles.h"
 #include "game/world/LocationController.h"
 #include "game/world/LocationZones.h"
@@ -13,44 +16,6 @@
 namespace eh {
 
 namespace {
-
-// The location's zones by their ZoneIndex, as the editor walks them.
-class LocationZoneGraph : public BalanceEditor::ZoneGraph {
-public:
-    explicit LocationZoneGraph(LocationZones& location) : location_(location) {
-        for (Zone* zone : location.zones)
-            byIndex_[zone->ZoneIndex] = zone;
-        // Each zone finds the zone it is paid from as it is placed; outside play nothing placed them.
-        for (int pass = 0; pass < 2; ++pass)
-            for (Zone* zone : location.zones)
-                zone->PreviusZone = location.GetPreviusZone(zone);
-    }
-    std::vector<int> Zones() const override {
-        std::vector<int> out;
-        for (const Zone* zone : location_.zones)
-            out.push_back(zone->ZoneIndex);
-        return out;
-    }
-    std::vector<int> GetNextZone(int index) const override {
-        std::vector<int> out;
-        if (Zone* zone = At(index))
-            for (const Zone* next : location_.GetNextZone(zone))
-                out.push_back(next->ZoneIndex);
-        return out;
-    }
-    bool Priceable(int index) const override {
-        const Zone* zone = At(index);
-        return zone && !zone->DefaultUnlocked && !location_.InMultiLock(zone);
-    }
-    Zone* At(int index) const {
-        auto it = byIndex_.find(index);
-        return it == byIndex_.end() ? nullptr : it->second;
-    }
-
-private:
-    LocationZones& location_;
-    std::map<int, Zone*> byIndex_;
-};
 
 template <class Item>
 std::string PriceLine(const std::vector<Item>& price) {
@@ -67,6 +32,66 @@ LocationZones* FindWorld(GameApp& app, WorldType world) {
     return nullptr;
 }
 
+void PrintNumbered(const LocationZoneGraph& graph, const std::vector<std::pair<int, int>>& numbered,
+                   const std::map<int, std::vector<InventoryItem>>& prices, std::ostream& out) {
+    for (const auto& [number, index] : numbered) {
+        const Zone* zone = graph.At(index);
+        out << "zone " << index << " " << zone->GetNode().name << ": number " << number << ", price "
+            << PriceLine(prices.at(index)) << " (now "
+            << PriceLine(zone->BuildUpgradeResources.inventoryItems) << ")\n";
+    }
+}
+
+void PrintUnreached(const LocationZoneGraph& graph, const std::vector<int>& unreached, int startZone,
+                    std::ostream& out) {
+    for (int index : unreached)
+        out << "zone " << index << " " << graph.At(index)->GetNode().name << ": not reached from zone "
+            << startZone << ", price kept\n";
+}
+
+// One editor from the command line over every zone of the location.
+std::optional<std::map<int, std::vector<InventoryItem>>> PriceFromCommandLine(
+    const BalanceEditorRequest& request, const LocationZoneGraph& graph, std::ostream& out,
+    std::ostream& err) {
+    if (!graph.At(request.startZone)) {
+        err << "emberhold: --balance-editor: the world " << request.world << " has no zone "
+            << request.startZone << "\n";
+        return std::nullopt;
+    }
+    BalanceEditor::LocationBalanceEditor editor;
+    editor.zoneBalance.InZone = request.startZone;
+    editor.zoneBalance.BalancePresets = request.presets;
+    for (int zone : graph.Zones())
+        if (graph.Priceable(zone)) editor.locationZones.push_back(zone);
+    editor.StartCalculation(graph);
+    PrintNumbered(graph, editor.Numbered(), editor.prices, out);
+    PrintUnreached(graph, editor.Unreached(), request.startZone, out);
+    return editor.prices;
+}
+
+// The world's own editors, each over its zones.
+std::optional<std::map<int, std::vector<InventoryItem>>> PriceFromAuthoredEditors(
+    const BalanceEditorRequest& request, LocationZones& location, const LocationZoneGraph& graph,
+    std::ostream& out, std::ostream& err) {
+    const AuthoredZonePrices authored(location, graph);
+    if (authored.Groups().empty()) {
+        err << "emberhold: --balance-editor: the world " << request.world
+            << " has no LocationBalanceEditor; give --start-zone, --base and --coefficient\n";
+        return std::nullopt;
+    }
+    for (const AuthoredZonePrices::Group& group : authored.Groups()) {
+        out << "editor " << group.editor << " from zone " << group.startZone << ":\n";
+        PrintNumbered(graph, group.numbered, authored.Prices(), out);
+        PrintUnreached(graph, group.unreached, group.startZone, out);
+    }
+    if (!authored.Faults().empty()) {
+        for (const std::string& fault : authored.Faults())
+            err << "emberhold: --balance-editor: " << fault << "\n";
+        return std::nullopt;
+    }
+    return authored.Prices();
+}
+
 }  // namespace
 
 int RunBalanceEditor(const BalanceEditorRequest& request, std::ostream& out, std::ostream& err) {
@@ -75,7 +100,8 @@ int RunBalanceEditor(const BalanceEditorRequest& request, std::ostream& out, std
         err << "emberhold: --balance-editor: unknown world '" << request.world << "'\n";
         return 2;
     }
-    if (request.presets.empty()) {
+    const bool fromCommandLine = request.startZone >= 0;
+    if (fromCommandLine && request.presets.empty()) {
         err << "emberhold: --balance-editor needs --base and --coefficient\n";
         return 2;
     }
@@ -89,32 +115,14 @@ int RunBalanceEditor(const BalanceEditorRequest& request, std::ostream& out, std
         err << "emberhold: --balance-editor: the world " << request.world << " has no location\n";
         return 1;
     }
-    LocationZoneGraph graph(*location);
-    if (!graph.At(request.startZone)) {
-        err << "emberhold: --balance-editor: the world " << request.world << " has no zone "
-            << request.startZone << "\n";
-        return 2;
-    }
-    BalanceEditor::LocationBalanceEditor editor;
-    editor.zoneBalance.InZone = request.startZone;
-    editor.zoneBalance.BalancePresets = request.presets;
-    for (int zone : graph.Zones())
-        if (graph.Priceable(zone)) editor.locationZones.push_back(zone);
-    editor.StartCalculation(graph);
-
-    for (const auto& [number, index] : editor.Numbered()) {
-        const Zone* zone = graph.At(index);
-        out << "zone " << index << " " << zone->GetNode().name << ": number " << number << ", price "
-            << PriceLine(editor.prices[index]) << " (now "
-            << PriceLine(zone->BuildUpgradeResources.inventoryItems) << ")\n";
-    }
-    for (int index : editor.Unreached())
-        out << "zone " << index << " " << graph.At(index)->GetNode().name << ": not reached from zone "
-            << request.startZone << ", price kept\n";
+    const LocationZoneGraph graph(*location);
+    const auto prices = fromCommandLine ? PriceFromCommandLine(request, graph, out, err)
+                                        : PriceFromAuthoredEditors(request, *location, graph, out, err);
+    if (!prices) return fromCommandLine ? 2 : 1;
     if (!request.write) return 0;
     try {
         const ZonePriceFiles files(app.ContentDir(), request.world);
-        for (const std::string& file : files.Write(editor.prices))
+        for (const std::string& file : files.Write(*prices))
             out << "wrote " << file << "\n";
     } catch (const std::exception& e) {
         err << "emberhold: --balance-editor: " << e.what() << "\n";

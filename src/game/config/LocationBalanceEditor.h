@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/Component.h"
 #include "game/core/InventoryItem.h"
 #include "game/core/ResourceEnums.h"
 
@@ -33,11 +34,12 @@ public:
 
 // The designers' tool that prices a location's zones: from the start zone it numbers the zones in
 // the order they are reached through the zone graph, and gives zone number k the price
-// Round(Coefficient^k x BaseValue) of every preset.
-class LocationBalanceEditor {
+// Round(Coefficient^k x BaseValue) of every preset. Authored in a world as a component under the
+// location, one for each group of zones priced alike; nothing in play uses it.
+class LocationBalanceEditor : public Component {
 public:
     ZoneBalance zoneBalance;
-    std::vector<int> locationZones;               // the zones to price
+    std::vector<int> locationZones;               // the zones to price, by ZoneIndex
     std::map<int, std::pair<int, bool>> numbers;  // zone -> (number, numbered)
     std::map<int, std::vector<InventoryItem>> prices;
     int calculationIndex = 0;

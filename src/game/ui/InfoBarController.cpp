@@ -15,6 +15,7 @@
 #include "game/save/PlayerStorage.h"
 #include "game/ui/MoneyFormat.h"
 #include "game/ui/ResourceIcons.h"
+#include "game/ui/SettingsChannelButtons.h"
 #include "game/ui/TextButton.h"
 #include "game/ui/UiWidgets.h"
 
@@ -90,6 +91,7 @@ InfoBarController* InfoBarController::Create(Node& parent, const SharedAssets& a
                                   [bar] { bar->OnSoundClick(); });
     bar->vibrationButton = MakeSwitch(*switches, "VibrationButton", -330.0f, "震动", bar->imageVibrationOff,
                                       [bar] { bar->OnVibrationClick(); });
+    SettingsChannelButtons::Create(*panel);
     BackKeyActions::Register(bar);
     return bar;
 }

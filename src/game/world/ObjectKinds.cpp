@@ -22,6 +22,7 @@ void RegisterBoosterKinds();
 void RegisterQuestKinds();
 void RegisterArtifactBoxKinds();
 void RegisterPortalKinds();
+void RegisterLocationBalanceEditorKind();
 
 void RegisterAllKinds() {
     static bool done = false;
@@ -46,6 +47,7 @@ void RegisterAllKinds() {
     RegisterQuestKinds();
     RegisterArtifactBoxKinds();
     RegisterPortalKinds();
+    RegisterLocationBalanceEditorKind();
 }
 
 }  // namespace eh
