@@ -1,10 +1,20 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/ui/Utf8.h"
 
 namespace eh {
+
+namespace {
+// Chinese and Latin closing punctuation: a wrapped line never starts with one of these; the
+// character before it goes down with it.
+bool NoLineStart(char32_t cp) {
+    static constexpr std::u32string_view kClosing = U"。，、；：！？）」』》〉】〕”’…・.,;:!?)]}";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+}  // namespace
 
 void TextLayout::CollectItems(FontAtlas& font, std::string_view text, const TextStyle& style,
                               float rasterScale) {
@@ -22,7 +32,9 @@ void TextLayout::CollectItems(FontAtlas& font, std::string_view text, const Text
         for (std::size_t pos = 0; pos < run.text.size();) {
             const char32_t cp = DecodeUtf8(run.text, pos);
             if (cp == '\r') continue;
-            Item item{Glyph{}, run.color, scale, ascender, lineHeight, cp == '\n', cp == ' ' || cp == '\t'};
+            Item item{Glyph{}, run.color, scale, ascender, lineHeight, cp == '\n', cp == ' ' || cp == '\t',
+                      false};
+            item.noLineStart = NoLineStart(cp);
             if (!item.lineBreak) item.glyph = font.GetGlyph(cp == '\t' ? U' ' : cp, pixelSize);
             items_.push_back(item);
         }
@@ -76,8 +88,10 @@ void TextLayout::BreakLines(const TextStyle& style, float boxWidth) {
         }
         const float advance = item.glyph.advance * item.scale;
         if (style.wrap && !item.space && i > lineStart && x + advance > boxWidth) {
-            // Break after the last space on the line, or before this character when there is none.
-            const std::size_t breakAt = lastSpace != SIZE_MAX ? lastSpace + 1 : i;
+            // Break after the last space on the line, or before this character when there is none
+            // (before the one ahead of it when this one is closing punctuation).
+            std::size_t breakAt = lastSpace != SIZE_MAX ? lastSpace + 1 : i;
+            if (breakAt == i && item.noLineStart && i > lineStart + 1) --breakAt;
             CloseLine(lineStart, breakAt, style.lineSpacing);
             lineStart = breakAt;
             lastSpace = SIZE_MAX;

@@ -53,6 +53,7 @@ private:
         float lineHeight;
         bool lineBreak;
         bool space;
+        bool noLineStart;  // closing punctuation, which a line does not begin with
     };
     struct Line {
         std::size_t begin;

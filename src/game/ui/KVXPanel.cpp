@@ -1,7 +1,12 @@
 #include "game/ui/KVXPanel.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/render/Screen.h"
 #include "engine/runtime/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UiWidgets.h"
@@ -33,7 +38,28 @@ Kind* Make(Node& parent, const char* name, const std::vector<KVXPanelConfig>& co
     return kind;
 }
 
+// The size in canvas units of the screen canvas above `node` on today's screen; nullopt without one.
+std::optional<glm::vec2> CanvasSize(const Node& node) {
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    if (!canvas || canvas->space != CanvasSpace::Screen) return std::nullopt;
+    const glm::vec2 viewport(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    return viewport / canvas->ScreenScale(viewport);
+}
+
 }  // namespace
+
+float KVXPanel::FitScale(glm::vec2 panelSize, glm::vec2 canvasSize) {
+    if (panelSize.x <= 0.0f || panelSize.y <= 0.0f) return 1.0f;
+    const bool landscape = canvasSize.y < canvasSize.x;
+    float scale = 1.0f;
+    if (landscape && panelSize.y < kLandscapeHeight * canvasSize.y)
+        scale = kLandscapeHeight * canvasSize.y / panelSize.y;
+    if (!landscape && panelSize.x < kPortraitWidth * canvasSize.x)
+        scale = kPortraitWidth * canvasSize.x / panelSize.x;
+    // Never larger than the screen: a tall panel on a wide screen lost its close button off the top.
+    const float room = std::min(kLandscapeHeight * canvasSize.y / panelSize.y, canvasSize.x / panelSize.x);
+    return std::min(scale, room);
+}
 
 void KVXPanel::Apply(const KVXPanelConfig& chosen) {
     config = &chosen;
@@ -83,6 +109,9 @@ void KVXPrivacyPolicy::Adapt() {
 
 void KVXPanel::Show() {
     GetNode().SetLocalScale(glm::vec3(1.0f));
+    if (panel && config)
+        if (const auto canvas = CanvasSize(GetNode()))
+            panel->SetLocalScale(glm::vec3(FitScale(config->panelSize, *canvas)));
     GetNode().SetActive(true);
 }
 

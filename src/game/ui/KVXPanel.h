@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/runtime/Component.h"
 #include "game/ads/KVXPanelConfig.h"
 
@@ -33,6 +35,12 @@ public:
     void Show();
     void ClosePanel();
     bool IsShown() const;
+    // The uniform scale that shows a panel of `panelSize` on a screen canvas of `canvasSize`: raised
+    // to 0.85 of the height on a wide screen or 0.8 of the width on a tall one, and never past the
+    // screen (0.85 of its height, its whole width).
+    static float FitScale(glm::vec2 panelSize, glm::vec2 canvasSize);
+    static constexpr float kLandscapeHeight = 0.85f;
+    static constexpr float kPortraitWidth = 0.8f;
     // Takes the configuration chosen for the build's channel and lays the panel out for it.
     void Apply(const KVXPanelConfig& chosen);
 

@@ -81,6 +81,19 @@ TEST_F(TextLayoutTest, LineBreaksAndWrappingAddLines) {
     EXPECT_LE(wrapped.x, 70.0f);
 }
 
+TEST_F(TextLayoutTest, AWrappedLineNeverStartsWithClosingPunctuation) {
+    TextStyle style;
+    style.size = 20;
+    style.wrap = true;
+    const float four = Lay("资源不足", style).x;
+    // Four characters fill the box, so the full stop would open the second line on its own.
+    Lay("资源不足。好", style, {four + 1.0f, 200});
+    ASSERT_EQ(glyphs.size(), 6u);
+    const float secondLineY = glyphs[5].min.y;
+    EXPECT_NEAR(glyphs[3].min.y, secondLineY, 3.0f) << "the character before the stop moves down with it";
+    EXPECT_GT(glyphs[2].min.y, secondLineY + 10.0f) << "the first line stands above";
+}
+
 TEST_F(TextLayoutTest, SizeTagsScaleGlyphsAndColourTagsTintThem) {
     TextStyle style;
     style.size = 40;

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/device/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/DataNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdPlacements.h"
@@ -166,6 +168,48 @@ TEST(ChannelButtons, AButtonInTheWorldOpensItsPanelWhenTheTapHitsItsOwnCollider)
     centre->PointerPressed(middle);
     ASSERT_NE(s.panels->AgeAppropriateTips(), nullptr);
     EXPECT_TRUE(s.panels->AgeAppropriateTips()->IsShown());
+}
+
+TEST(ChannelLegalPanels, FitTheScreenWhicheverWayItIsHeld) {
+    struct Case {
+        const char* name;
+        glm::vec2 panel;
+        glm::vec2 canvas;
+        float scale;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"wide screen, low panel raised to 0.85 of the height",
+              {900, 500},
+              {1920, 1080},
+              918.0f / 500.0f},
+             {"wide screen, tall panel brought down inside it", {900, 1100}, {1920, 1080}, 918.0f / 1100.0f},
+             {"tall screen, narrow panel raised to 0.8 of the width",
+              {600, 800},
+              {1080, 1920},
+              864.0f / 600.0f},
+             {"tall screen, panel wider than 0.8 kept", {900, 1100}, {1080, 1920}, 1.0f},
+             {"tall screen, panel wider than the screen brought inside", {1200, 900}, {1080, 1920}, 0.9f},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(KVXPanel::FitScale(c.panel, c.canvas), c.scale, 1e-4f);
+    }
+}
+
+TEST(ChannelLegalPanels, ShownOnAWideScreenKeepItsCloseButtonOnTheScreen) {
+    const int width = Screen::width, height = Screen::height;
+    Screen::width = 1280;
+    Screen::height = 720;
+    ChannelScene s(KVXType::Channel::OPPO);
+    auto* canvas = s.panels->GetNode().Parent()->AddComponent<Canvas>();
+    canvas->referenceResolution = {1920.0f, 1080.0f};
+    canvas->matchWidthOrHeight = 1.0f;
+    KVXTools::SendMessage("ShowAgeAppropriateTips");
+    KVXPanel* panel = s.panels->AgeAppropriateTips();
+    ASSERT_NE(panel, nullptr);
+    const float shownHeight = panel->config->panelSize.y * panel->panel->LocalScale().y;
+    EXPECT_LE(shownHeight, 1080.0f * KVXPanel::kLandscapeHeight + 0.5f);
+    Screen::width = width;
+    Screen::height = height;
 }
 
 }  // namespace
