@@ -12,10 +12,15 @@ namespace eh {
 
 namespace {
 
-Node* ChildOrNew(Node& node, const std::string& name) {
+Node* Child(Node& node, const std::string& name) {
     for (const auto& child : node.Children())
         if (child->name == name) return child.get();
-    return node.CreateChild(name);
+    return nullptr;
+}
+
+Node* ChildOrNew(Node& node, const std::string& name) {
+    Node* child = Child(node, name);
+    return child ? child : node.CreateChild(name);
 }
 
 }  // namespace
@@ -25,6 +30,8 @@ Lobby* Lobby::Create(Node& node, const SharedAssets& assets) {
     lobby->LobbyPlayerPoint = ChildOrNew(node, "LobbyPlayerPoint");
     lobby->CameraPoint = ChildOrNew(node, "CameraPoint");
     lobby->cameraRendererTransform = ChildOrNew(node, "CameraRenderer");
+    Node* lookAt = Child(node, "CameraLookAt");
+    lobby->cameraLookAt = lookAt ? lookAt : lobby->LobbyPlayerPoint;
     return lobby;
 }
 
@@ -68,8 +75,8 @@ void Lobby::ShowStage() {
     if (CameraPoint)
         CineCameraControllerEvents::ChangeCameraPositionAction.Raise(CameraType::Lobby,
                                                                      CameraPoint->Position());
-    CineCameraControllerEvents::ChangeCameraTargetAction.Raise(CameraType::Lobby, LobbyPlayerPoint,
-                                                               FollowType::LookAt);
+    CineCameraControllerEvents::ChangeCameraTargetAction.Raise(
+        CameraType::Lobby, cameraLookAt ? cameraLookAt : LobbyPlayerPoint, FollowType::LookAt);
     CineCameraControllerEvents::ChangeCameraAction.Raise(CameraType::Lobby, kCameraBlend, nullptr);
 }
 

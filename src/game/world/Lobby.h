@@ -21,9 +21,13 @@ public:
     Node* LobbyPlayerPoint = nullptr;
     Node* CameraPoint = nullptr;
     Node* cameraRendererTransform = nullptr;
+    // What the lobby camera aims at: a point above the hero's, so that the hero stands below the
+    // lobby's titles; the hero's point itself when the stage names none.
+    Node* cameraLookAt = nullptr;
     Node* mainCamera = nullptr;  // taken at creation unless set
 
-    // The stage with its three points as children of `node`, wired with the shared assets.
+    // The stage with its points as children of `node` (taken from its authored children of those
+    // names, else made there), wired with the shared assets.
     static Lobby* Create(Node& node, const SharedAssets& assets);
 
     // Turns the hero's point to face the camera and puts the second camera where the main one is.
