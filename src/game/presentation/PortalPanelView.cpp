@@ -11,7 +11,7 @@ namespace eh {
 
 namespace {
 
-constexpr float kWidth = 360.0f;
+constexpr float kWidth = 440.0f;
 constexpr float kLineHeight = 64.0f;
 constexpr float kPadding = 12.0f;
 
@@ -42,7 +42,7 @@ void PortalPanelView::Build() {
                         48.0f, Color(0.75f, 0.9f, 1.0f, 1.0f));
     needs_ = AddLabel(*MakeWidget(node, "Needs", {0.5f, 1.0f}, {0.0f, -kPadding - kLineHeight * 1.5f},
                                   {kWidth - 2.0f * kPadding, kLineHeight}),
-                      36.0f, Color(1.0f, 0.55f, 0.45f, 1.0f));
+                      32.0f, Color(1.0f, 0.55f, 0.45f, 1.0f));
 }
 
 // The texts change when the portal opens; the canvas is rewritten only then.

@@ -14,7 +14,7 @@ class Text;
 // for, on a canvas that the bar tilts up toward the camera as the hero steps close.
 class PortalPanelView : public Component {
 public:
-    static constexpr float kUnitsPerCanvasUnit = 0.008f;
+    static constexpr float kUnitsPerCanvasUnit = 0.006f;
 
     StatusBarPortal* bar = nullptr;
 

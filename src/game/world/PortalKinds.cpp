@@ -17,15 +17,16 @@ namespace eh {
 
 namespace {
 
-// The portal's rising panel stands on the ground in front of the ring, on the side the hero comes
-// from, and is fully raised by the time the hero steps into the ring.
+// The portal's rising panel stands on the ground beside the ring ("barOffset" from the portal's
+// node, east of it unless the data says otherwise) and is fully raised as the hero passes it.
 void AddPortalBar(Portal& portal, const DataNode& settings, SceneBuilder& builder) {
     Node* barNode = portal.GetNode().CreateChild("StatusBar");
-    barNode->SetLocalPosition(settings.Vec3("barOffset", {0.0f, -0.45f, 1.9f}));
+    barNode->SetLocalPosition(settings.Vec3("barOffset", {2.1f, -0.45f, 0.0f}));
     auto* bar = AddWired<StatusBarPortal>(*barNode, builder.assets);
     bar->resourceContainer = barNode->CreateChild("Resources");
     bar->panelContainer = bar->resourceContainer;
     bar->StartMaxPosYOffset = -80.0f;
+    bar->endScaleOffset = 1.8f;
     bar->farDistance = 3.2f;
     bar->nearDistance = 1.6f;
     Node* pad = barNode->CreateChild("PortalPad");
