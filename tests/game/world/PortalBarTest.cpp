@@ -26,10 +26,10 @@ protected:
         view = bar->GetNode().GetComponent<PortalPanelView>();
         ASSERT_NE(view, nullptr) << "and the panel is drawn";
     }
-    // Puts the hero that far from the panel, on the side away from the ring.
+    // Sets the panel down that far from where the hero stands (the hero stays on open ground).
     void StandAway(float distance) {
-        Node& hero = *game.App().Registry().Hero().HeroNode();
-        hero.SetPosition(bar->GetNode().Position() + glm::vec3(0.0f, 0.0f, distance));
+        const Node& hero = *game.App().Registry().Hero().HeroNode();
+        bar->GetNode().SetPosition(hero.Position() + glm::vec3(distance, 0.0f, 0.0f));
         game.Frame();
     }
 
