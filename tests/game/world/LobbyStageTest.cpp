@@ -8,6 +8,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/UIControllerEvents.h"
 #include "game/presentation/CineCameraController.h"
+#include "game/ui/ResultPanelController.h"
 #include "game/world/Lobby.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Portal.h"
@@ -94,6 +95,14 @@ TEST_F(LobbyStageTest, TheLobbyPanelAfterAPortalTripShowsTheHeroOnTheStageAndPla
     EXPECT_FALSE(lobby.StageShown());
     EXPECT_LT(glm::distance(Hero().Position(), stood), 0.05f) << "back where the hero stood";
     EXPECT_EQ(LiveCamera(), Preset("GameCamera"));
+}
+
+TEST_F(LobbyStageTest, TheResultPanelsWayBackLeadsOntoTheStage) {
+    ASSERT_TRUE(game.InPlay());
+    Show(UIPanelType::LevelResult);
+    GameScene().FindNode("ResultPanel")->GetComponent<ResultPanelController>()->OnBackClick();
+    game.Play(1.0f);
+    ExpectOnTheStage(CurrentLobby());
 }
 
 TEST_F(LobbyStageTest, ThePracticeIslandHasAStageOfItsOwn) {
