@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "game/contracts/StatusBar.h"
@@ -47,7 +49,12 @@ private:
     bool panelStartTaken_ = false;
 };
 
-// The price panel of a portal that still waits for something: the same rising panel as a zone's.
-class StatusBarPortal : public StatusBarZone {};
+// The panel of a portal: the same rising panel as a zone's, naming the world the portal leads to
+// and, while it is closed, what it still waits for (its portal owns both texts).
+class StatusBarPortal : public StatusBarZone {
+public:
+    std::string leadsTo;
+    std::string needs;  // empty once the portal is open
+};
 
 }  // namespace eh

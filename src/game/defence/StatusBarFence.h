@@ -27,6 +27,10 @@ public:
     bool CanUpgrade() const;
     void Pay();
     void ShowProgressBar(bool show);
+    // The repair's progress slider, 0..1: it fills over the second after a payment and is drawn
+    // while it runs (the sign stays up for it although every section is mended by then).
+    bool ProgressShown() const { return !canUpgrade_; }
+    float SliderValue() const { return progressFill_; }
 
     void Awake() override;
     void LateUpdate() override;

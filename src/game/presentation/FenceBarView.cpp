@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameStorage.h"
 #include "game/defence/Fence.h"
@@ -62,6 +63,23 @@ void FenceBarView::Build() {
         row->SetActive(false);
         lines_.push_back(line);
     }
+    Node* progress = MakeWidget(*node, "RepairProgress", {0.5f, 1.0f}, {0.0f, -kTitleHeight - 8.0f},
+                                {kWidth - 40.0f, kLineHeight - 16.0f});
+    slider_ = progress->AddComponent<Slider>();
+    slider_->cornerRadius = 12.0f;
+    slider_->padding = 4.0f;
+    slider_->fillColor = Color(1.0f, 0.85f, 0.3f, 1.0f);
+    progress->SetActive(false);
+}
+
+// While a payment runs the sign shows its slider instead of a price: the wall is mended already.
+void FenceBarView::ShowProgress() {
+    for (Line& line : lines_)
+        if (line.icon.node->Parent()->ActiveSelf()) line.icon.node->Parent()->SetActive(false);
+    if (!slider_->GetNode().ActiveSelf()) slider_->GetNode().SetActive(true);
+    slider_->SetValue(bar->SliderValue());
+    canvas_->size.y = kTitleHeight + kLineHeight;
+    background_->color = kShort;
 }
 
 // The amounts the sign asks for now: each item of the level's repair entry times the broken
@@ -70,6 +88,11 @@ void FenceBarView::Refresh() {
     const Fence* fence = bar ? bar->fence : nullptr;
     const MainGates* gates = fence ? fence->gates : nullptr;
     if (!gates || !bar->gameStorageSO) return;
+    if (bar->ProgressShown()) {
+        ShowProgress();
+        return;
+    }
+    if (slider_->GetNode().ActiveSelf()) slider_->GetNode().SetActive(false);
     const int broken = gates->GetDestructedCount();
     const BuildResources& cost =
         bar->gameStorageSO->GameParameters().BuildBalances.GetRepairWallResources(gates->BuildLevel);

@@ -10,6 +10,7 @@ namespace eh {
 class Canvas;
 class Image;
 class ResourcesStorage;
+class Slider;
 class StatusBarFence;
 class Text;
 
@@ -34,13 +35,17 @@ public:
     };
     const std::vector<Line>& Lines() const { return lines_; }
     Text* Title() const { return title_; }
+    // The repair's progress, drawn in place of the price while a payment fills it.
+    const Slider* ProgressSlider() const { return slider_; }
 
 private:
     void Build();
+    void ShowProgress();
 
     Canvas* canvas_ = nullptr;
     Image* background_ = nullptr;
     Text* title_ = nullptr;
+    Slider* slider_ = nullptr;
     std::vector<Line> lines_;
 };
 

@@ -7,11 +7,13 @@
 #include "game/buildings/ADRewardResources.h"
 #include "game/buildings/NeedsMaterialViewer.h"
 #include "game/buildings/StatusBarBuild.h"
+#include "game/contracts/StatusBarZone.h"
 #include "game/core/GameManagerEvents.h"
 #include "game/defence/StatusBarFence.h"
 #include "game/presentation/FenceBarView.h"
 #include "game/presentation/KeyBoxUIView.h"
 #include "game/presentation/PointerView.h"
+#include "game/presentation/PortalPanelView.h"
 #include "game/presentation/RewardPileSignView.h"
 #include "game/presentation/StatusBarBuildView.h"
 #include "game/presentation/WorkbenchSignView.h"
@@ -29,6 +31,8 @@ std::size_t WorldPanelsView::AttachAll() {
     for (StatusBar* bar : bars) {
         if (auto* build = dynamic_cast<StatusBarBuild*>(bar))
             StatusBarBuildView::Attach(*build, catalogue, properties);
+        else if (auto* portal = dynamic_cast<StatusBarPortal*>(bar))
+            PortalPanelView::Attach(*portal);
         else
             ZonePanelView::Attach(*bar, catalogue);
         ++count;

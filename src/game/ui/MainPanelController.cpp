@@ -1,5 +1,6 @@
 #include "game/ui/MainPanelController.h"
 
+#include "engine/render/Screen.h"
 #include "engine/runtime/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,8 @@ MainPanelController* MainPanelController::Create(Node& parent, const SharedAsset
     auto* panel = AddWired<MainPanelController>(*holder, assets);
     Node* root = MakeStretchedWidget(*holder, "MainPanelContainer");
     panel->panelContainer = root;
-    AddPanelImage(*root, Color(0.06f, 0.08f, 0.13f, 0.85f), 0.0f);
+    // Light enough that the lobby's stage shows through.
+    AddPanelImage(*root, Color(0.06f, 0.08f, 0.13f, 0.35f), 0.0f);
 
     Node* level = MakeWidget(*root, "LevelText", {0.5f, 1.0f}, {0.0f, -150.0f}, {900.0f, 130.0f});
     panel->levelText = AddLabel(*level, 96.0f, Color(1.0f, 0.85f, 0.45f, 1.0f));
@@ -47,6 +49,8 @@ MainPanelController* MainPanelController::Create(Node& parent, const SharedAsset
                                              {700.0f, 150.0f}, Color(0.3f, 0.72f, 0.35f, 1.0f), "点击继续",
                                              72.0f, [panel] { panel->OnPlayClick(); });
     panel->tapTextContainer = play.node;
+    for (Node* widget : {level, days, stats, playHolder})
+        panel->columnWidgets_.push_back(widget->GetComponent<RectTransform>());
 
     panel->Init();
     root->SetActive(false);
@@ -66,6 +70,7 @@ void MainPanelController::Awake() {
 
 void MainPanelController::Show() {
     if (panelContainer) panelContainer->SetActive(true);
+    FitToScreen();
     // Nothing listens to the level bar's configuration request, so the lobby shows no level bar.
     DropIn(tapTextContainer, {0.0f, -500.0f}, {0.0f, 150.0f}, {0.0f, 0.0f}, 0.3f, 0.4f);
     DropIn(buttonStoreRect, {300.0f, 0.0f}, {-100.0f, 0.0f}, {-48.0f, 0.0f}, 0.3f, 0.15f);
@@ -73,6 +78,21 @@ void MainPanelController::Show() {
     if (totalDays) SetText(*totalDays, FormatOne(totalDayFormat, record ? record->totalLiveDays : 0));
     if (levelText) SetText(*levelText, "Level " + std::to_string(record ? record->playerLevel : 1));
     if (playerStatsMainPanel) playerStatsMainPanel->Load();
+}
+
+void MainPanelController::FitToScreen() {
+    const int landscape = Screen::width > Screen::height ? 1 : 0;
+    if (landscape == arrangedLandscape_) return;
+    arrangedLandscape_ = landscape;
+    const float x = landscape ? kLandscapeColumnX : 0.5f;
+    for (RectTransform* rect : columnWidgets_) {
+        rect->anchorMin.x = x;
+        rect->anchorMax.x = x;
+    }
+}
+
+void MainPanelController::LateUpdate() {
+    if (IsShowing()) FitToScreen();
 }
 
 void MainPanelController::Hide() {

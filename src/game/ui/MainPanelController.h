@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,7 @@ class Image;
 class Node;
 class PlayerStatsMainPanel;
 class PlayerStorage;
+class RectTransform;
 class Text;
 struct SharedAssets;
 
@@ -21,6 +23,9 @@ struct SharedAssets;
 class MainPanelController : public Component, public IInterfacePanel {
 public:
     static constexpr float kDropSeconds = 0.3f;
+    // On a screen held sideways the texts, the stats and the play button stand in a column at this
+    // fraction of the width, leaving the middle of the screen to the hero on the lobby's stage.
+    static constexpr float kLandscapeColumnX = 0.28f;
 
     PlayerStorage* playerStorageSO = nullptr;
     Node* panelContainer = nullptr;
@@ -45,11 +50,19 @@ public:
     void OnStoreClick();
     void OnPlayClick();
 
+    // Lays the column out for the screen's orientation (centred when upright).
+    void FitToScreen();
+    bool InColumn() const { return arrangedLandscape_ == 1; }
+
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     void DropIn(Node* node, glm::vec2 from, glm::vec2 over, glm::vec2 to, float firstSeconds,
                 float secondSeconds);
+
+    std::vector<RectTransform*> columnWidgets_;
+    int arrangedLandscape_ = -1;  // -1 until laid out
 };
 
 }  // namespace eh

@@ -6,10 +6,13 @@
 namespace eh {
 
 class BoosterStorage;
+class BuildsStorage;
 class Collider;
 class IBuild;
 class DependencyContainer;
+class LocationsStorage;
 class PlayerStorage;
+class StatusBarPortal;
 class TutorialTarget;
 struct SharedAssets;
 
@@ -21,6 +24,8 @@ public:
     PlayerStorage* playerStorageSO = nullptr;
     BoosterStorage* boosterStorageSO = nullptr;
     DependencyContainer* dependencyContainerSO = nullptr;
+    LocationsStorage* locationsStorageSO = nullptr;
+    BuildsStorage* buildsStorageSO = nullptr;
     float durationAfterLoad = 0.2f;
     eh::WorldType worldType = eh::WorldType::Basic;
     TutorialTarget* tutorialTarget = nullptr;
@@ -28,6 +33,8 @@ public:
     // the building is the one the portal's node stands under.
     int openFromLevel = 0;
     IBuild* portalBuild = nullptr;
+    // The rising panel in front of the ring; none for a portal without one.
+    StatusBarPortal* statusBar = nullptr;
 
     // Puts a portal with a trigger volume of that radius on the node.
     static Portal* Create(Node& node, float radius, const SharedAssets& assets);
@@ -42,8 +49,10 @@ public:
 private:
     void LoadDestination();
     void PreparedToLoad();
+    void UpdateStatusBar();
 
-    float loadIn_ = -1.0f;  // seconds until the load; negative while no trip is on
+    float loadIn_ = -1.0f;   // seconds until the load; negative while no trip is on
+    int barShowsOpen_ = -1;  // whether the panel's texts were written for an open portal; -1: not yet
 };
 
 }  // namespace eh

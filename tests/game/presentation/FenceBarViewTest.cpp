@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/DependencyContainer.h"
 #include "game/defence/Fence.h"
@@ -70,6 +71,26 @@ TEST_F(FenceBarViewTest, ShowsWhatMendingEveryBrokenSectionCostsAndWhetherItCanB
         ASSERT_NE(background, nullptr);
         EXPECT_EQ(background->color.g > 0.5f, c.payable) << "green exactly when it can be paid";
     }
+}
+
+// The wall is mended at the tap; the sign stays up over the following second for its slider.
+TEST_F(FenceBarViewTest, APaymentFillsTheSlidersOverASecondAndThenTheSignGoes) {
+    Break(1);
+    Carry(5);
+    StandAtTheSign();
+    ASSERT_FALSE(view->ProgressSlider()->GetNode().ActiveInHierarchy()) << "the price, not the slider";
+    sign->Pay();
+    ASSERT_EQ(gates->GetDestructedCount(), 0) << "paid and mended";
+    game.Play(0.4f);
+    ASSERT_TRUE(sign->scaleContainer->ActiveInHierarchy()) << "still up while the slider fills";
+    ASSERT_TRUE(view->ProgressSlider()->GetNode().ActiveInHierarchy());
+    const float midway = view->ProgressSlider()->value;
+    EXPECT_GT(midway, 0.0f);
+    EXPECT_LT(midway, 1.0f);
+    EXPECT_FALSE(view->Lines()[0].icon.node->Parent()->ActiveSelf()) << "no price over the slider";
+    game.Play(1.0f);
+    EXPECT_FALSE(sign->scaleContainer->ActiveInHierarchy()) << "nothing left to mend";
+    EXPECT_FALSE(sign->ProgressShown());
 }
 
 }  // namespace
