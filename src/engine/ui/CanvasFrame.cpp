@@ -304,6 +304,13 @@ glm::vec2 KeepClearShift(const UiRect& bounds, glm::vec2 viewport, const std::ve
     return best;
 }
 
+bool SeenFromBehind(const CanvasFrame& frame, const UiView& view) {
+    if (frame.IsScreen()) return false;
+    const glm::vec3 normal = glm::cross(glm::vec3(frame.canvasToWorld[0]), glm::vec3(frame.canvasToWorld[1]));
+    // Cameras look along their +z like canvases do: a canvas is read from the side its +z points away from.
+    return glm::dot(normal, view.cameraPosition - glm::vec3(frame.canvasToWorld[3])) > 0.0f;
+}
+
 void CollectCanvasFrames(const Scene& scene, const UiView& view, std::vector<CanvasFrame>& out) {
     out.clear();
     // Reused between calls (main thread only): no allocation in the steady state.
@@ -313,6 +320,8 @@ void CollectCanvasFrames(const Scene& scene, const UiView& view, std::vector<Can
         if (&canvas->GetScene() != &scene || !canvas->IsActiveAndEnabled()) continue;
         if (canvas->space == CanvasSpace::World && canvas->worldUnitsPerUnit <= 0.0f) continue;
         CanvasFrame frame = MakeCanvasFrame(*canvas, view);
+        // A sign seen from its back would show its words mirrored: it is neither drawn nor tapped.
+        if (SeenFromBehind(frame, view)) continue;
         if (!frame.IsScreen() && !FitWorldFrame(frame, view, areas)) continue;
         out.push_back(frame);
     }

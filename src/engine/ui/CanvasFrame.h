@@ -30,6 +30,9 @@ struct CanvasFrame {
 // The canvas as placed for the view, without the fitting that CollectCanvasFrames does.
 CanvasFrame MakeCanvasFrame(Canvas& canvas, const UiView& view);
 
+// Whether the view looks at a world canvas from its back (the side its words read mirrored from).
+bool SeenFromBehind(const CanvasFrame& frame, const UiView& view);
+
 // The screen pixels (top-left origin) a frame's rectangle covers; empty when a world canvas lies
 // behind the camera.
 UiRect PixelBounds(const CanvasFrame& frame, const UiView& view);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/CineCameraControllerEvents.h"
 
 namespace eh {
 
@@ -57,7 +58,16 @@ void HealthBar::OnHealthValueChanged(float value) {
     Tweens::Color(healthValueText->color, textColor_, kChangeDuration);
 }
 
+void HealthBar::Awake() {
+    CineCameraControllerEvents::ChangeCameraAction.Add(
+        this, [this](CameraType type, float, const std::function<void()>&) {
+            inLobby_ = type == CameraType::Lobby;
+        });
+}
+
 void HealthBar::LateUpdate() {
+    // The lobby is a menu over the hero on its stage: no bars there.
+    if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->SetEnabled(!inLobby_);
     FaceCamera();
 }
 
@@ -73,6 +83,7 @@ void HealthBar::FaceCamera() {
 }
 
 void HealthBar::OnDestroy() {
+    CineCameraControllerEvents::ChangeCameraAction.Remove(this);
     if (!Tweens::Instance()) return;
     if (healthSlider) {
         Tweens::Kill(healthSlider);

@@ -31,6 +31,7 @@ public:
     // The slider's value-changed listener: runs for every value the bar passes through.
     void OnHealthValueChanged(float value);
 
+    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -44,6 +45,7 @@ private:
     void FaceCamera();
 
     glm::vec4 textColor_{1.0f};  // the running colour animation's target
+    bool inLobby_ = false;       // the lobby's camera is live
 };
 
 }  // namespace eh

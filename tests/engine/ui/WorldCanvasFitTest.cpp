@@ -158,5 +158,28 @@ TEST_F(WorldCanvasFitTest, AHigherSortOrderDrawsOverNearerWorldCanvases) {
     EXPECT_EQ(order(), (std::vector<const Canvas*>{nearer, panel}));
 }
 
+TEST_F(WorldCanvasFitTest, ASignSeenFromItsBackIsNeitherDrawnNorCollected) {
+    hud->SetActive(false);
+    struct Case {
+        const char* name;
+        CanvasFacing facing;
+        float yawDegrees;
+        bool collected;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"facing the camera", CanvasFacing::Node, 0.0f, true},
+                           {"turned a little", CanvasFacing::Node, 60.0f, true},
+                           {"turned its back", CanvasFacing::Node, 180.0f, false},
+                           {"turned away past the side", CanvasFacing::Node, 120.0f, false},
+                           {"a billboard always faces", CanvasFacing::Billboard, 180.0f, true},
+                           {"upright, turning with the camera", CanvasFacing::Vertical, 180.0f, true}}) {
+        Scene local;
+        Canvas* sign = MakeWorldCanvas(local, {0.0f, 0.0f, 0.0f}, c.facing);
+        sign->GetNode().SetRotation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
+        CollectCanvasFrames(local, view, frames);
+        EXPECT_EQ(frames.size(), c.collected ? 1u : 0u) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace eh::test

@@ -7,8 +7,10 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/CineCameraControllerEvents.h"
 #include "game/presentation/HealthBar.h"
 
 namespace eh {
@@ -55,6 +57,18 @@ TEST_F(HealthBarTest, ShowsEveryNumberOnTheWayAndColoursByTheFractionLeft) {
     EXPECT_NEAR(fill.g, 0.4f, 1e-3f);
     EXPECT_NEAR(bar->healthValueText->color.b, 0.4f, 1e-3f);
     EXPECT_NEAR(bar->healthValueText->GetNode().LocalScale().x, 1.0f, 1e-4f) << "the swell settles";
+}
+
+TEST_F(HealthBarTest, IsHiddenWhileTheLobbysCameraIsLive) {
+    Canvas* canvas = bar->GetNode().GetComponent<Canvas>();
+    scene.Tick(0.02f);
+    EXPECT_TRUE(canvas->enabled());
+    CineCameraControllerEvents::ChangeCameraAction.Raise(CameraType::Lobby, 0.5f, nullptr);
+    scene.Tick(0.02f);
+    EXPECT_FALSE(canvas->enabled()) << "no bar over the hero on the lobby's stage";
+    CineCameraControllerEvents::ChangeCameraAction.Raise(CameraType::LevelUp, 0.5f, nullptr);
+    scene.Tick(0.02f);
+    EXPECT_TRUE(canvas->enabled());
 }
 
 TEST_F(HealthBarTest, ABarWithoutAMaximumColoursAsIfTheMaximumWereOne) {
