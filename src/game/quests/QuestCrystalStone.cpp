@@ -47,7 +47,9 @@ void QuestCrystalStone::StartIdleShake() {
     bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
     bodyContainer->SetLocalPosition(glm::vec3(0.0f));
     if (!GetNode().ActiveInHierarchy()) return;
-    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
+    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true)
+                     .SetLoops(-1)
+                     .SetVisualOnly();
 }
 
 int QuestCrystalStone::StartMine(int countDamage, Node* package, bool) {

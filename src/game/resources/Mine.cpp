@@ -59,7 +59,9 @@ void Mine::StartIdleMotion() {
     bodyContainer->SetLocalRotation(glm::quat(1, 0, 0, 0));
     bodyContainer->SetLocalPosition(glm::vec3(0.0f));
     if (!GetNode().ActiveInHierarchy()) return;
-    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
+    idleShake_ = Tweens::ShakeRotation(bodyContainer, 0.5f, glm::vec3(0.3f), 1, 90.0f, true)
+                     .SetLoops(-1)
+                     .SetVisualOnly();
 }
 
 void Mine::StopIdleMotion() {
