@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "game/contracts/StatusBar.h"
@@ -43,8 +44,20 @@ public:
     void LateUpdate() override;
 
 private:
+    // What the panel's pose was last worked out from; while none of it changes the pose stands.
+    struct PanelPose {
+        float posY = 0.0f;
+        float unitsPerMetre = 0.0f;
+        float rotX = 0.0f;
+        std::uint64_t barVersion = 0;
+        std::uint64_t panelVersion = 0;
+        bool operator==(const PanelPose&) const = default;
+    };
+    void PlacePanel();
+
     glm::vec3 panelStart_{0.0f};
     bool panelStartTaken_ = false;
+    PanelPose placed_;
 };
 
 // The price panel of a portal that still waits for something: the same rising panel as a zone's.

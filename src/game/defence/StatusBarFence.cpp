@@ -75,9 +75,11 @@ void StatusBarFence::LateUpdate() {
     const bool day = playerStorageSO->concretePlayerData->CurrencyTimeOfDay == TimeOfDay::Day;
     const float d = glm::distance(hero->Position(), GetNode().Position());
     const float t = std::clamp((d - (statusBarRadiusOffset - 0.5f)) / 0.5f, 0.0f, 1.0f);
-    const float scale = day && fence && fence->gates && fence->gates->GetDestructedFenceCount() > 0.0f
-                            ? kShownScale * (1.0f - t)
-                            : 0.0f;
+    // Only a hero close enough to see the bar needs the wall's damage summed up.
+    const float scale =
+        day && t < 1.0f && fence && fence->gates && fence->gates->GetDestructedFenceCount() > 0.0f
+            ? kShownScale * (1.0f - t)
+            : 0.0f;
     scaleContainer->SetLocalScale(glm::vec3(scale));
     scaleContainer->SetActive(scale > 0.01f);
 }
