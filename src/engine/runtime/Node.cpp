@@ -1,6 +1,7 @@
 #include "engine/runtime/Node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -174,15 +175,28 @@ void Node::NotifyTransformChanged() {
         if (c->live_ && (c->hooks_ & kTransformChangedHook) != 0) c->OnTransformChanged();
 }
 
+namespace {
+// Bit for bit, so that -0 for +0 still counts as a change.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+}  // namespace
+
+// Writing the value a node already has changes no transform, so it tells nobody (many views set
+// their pose every frame whether or not it moved).
 void Node::SetLocalPosition(const glm::vec3& p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     MarkTransformDirty();
 }
 void Node::SetLocalRotation(const glm::quat& r) {
+    if (SameBits(r, localRotation_)) return;
     localRotation_ = r;
     MarkTransformDirty();
 }
 void Node::SetLocalScale(const glm::vec3& s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     MarkTransformDirty();
 }

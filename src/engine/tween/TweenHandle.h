@@ -98,6 +98,12 @@ public:
         if (TweenSlot* s = Slot()) s->id = id;
         return Me();
     }
+    // The tween only moves what is drawn (an idle sway, a spin): while its manager is told nothing
+    // is drawn it keeps its time and callbacks but leaves its target alone.
+    Self& SetVisualOnly(bool visualOnly = true) {
+        if (TweenSlot* s = Slot()) s->visualOnly = visualOnly;
+        return Me();
+    }
     // Off: a finished tween stays alive (and its handle valid) until killed.
     Self& SetAutoKill(bool autoKill) {
         if (TweenSlot* s = Slot()) s->autoKill = autoKill;

@@ -65,6 +65,7 @@ struct TweenSlot {
     bool muted = false;  // a sequence child whose target is gone: keeps its time, touches nothing
     bool endIsQuat = false;
     bool fadeOut = true;
+    bool visualOnly = false;  // moves only what is drawn: idle while nothing is
     EaseShape shape;
     int loops = 1;  // -1: endless
     int completedLoops = 0;

@@ -200,6 +200,7 @@ void Tweens::CaptureStart(std::uint32_t index) {
 
 void Tweens::Apply(std::uint32_t index, int loop, float fraction) {
     TweenSlot& s = SlotAt(index);
+    if (s.visualOnly && !visualsShown_) return;
     const float e = EvaluateEase(s.ease, fraction, s.shape);
     const float extraLoops = s.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     switch (s.kind) {

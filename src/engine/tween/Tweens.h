@@ -43,6 +43,9 @@ public:
     // Advances every tween; the scene calls it after LateUpdate.
     void Update(float gameDelta, float realDelta);
     void SetRandomSeed(std::uint32_t seed) { nextSeed_ = seed; }
+    // Whether anything is drawn (a headless run draws nothing); visual-only tweens then hold still.
+    void SetVisualsShown(bool shown) { visualsShown_ = shown; }
+    bool VisualsShown() const { return visualsShown_; }
 
     // ---- values (a value in memory is its tween's target: Kill(&value) stops it)
     static TweenHandle To(float& value, float end, float duration);
@@ -218,6 +221,7 @@ private:
     std::vector<ActiveEntry> active_;
     std::array<std::uint32_t, kFilterSize> filter_{};
     bool updating_ = false;
+    bool visualsShown_ = true;
     int callbackDepth_ = 0;
     std::uint32_t nextSeed_ = 0x9e3779b9u;
 };

@@ -140,6 +140,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     // Authored data first: a broken file stops start-up before anything is opened or written.
     LoadContent();
     BuildScene(options.windowed);
+    tweens_->SetVisualsShown(options.windowed);
     if (options.validateOnly) return;  // built, never woken, nothing opened
     OpenStorage(options.dataDir);
     impl_->game->SetActive(true);

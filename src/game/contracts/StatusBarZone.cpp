@@ -34,16 +34,26 @@ void StatusBarZone::ApplyInterpolant(float t) {
             panelStartTaken_ = true;
         }
         panelContainer->SetLocalScale(glm::vec3(scale));
-        // The panel faces the camera, whichever side of its zone the bar stands on: a canvas shows its
-        // face toward -z, so it is turned about, and the tilt lays it back toward the ground (the
-        // camera looks down from +z); a negative offset brings it nearer the camera.
-        const Node& bar = GetNode();
-        panelContainer->SetPosition(bar.Position() + bar.Rotation() * panelStart_ +
-                                    glm::vec3(0.0f, 0.0f, -posY / panelUnitsPerMetre));
-        panelContainer->SetEulerAngles({rotX, 180.0f, 0.0f});
+        PlacePanel();
     }
     if (placeBackgroundImageContainer)
         placeBackgroundImageContainer->SetLocalScale(glm::vec3(placeImageScale));
+}
+
+// The panel faces the camera, whichever side of its zone the bar stands on: a canvas shows its face
+// toward -z, so it is turned about, and the tilt lays it back toward the ground (the camera looks
+// down from +z); a negative offset brings it nearer the camera.
+void StatusBarZone::PlacePanel() {
+    const Node& bar = GetNode();
+    PanelPose pose{posY, panelUnitsPerMetre, rotX, bar.TransformVersion(),
+                   panelContainer->TransformVersion()};
+    if (pose == placed_) return;
+    panelContainer->SetPosition(bar.Position() + bar.Rotation() * panelStart_ +
+                                glm::vec3(0.0f, 0.0f, -posY / panelUnitsPerMetre));
+    panelContainer->SetEulerAngles({rotX, 180.0f, 0.0f});
+    pose.barVersion = bar.TransformVersion();
+    pose.panelVersion = panelContainer->TransformVersion();
+    placed_ = pose;
 }
 
 }  // namespace eh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -45,8 +46,20 @@ public:
     void LateUpdate() override;
 
 private:
+    // What the panel's pose was last worked out from; while none of it changes the pose stands.
+    struct PanelPose {
+        float posY = 0.0f;
+        float unitsPerMetre = 0.0f;
+        float rotX = 0.0f;
+        std::uint64_t barVersion = 0;
+        std::uint64_t panelVersion = 0;
+        bool operator==(const PanelPose&) const = default;
+    };
+    void PlacePanel();
+
     glm::vec3 panelStart_{0.0f};
     bool panelStartTaken_ = false;
+    PanelPose placed_;
 };
 
 // The panel of a portal: the same rising panel as a zone's, naming the world the portal leads to

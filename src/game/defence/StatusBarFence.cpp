@@ -75,7 +75,8 @@ void StatusBarFence::LateUpdate() {
     const bool day = playerStorageSO->concretePlayerData->CurrencyTimeOfDay == TimeOfDay::Day;
     const float d = glm::distance(hero->Position(), GetNode().Position());
     const float t = std::clamp((d - (statusBarRadiusOffset - 0.5f)) / 0.5f, 0.0f, 1.0f);
-    const bool needed = fence && fence->gates && fence->gates->GetDestructedFenceCount() > 0.0f;
+    // Only a hero close enough to see the bar needs the wall's damage summed up.
+    const bool needed = t < 1.0f && fence && fence->gates && fence->gates->GetDestructedFenceCount() > 0.0f;
     const float scale = day && (needed || ProgressShown()) ? kShownScale * (1.0f - t) : 0.0f;
     scaleContainer->SetLocalScale(glm::vec3(scale));
     scaleContainer->SetActive(scale > 0.01f);

@@ -18,7 +18,9 @@ void MineMotion::StartIdle(Node* body, const Node& owner) {
     body->SetLocalRotation(glm::quat(1, 0, 0, 0));
     body->SetLocalPosition(glm::vec3(0.0f));
     if (!owner.ActiveInHierarchy()) return;
-    idleShake_ = Tweens::ShakeRotation(body, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1);
+    // The sway only turns the drawn body: nothing under it collides, so a run without a window skips it.
+    idleShake_ =
+        Tweens::ShakeRotation(body, 0.5f, glm::vec3(0.3f), 1, 90.0f, true).SetLoops(-1).SetVisualOnly();
 }
 
 void MineMotion::ResumeIdle(Node* body, const Node& owner) {

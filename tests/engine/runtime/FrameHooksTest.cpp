@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +191,80 @@ TEST(TransformChangedTest, ListenersHearTheirNodeAndEveryParentMove) {
     parent->SetActive(false);
     parent->SetLocalPosition({3, 0, 0});
     EXPECT_EQ(watcher->changes, 4) << "the old parent is nothing to it any more";
+}
+
+TEST(TransformChangedTest, WritingTheValueANodeHasIsNoChange) {
+    const glm::vec3 at{0, 2, 3};
+    const glm::quat turned{0.5f, 0.5f, 0.5f, 0.5f};
+    const glm::vec3 scale{2, 2, 2};
+    using Write = void (*)(Node&);
+    struct Case {
+        const char* what;
+        Write write;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the same position",
+         [](Node& n) {
+             n.SetLocalPosition({0, 2, 3});
+         },
+         false},
+        {"the same world position",
+         [](Node& n) {
+             n.SetPosition({0, 2, 3});
+         },
+         false},
+        {"the same rotation",
+         [](Node& n) {
+             n.SetLocalRotation({0.5f, 0.5f, 0.5f, 0.5f});
+         },
+         false},
+        {"the same scale",
+         [](Node& n) {
+             n.SetLocalScale({2, 2, 2});
+         },
+         false},
+        {"another position",
+         [](Node& n) {
+             n.SetLocalPosition({0, 2, 4});
+         },
+         true},
+        {"another rotation",
+         [](Node& n) {
+             n.SetLocalRotation({0.5f, -0.5f, 0.5f, 0.5f});
+         },
+         true},
+        {"another scale",
+         [](Node& n) {
+             n.SetLocalScale({2, 2, 1});
+         },
+         true},
+        {"-0 for +0",
+         [](Node& n) {
+             n.SetLocalPosition({-0.0f, 2, 3});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        Node* parent = scene.CreateNode("parent");
+        Node* child = scene.CreateNode("child", parent);
+        parent->SetLocalPosition(at);
+        parent->SetLocalRotation(turned);
+        parent->SetLocalScale(scale);
+        child->SetLocalPosition({1, 0, 0});
+        auto* own = parent->AddComponent<Watcher>();
+        auto* below = child->AddComponent<Watcher>();
+        const std::uint64_t version = child->TransformVersion();
+        const glm::vec3 childAt = child->Position();
+        c.write(*parent);
+        EXPECT_EQ(own->changes > 0, c.changes) << c.what;
+        EXPECT_EQ(below->changes > 0, c.changes) << c.what;
+        EXPECT_EQ(child->TransformVersion() != version, c.changes) << c.what;
+        if (!c.changes) {
+            EXPECT_EQ(child->Position(), childAt) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -279,5 +279,38 @@ TEST_F(TweenTest, KillByIdAndKillAll) {
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, AVisualOnlyTweenHoldsStillWhileNothingIsDrawnAndKeepsItsTime) {
+    struct Case {
+        const char* what;
+        bool visualOnly;
+        bool shown;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"visual only, nothing drawn", true, false, false},
+        {"visual only, drawn", true, true, true},
+        {"an ordinary tween, nothing drawn", false, false, true},
+    };
+    for (const Case& c : cases) {
+        tweens.SetVisualsShown(c.shown);
+        Node* node = MakeNode(c.what);
+        int loopsDone = 0;
+        TweenHandle sway = Tweens::ShakeRotation(node, 0.5f, glm::vec3(20.0f), 10, 90.0f, true)
+                               .SetLoops(-1)
+                               .SetVisualOnly(c.visualOnly)
+                               .OnStepComplete([&loopsDone] { ++loopsDone; });
+        float turned = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            Frame();
+            turned = std::max(turned, AngleApart(node->LocalRotation(), glm::quat(1, 0, 0, 0)));
+        }
+        EXPECT_EQ(turned > 1.0f, c.moves) << c.what;
+        EXPECT_EQ(loopsDone, 2) << c.what << ": the loops are counted either way";
+        EXPECT_NEAR(sway.Elapsed(), 1.2f, 1e-3f) << c.what;
+        sway.Kill();
+    }
+    tweens.SetVisualsShown(true);
+}
+
 }  // namespace
 }  // namespace eh::test

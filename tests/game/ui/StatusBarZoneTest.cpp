@@ -73,5 +73,50 @@ TEST_F(StatusBarZoneTest, ARaisedPanelComesTowardTheCameraWhicheverSideItsZoneFa
     }
 }
 
+TEST_F(StatusBarZoneTest, AStillPanelIsPutBackWhenItsBarOrItselfIsMoved) {
+    using Disturb = void (*)(StatusBarZone&);
+    struct Case {
+        const char* what;
+        Disturb disturb;
+    };
+    const Case cases[] = {
+        {"the bar moves",
+         [](StatusBarZone& b) {
+             b.GetNode().SetPosition({2.0f, 0.0f, -1.0f});
+         }},
+        {"the bar turns",
+         [](StatusBarZone& b) {
+             b.GetNode().SetEulerAngles({0.0f, 90.0f, 0.0f});
+         }},
+        {"the panel is pushed",
+         [](StatusBarZone& b) {
+             b.panelContainer->SetPosition({5.0f, 5.0f, 5.0f});
+         }},
+        {"the panel is turned",
+         [](StatusBarZone& b) {
+             b.panelContainer->SetEulerAngles({0.0f, 0.0f, 0.0f});
+         }},
+    };
+    // Half raised, the hero always as far from the bar, so that only the disturbance changes.
+    const auto heroBeforeBar = [this] {
+        hero.node->SetPosition(bar->GetNode().Position() + glm::vec3(0.0f, 0.0f, 1.3f));
+        scene.Tick(1.0f / 60.0f);
+    };
+    for (const Case& c : cases) {
+        bar->GetNode().SetPosition(glm::vec3(0.0f));
+        bar->GetNode().SetEulerAngles(glm::vec3(0.0f));
+        heroBeforeBar();
+        heroBeforeBar();
+        const glm::vec3 offset = bar->panelContainer->Position() - bar->GetNode().Position();
+        const glm::quat turn = bar->panelContainer->Rotation();
+        c.disturb(*bar);
+        heroBeforeBar();
+        EXPECT_NEAR(bar->interpolant, 0.5f, 1e-4f) << c.what;
+        const glm::vec3 expected = bar->GetNode().Position() + offset;
+        EXPECT_NEAR(glm::distance(bar->panelContainer->Position(), expected), 0.0f, 1e-3f) << c.what;
+        EXPECT_NEAR(std::abs(glm::dot(bar->panelContainer->Rotation(), turn)), 1.0f, 1e-4f) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace eh::test
