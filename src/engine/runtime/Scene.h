@@ -68,6 +68,10 @@ public:
     // Live components waiting for their Start.
     std::size_t PendingStartCount() const { return pendingStart_.Count(); }
     int maxFixedStepsPerFrame = 8;
+    // Whether anything is drawn (a headless run draws nothing); what only feeds the renderer
+    // (particle sprites) is then not written.
+    void SetVisualsShown(bool shown) { visualsShown_ = shown; }
+    bool VisualsShown() const { return visualsShown_; }
 
 private:
     friend class Node;
@@ -112,6 +116,7 @@ private:
     std::vector<Component*> pendingComponentRemoval_;
     double fixedAccumulator_ = 0.0;
     bool tearingDown_ = false;
+    bool visualsShown_ = true;
 };
 
 }  // namespace eh

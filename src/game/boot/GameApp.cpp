@@ -141,6 +141,7 @@ GameApp::GameApp(const GameAppOptions& options) : impl_(std::make_unique<Impl>()
     LoadContent();
     BuildScene(options.windowed);
     tweens_->SetVisualsShown(options.windowed);
+    scene_->SetVisualsShown(options.windowed);
     if (options.validateOnly) return;  // built, never woken, nothing opened
     OpenStorage(options.dataDir);
     impl_->game->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/render/BillboardSet.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "game/presentation/ParticleTemplates.h"
 
@@ -62,6 +63,7 @@ void ParticleObject::Update() {
 }
 
 void ParticleObject::WriteRenderers() {
+    if (!GetScene().VisualsShown()) return;
     particleSystem.WriteSprites(alphaRenderer ? &alphaRenderer->sprites : nullptr,
                                 additiveRenderer ? &additiveRenderer->sprites : nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/BillboardSet.h"
 #include "engine/runtime/Node.h"
+#include "engine/runtime/Scene.h"
 #include "engine/runtime/Time.h"
 #include "game/presentation/ParticleTemplates.h"
 
@@ -64,6 +65,7 @@ void SceneParticleEffect::Update() {
 }
 
 void SceneParticleEffect::WriteRenderers() {
+    if (!GetScene().VisualsShown()) return;
     particleSystem.WriteSprites(alphaRenderer ? &alphaRenderer->sprites : nullptr,
                                 additiveRenderer ? &additiveRenderer->sprites : nullptr);
 }

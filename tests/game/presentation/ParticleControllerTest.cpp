@@ -122,6 +122,26 @@ TEST_F(ParticleControllerTest, PlaysAtTheRequestedPlaceTurnAndColourAndDrawsBill
         EXPECT_EQ(glm::vec3(s.color), glm::vec3(red));
 }
 
+TEST_F(ParticleControllerTest, WithNothingDrawnNoSpritesAreWrittenButTheEffectRunsTheSame) {
+    struct Case {
+        bool shown;
+        std::size_t sprites;
+    };
+    for (const Case c : {Case{true, 4u}, Case{false, 0u}}) {
+        scene.SetVisualsShown(c.shown);
+        ParticleObject* effect = controller->PlayParticle(glm::vec3(0.0f), ParticleType::OreDamaged);
+        ASSERT_NE(effect, nullptr);
+        Wait(0.1f);
+        ASSERT_NE(effect->additiveRenderer, nullptr);
+        EXPECT_EQ(effect->additiveRenderer->sprites.size(), c.sprites) << "shown " << c.shown;
+        EXPECT_EQ(effect->particleSystem.ParticleCount(), 4u) << "the particles live on either way";
+        EXPECT_TRUE(effect->IsBusy);
+        Wait(0.5f);
+        EXPECT_FALSE(effect->IsBusy);
+        EXPECT_FALSE(effect->GetNode().ActiveSelf()) << "and finish at the same time";
+    }
+}
+
 TEST_F(ParticleControllerTest, IgnoresRequestsWhileDisabled) {
     controller->GetNode().SetActive(false);
     ParticleController::PlayParticleAction.Raise(glm::vec3(0.0f), ParticleType::RockHit);
