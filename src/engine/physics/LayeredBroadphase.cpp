@@ -1,9 +1,12 @@
 #include "engine/physics/LayeredBroadphase.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace eh {
 
@@ -13,6 +16,17 @@ namespace {
 // long as two leaves' boxes overlap, so a volume looks for new pairs only when it outgrows its leaf:
 // a walking monster every few steps instead of on every one.
 constexpr btScalar kLeafMargin = 0.5f;
+
+// The update revisions of a pair's two objects (each moves on with every new place or shape), kept
+// in the pair's spare pointer.
+void* PairRevisions(const btBroadphasePair& pair) {
+    const auto revision = [](const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return static_cast<std::uintptr_t>(static_cast<std::uint32_t>(object->getUpdateRevisionInternal()));
+    };
+    static_assert(sizeof(std::uintptr_t) >= 8, "two revisions share one pointer");
+    return reinterpret_cast<void*>(revision(pair.m_pProxy0) << 32 | revision(pair.m_pProxy1));
+}
 
 int LayerOfGroup(int collisionFilterGroup) {
     const LayerMask bits = static_cast<LayerMask>(collisionFilterGroup) & kAllLayers;
@@ -184,6 +198,18 @@ void LayeredBroadphase::NearCallback(btBroadphasePair& pair, btCollisionDispatch
                                      const btDispatcherInfo& info) {
     const btBroadphaseProxy& a = *pair.m_pProxy0;
     const btBroadphaseProxy& b = *pair.m_pProxy1;
+    // A pair whose two objects kept their places and shapes since its last test touches just as it
+    // did: its contacts stay as they are. Most pairs rest (a tree in its zone's volume).
+    void* const revisions = PairRevisions(pair);
+    if (pair.m_algorithm && pair.m_internalInfo1 == revisions) return;
+    pair.m_internalInfo1 = revisions;
+    if (pair.m_algorithm) {
+        static btManifoldArray manifolds;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i)
+            manifolds[i]->clearManifold();
+    }
     if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax))
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

@@ -21,7 +21,8 @@ namespace eh {
 // from its collision object when it joins (the world sets the flags first). Each leaf of a tree holds
 // its volume's box grown by a margin; two proxies are a pair while their leaves overlap, so a volume
 // searches for new pairs only when it joins or outgrows its leaf. Dispatch pairs with NearCallback,
-// which leaves out pairs whose own boxes do not touch.
+// which leaves out pairs whose own boxes do not touch and pairs that rest (neither object moved
+// since the pair's last test).
 class LayeredBroadphase : public btBroadphaseInterface {
 public:
     LayeredBroadphase();

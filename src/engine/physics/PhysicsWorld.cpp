@@ -346,10 +346,8 @@ struct PhysicsWorld::Impl {
     }
 
     void Detect() {
-        // Old contact points are only re-projected by Bullet; start every step from scratch.
-        const int count = dispatcher.getNumManifolds();
-        for (int i = 0; i < count; ++i)
-            dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+        // Old contact points are only re-projected by Bullet: the near callback clears a pair's
+        // before testing it again.
         broadphase.calculateOverlappingPairs(&dispatcher);
         dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(),
                                              &dispatcher);

@@ -139,6 +139,33 @@ TEST_F(TriggerReports, BoxAndScaledShapes) {
     EXPECT_EQ(boxLog->Count("enter visitor"), 2);
 }
 
+// Pairs whose objects stand still keep their last contacts instead of being tested again; a turn in
+// place, a step in either direction or a rest of many steps must still read true.
+TEST_F(TriggerReports, ARestingPairKeepsItsContactsUntilEitherSideMoves) {
+    Node* bar = Box("bar", {0, 0, 10}, {2.0f, 0.2f, 0.2f}, true);
+    auto* barLog = bar->AddComponent<ReportLog>();
+    visitor->SetPosition({0, 0.9f, 10});  // above the middle of the lying bar, within its leaf
+    for (int i = 0; i < 3; ++i)
+        Step();
+    EXPECT_TRUE(barLog->lines.empty());
+    bar->SetEulerAngles({0, 0, 90});  // stands up in place and reaches it
+    for (int i = 0; i < 4; ++i)
+        Step();
+    EXPECT_EQ(barLog->lines,
+              (std::vector<std::string>{"enter visitor", "stay visitor", "stay visitor", "stay visitor"}))
+        << "touching while both rest";
+    bar->SetEulerAngles({0, 0, 0});
+    Step();
+    EXPECT_EQ(barLog->Count("exit visitor"), 1) << "lying down again in place";
+    visitor->SetPosition({0.9f, 0.05f, 10});  // onto the bar's end
+    Step();
+    Step();
+    visitor->SetPosition({1.6f, 0.05f, 10});  // just off it, still near enough to stay a pair
+    Step();
+    EXPECT_EQ(barLog->Count("enter visitor"), 2);
+    EXPECT_EQ(barLog->Count("exit visitor"), 2) << "the mover's side of a pair counts too";
+}
+
 TEST_F(TriggerReports, HandlerThatDestroysTheOtherIsSafe) {
     struct Eater : Component {
         void OnTriggerEnter(Collider& other) override { GetScene().DestroyImmediate(&other.GetNode()); }
