@@ -14,6 +14,7 @@ std::string FormatNumber(float value) {
 }
 
 void ItemResource::Show(const InventoryResourceBuild& item) {
+    ++revision_;
     IsBusy = true;
     GetNode().SetActive(true);
     ResourceType = item.ResourceType;
@@ -29,6 +30,7 @@ void ItemResource::Config(const InventoryResourceBuild& item) {
 }
 
 void ItemResource::Reserve() {
+    ++revision_;
     IsBusy = false;
     GetNode().SetActive(false);
 }

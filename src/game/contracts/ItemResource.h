@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime/Component.h"
@@ -21,9 +22,14 @@ public:
 
     virtual void Config(const InventoryResourceBuild& item);
     void Reserve();
+    // Moves on whenever the line is shown, filled in or put away; panels copy its texts only then.
+    std::uint32_t Revision() const { return revision_; }
 
 protected:
     void Show(const InventoryResourceBuild& item);
+
+private:
+    std::uint32_t revision_ = 1;
 };
 
 // Writes a number the way the default number format does: no trailing zeros.

@@ -199,6 +199,7 @@ void StatusBarBuildView::AddMissingLines() {
         Line line;
         line.item = item;
         line.build = dynamic_cast<ItemResourceBuild*>(item);
+        line.rect = node.GetComponent<RectTransform>();
         line.icon = ResourceIconWidget::Make(node, "Icon", kLineHeight - 6.0f);
         line.count = AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {250.0f, kLineHeight}),
                               32.0f, Colors::White, TextAlign::Left);
@@ -211,12 +212,13 @@ void StatusBarBuildView::RefreshLines() {
     int row = 0;
     for (Line& line : lines_) {
         if (!line.item->GetNode().ActiveSelf()) continue;
-        if (auto* rect = line.item->GetNode().GetComponent<RectTransform>())
-            rect->anchoredPosition.y = kLinesTop - static_cast<float>(row) * kLineHeight;
+        if (line.rect) line.rect->anchoredPosition.y = kLinesTop - static_cast<float>(row) * kLineHeight;
+        ++row;
+        if (line.shownRevision == line.item->Revision()) continue;
+        line.shownRevision = line.item->Revision();
         line.icon.ShowIcon(catalogue, line.item->resourceImage);
         SetText(*line.count, line.item->countText);
         if (line.build) line.count->color = line.build->textColor;
-        ++row;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Node;
 class PlayerProperties;
 class ResourcesStorage;
 class RewardContainer;
+class RectTransform;
 class Slider;
 class StatusBarBuild;
 class Text;
@@ -50,8 +52,10 @@ private:
     struct Line {
         ItemResource* item = nullptr;
         ItemResourceBuild* build = nullptr;  // the item as a building's price line, if it is one
+        RectTransform* rect = nullptr;
         ResourceIconWidget icon;
         Text* count = nullptr;
+        std::uint32_t shownRevision = 0;  // the item's revision the widgets show
     };
     struct RewardBox {
         const RewardContainer* reward = nullptr;

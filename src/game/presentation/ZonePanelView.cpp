@@ -56,6 +56,7 @@ void ZonePanelView::AddMissingLines() {
         PlaceWidget(node, {0.5f, 1.0f}, {0.0f, 0.0f}, {kWidth - 2.0f * kPadding, kLineHeight});
         Line line;
         line.item = item;
+        line.rect = node.GetComponent<RectTransform>();
         line.icon = ResourceIconWidget::Make(node, "Icon", kLineHeight - 8.0f);
         line.count =
             AddLabel(*MakeWidget(node, "Count", {1.0f, 0.5f}, {0.0f, 0.0f}, {kWidth - 100.0f, kLineHeight}),
@@ -77,11 +78,12 @@ void ZonePanelView::Refresh() {
     int row = 0;
     for (Line& line : lines_) {
         if (!line.item->GetNode().ActiveSelf()) continue;
-        if (auto* rect = line.item->GetNode().GetComponent<RectTransform>())
-            rect->anchoredPosition.y = -kPadding - static_cast<float>(row) * kLineHeight;
+        if (line.rect) line.rect->anchoredPosition.y = -kPadding - static_cast<float>(row) * kLineHeight;
+        ++row;
+        if (line.shownRevision == line.item->Revision()) continue;
+        line.shownRevision = line.item->Revision();
         line.icon.ShowIcon(catalogue, line.item->resourceImage);
         SetText(*line.count, line.item->countText);
-        ++row;
     }
     canvas_->size.y = static_cast<float>(std::max(row, 1)) * kLineHeight + 2.0f * kPadding;
     if (background_->enabled() != (row > 0)) background_->SetEnabled(row > 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/runtime/Component.h"
@@ -12,6 +13,7 @@ class Image;
 class ItemResource;
 class ResourcesStorage;
 class StatusBar;
+class RectTransform;
 class Text;
 
 // Draws the price panel of a locked zone (or any plain status bar): one line per resource still to
@@ -40,8 +42,10 @@ private:
     bool rising_ = false;  // the bar is a zone's, which tilts and raises the panel itself
     struct Line {
         ItemResource* item = nullptr;
+        RectTransform* rect = nullptr;
         ResourceIconWidget icon;
         Text* count = nullptr;
+        std::uint32_t shownRevision = 0;  // the item's revision the widgets show
     };
 
     void Build();

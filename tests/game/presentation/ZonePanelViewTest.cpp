@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/Node.h"
@@ -61,6 +63,54 @@ TEST(ZonePanelViewTest, EveryFigureOfAPriceIsReadableFromTheGameCamera) {
     // A landscape phone screen is the smallest view; 12 pixels is about the least a digit is read at.
     const float pixels = smallest * view->PanelCanvas()->worldUnitsPerUnit * PixelsPerUnit(720.0f);
     EXPECT_GE(pixels, 12.0f) << "the needed amount is drawn " << pixels << " pixels high";
+}
+
+// The panel copies a line's texts only when the line changes; every change must still reach it.
+TEST(ZonePanelViewTest, EveryNewPriceAndPaymentReachesThePanelsLines) {
+    Scene scene;
+    Node* node = scene.CreateNode("ZoneBar");
+    auto* bar = node->AddComponent<StatusBar>();
+    bar->resourceContainer = node->CreateChild("Resources");
+    ZonePanelView* view = nullptr;
+    const auto shown = [&] {
+        std::string text;
+        for (ItemResource* line : bar->itemResources)
+            if (line->GetNode().ActiveSelf())
+                text += line->GetNode().Find("Count")->GetComponent<Text>()->text + ";";
+        return text;
+    };
+    const auto pay = [&](int wood, int rock) {
+        BuildUpgradeResources price;
+        price.inventoryItems.push_back(InventoryResourceBuild(ResourceType::Wood, 15));
+        price.inventoryItems.back().CollectedCount = wood;
+        if (rock >= 0) {
+            price.inventoryItems.push_back(InventoryResourceBuild(ResourceType::Rock, 5));
+            price.inventoryItems.back().CollectedCount = rock;
+        }
+        bar->UpdateBar(price, 1);
+        if (view) view->LateUpdate();  // a frame's end
+    };
+    pay(0, 0);
+    view = ZonePanelView::Attach(*bar, nullptr);
+    struct Step {
+        int wood, rock;
+        const char* counts;
+    };
+    for (const Step step :
+         {Step{0, 0, "0/15 0/5"}, Step{12, 0, "12/15 0/5"}, Step{12, 3, "12/15 3/5"}, Step{12, -1, "12/15"},
+          Step{12, 3, "12/15 3/5"}, Step{15, 3, "3/5"}, Step{12, 3, "12/15 3/5"}}) {
+        pay(step.wood, step.rock);
+        std::string expected;
+        for (std::string_view rest = step.counts; !rest.empty();) {
+            const std::size_t space = std::min(rest.find(' '), rest.size());
+            const std::string_view figures = rest.substr(0, space);
+            const std::size_t slash = figures.find('/');
+            expected += std::string(figures.substr(0, slash)) + "<size=26>" +
+                        std::string(figures.substr(slash)) + "</size>;";
+            rest.remove_prefix(std::min(space + 1, rest.size()));
+        }
+        EXPECT_EQ(shown(), expected) << step.counts;
+    }
 }
 
 }  // namespace
