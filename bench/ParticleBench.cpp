@@ -64,12 +64,14 @@ void BM_ParticleSimulate50Effects(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticleSimulate50Effects)->Unit(benchmark::kMillisecond);
 
-// The game's own effects through the controller and the scene's frame: 50 kept playing at once.
+// The game's own effects through the controller and the scene's frame: 50 kept playing at once,
+// drawn (1) or in a run without a window (0).
 void BM_ParticleControllerFrame(benchmark::State& state) {
     Time::Reset();
     auto templates = std::make_shared<const ParticleTemplates>(
         ParticleTemplates::LoadFile(std::string(EH_DATA_DIR) + "/config/particles.json"));
     Scene scene;
+    scene.SetVisualsShown(state.range(0) != 0);
     auto* controller = scene.CreateNode("ParticleController")->AddComponent<ParticleController>(templates);
     scene.Tick(kFrame);
     std::size_t next = 0;
@@ -92,7 +94,7 @@ void BM_ParticleControllerFrame(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(particles);
     state.counters["pool"] = static_cast<double>(controller->ParticleObjects().size());
 }
-BENCHMARK(BM_ParticleControllerFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticleControllerFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // A frame with every pooled effect asleep: what a quiet headless run pays.
 void BM_ParticleControllerIdleFrame(benchmark::State& state) {
