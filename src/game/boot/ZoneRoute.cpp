@@ -78,39 +78,47 @@ void KeepClearOfCorners(std::vector<glm::vec3>& corners) {
 }
 
 // The side of the passage's box across which the segment from `a` to `b` passes it, as a unit axis
-// pointing from a's side to b's; zero when the segment does not go through the passage.
+// pointing from a's side to b's; zero when the segment does not go through the passage. A passage is
+// gone through across its thin side, from one side of the wall to the other: a way that runs along
+// the wall inside it is not going through.
 glm::vec3 CrossingAxis(const NavBox& passage, const glm::vec3& a, const glm::vec3& b) {
     const float yaw = glm::radians(passage.yawDegrees);
     const glm::vec3 axes[2] = {glm::vec3(std::cos(yaw), 0.0f, -std::sin(yaw)),
                                glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw))};
+    const auto extent = [&](const glm::vec3& axis) {
+        return std::abs(glm::dot(passage.size, glm::abs(axis)));
+    };
+    const bool throughFirst = extent(axes[0]) <= extent(axes[1]);
+    const glm::vec3& axis = throughFirst ? axes[0] : axes[1];
+    const glm::vec3& along = throughFirst ? axes[1] : axes[0];
     const glm::vec3 fromA = a - passage.center, fromB = b - passage.center;
-    glm::vec3 best(0.0f);
-    float widest = 0.0f;
-    for (const glm::vec3& axis : axes) {
-        const float sa = glm::dot(fromA, axis), sb = glm::dot(fromB, axis);
-        if (sa * sb >= 0.0f || std::abs(sb - sa) <= widest) continue;
-        // Where the segment meets the passage's middle line, measured along it.
-        const float t = sa / (sa - sb);
-        const glm::vec3 meet = fromA + t * (fromB - fromA);
-        const glm::vec3 along = axis == axes[0] ? axes[1] : axes[0];
-        const float halfWidth = 0.5f * std::abs(glm::dot(passage.size, glm::abs(along)));
-        if (std::abs(glm::dot(meet, along)) > halfWidth + kGateSlack) continue;
-        widest = std::abs(sb - sa);
-        best = sb > sa ? axis : -axis;
-    }
-    return best;
+    const float sa = glm::dot(fromA, axis), sb = glm::dot(fromB, axis);
+    if (sa * sb >= 0.0f) return glm::vec3(0.0f);
+    // Where the segment meets the passage's middle line, measured along it.
+    const float t = sa / (sa - sb);
+    const glm::vec3 meet = fromA + t * (fromB - fromA);
+    if (std::abs(glm::dot(meet, along)) > 0.5f * extent(along) + kGateSlack) return glm::vec3(0.0f);
+    return sb > sa ? axis : -axis;
 }
+
+std::vector<NavBox> GatePassages(const LocationZones& location) {
+    std::vector<NavBox> passages;
+    for (const GatesCore* gate : location.GetNode().GetScene().Root().GetComponentsInChildren<GatesCore>())
+        passages.push_back(gate->passage);
+    return passages;
+}
+
+}  // namespace
 
 // A way through a gate is taken through the middle of its passage, square to the wall, so that the
 // hero does not catch on a post at its side.
-void ThroughTheMiddleOfGates(const LocationZones& location, std::vector<glm::vec3>& corners) {
-    const std::vector<GatesCore*> gates =
-        location.GetNode().GetScene().Root().GetComponentsInChildren<GatesCore>();
+void ZoneRoute::ThroughTheMiddleOfGates(const std::vector<NavBox>& passages,
+                                        std::vector<glm::vec3>& corners) {
     for (std::size_t i = 0; i + 1 < corners.size(); ++i)
-        for (const GatesCore* gate : gates) {
-            const glm::vec3 axis = CrossingAxis(gate->passage, corners[i], corners[i + 1]);
+        for (const NavBox& passage : passages) {
+            const glm::vec3 axis = CrossingAxis(passage, corners[i], corners[i + 1]);
             if (glm::dot(axis, axis) < 0.5f) continue;
-            glm::vec3 middle = gate->passage.center;
+            glm::vec3 middle = passage.center;
             middle.y = corners[i].y;
             corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                            {middle - kGateApproach * axis, middle + kGateApproach * axis});
@@ -118,8 +126,6 @@ void ThroughTheMiddleOfGates(const LocationZones& location, std::vector<glm::vec
             break;
         }
 }
-
-}  // namespace
 
 void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const glm::vec3& goal) {
     waypoints_.clear();
@@ -136,7 +142,7 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
         }
         if (found && waypoints_.size() >= 2) {
             KeepClearOfCorners(waypoints_);
-            ThroughTheMiddleOfGates(location, waypoints_);
+            ThroughTheMiddleOfGates(GatePassages(location), waypoints_);
             // The first corner is where the hero stands, the last the mesh's point nearest the goal.
             waypoints_.erase(waypoints_.begin());
             return;

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/nav/NavGeometry.h"
+
 namespace eh {
 
 class ILocationNavigation;
@@ -27,6 +29,9 @@ public:
     glm::vec3 Aim(const glm::vec3& hero, const glm::vec3& goal);
     bool OnLastLeg() const { return next_ >= waypoints_.size(); }
     const std::vector<glm::vec3>& Waypoints() const { return waypoints_; }
+    // Adds two corners in line with the middle of each gate's passage that a leg of the way goes
+    // through, one before the wall and one after.
+    static void ThroughTheMiddleOfGates(const std::vector<NavBox>& passages, std::vector<glm::vec3>& corners);
 
 private:
     std::vector<glm::vec3> waypoints_;

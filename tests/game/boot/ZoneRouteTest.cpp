@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/boot/ZoneRoute.h"
+
+namespace eh::test {
+namespace {
+
+// A gate in a west wall at x = -9: its passage is thin across the wall and wide along it.
+const NavBox kWestGate{glm::vec3(-9.0f, 0.5f, 0.0f), glm::vec3(0.6f, 1.0f, 3.6f), 0.0f};
+
+struct Case {
+    const char* what;
+    std::vector<glm::vec3> way;
+    std::size_t corners;  // after the gate's corners are added
+};
+
+class GateCorners : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GateCorners, OnlyAWayThroughTheWallIsLinedUpWithTheGate) {
+    std::vector<glm::vec3> way = GetParam().way;
+    ZoneRoute::ThroughTheMiddleOfGates({kWestGate}, way);
+    ASSERT_EQ(way.size(), GetParam().corners);
+    if (way.size() == 4) {
+        // One corner on each side of the wall, both in line with the passage's middle.
+        EXPECT_NEAR(way[1].z, 0.0f, 1e-4f);
+        EXPECT_NEAR(way[2].z, 0.0f, 1e-4f);
+        EXPECT_LT((way[1].x + 9.0f) * (way[2].x + 9.0f), 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GateCorners,
+    ::testing::Values(
+        Case{"from outside in", {glm::vec3(-12.0f, 0.0f, 0.5f), glm::vec3(-6.0f, 0.0f, -0.5f)}, 4},
+        Case{"from inside out", {glm::vec3(-6.0f, 0.0f, 1.0f), glm::vec3(-12.0f, 0.0f, 1.0f)}, 4},
+        // Inside the wall, past the gate from one corner of the camp to the other: going along the
+        // passage would lead the hero out of the gate and against the wall beside it.
+        Case{"along the wall inside", {glm::vec3(-8.6f, 0.0f, -1.05f), glm::vec3(-8.95f, 0.0f, 0.97f)}, 2},
+        Case{"beside the gate", {glm::vec3(-12.0f, 0.0f, 5.0f), glm::vec3(-6.0f, 0.0f, 5.0f)}, 2}));
+
+}  // namespace
+}  // namespace eh::test
