@@ -5,6 +5,7 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/buildings/Build.h"
+#include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/PortalBuild.h"
 #include "game/buildings/Workbench.h"
 #include "game/contracts/NeedBuild.h"
@@ -18,6 +19,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
 #include "game/resources/Mine.h"
+#include "game/resources/ResourceStorage.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
@@ -50,6 +52,7 @@ AutoplayView AutoplayScreenReader::Read(Scene& scene) const {
     ReadWall(scene, view);
     ReadTraps(scene, view);
     ReadWorkbenches(scene, view);
+    ReadStorages(view);
     return view;
 }
 
@@ -112,9 +115,14 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
         const BuildUpgradeResources price = build->CurrentEntry();
         if (Build::IsEmptyEntry(price)) continue;
         const std::string& name = build->GetNode().name;
-        const bool workbench = build->GetNode().GetComponentInChildren<Workbench>(true) != nullptr;
-        view.targets.push_back({workbench ? AutoplayTarget::Kind::Workbench : AutoplayTarget::Kind::Building,
-                                name, name + "BuildArea", StillToPay(price)});
+        const Workbench* bench = build->GetNode().GetComponentInChildren<Workbench>(true);
+        AutoplayTarget target{AutoplayTarget::Kind::Building, name, name + "BuildArea", StillToPay(price)};
+        if (std::find(waitedFor.begin(), waitedFor.end(), build->BuildType) != waitedFor.end())
+            target.kind = AutoplayTarget::Kind::NeededBuilding;
+        else if (bench && build->BuildLevel == 0)
+            target.kind = AutoplayTarget::Kind::Workbench;
+        if (bench) target.makes = bench->BuildResource;
+        view.targets.push_back(std::move(target));
     }
 }
 
@@ -134,7 +142,7 @@ void AutoplayScreenReader::ReadWall(Scene& scene, AutoplayView& view) const {
     }
 }
 
-// A trap not built yet shows its price where it stands.
+// A trap not built yet, or not at its highest level, shows its price where it stands.
 void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
     const LocationZones* world = dependencyContainerSO->CurrencyWorld;
     const PlayerController* hero = dependencyContainerSO->PlayerController;
@@ -144,7 +152,7 @@ void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
         std::any_of(view.targets.begin(), view.targets.end(),
                     [](const AutoplayTarget& t) { return t.kind == AutoplayTarget::Kind::Repair; });
     for (const Trap* trap : scene.Root().GetComponentsInChildren<Trap>()) {
-        if (trap->TrapLevel != 0 || trap->buildUpgradeResources.empty() ||
+        if (trap->TrapLevel >= trap->HighestLevel() || trap->IsDestroyed() ||
             !trap->GetNode().ActiveInHierarchy())
             continue;
         // A trap shows in front of a locked zone too, where the hero cannot walk up to it.
@@ -155,7 +163,8 @@ void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
         if (wallBroken || !navigation.HasCompletePath(hero->GetNode().Position(), trap->GetNode().Position(),
                                                       NavAgentKind::Monster))
             continue;
-        std::map<ResourceType, int> price = StillToPay(trap->buildUpgradeResources.front());
+        std::map<ResourceType, int> price =
+            StillToPay(trap->buildUpgradeResources[static_cast<std::size_t>(trap->TrapLevel)]);
         if (!price.empty())
             view.targets.push_back({AutoplayTarget::Kind::Trap, trap->GetNode().name, {}, std::move(price)});
     }
@@ -172,9 +181,24 @@ void AutoplayScreenReader::ReadWorkbenches(Scene& scene, AutoplayView& view) con
         sign.takes = bench->NeededMaterial();
         sign.makes = bench->BuildResource;
         sign.ready = bench->GetResourceCrafted();
+        sign.loaded = bench->GetResourceLoaded();
         sign.capacity = std::max(1, bench->MaxCapacity);
         sign.perProduct = std::max(1, bench->needForOneResource);
         view.workbenches.push_back(sign);
+    }
+}
+
+void AutoplayScreenReader::ReadStorages(AutoplayView& view) const {
+    const LocationZones* world = dependencyContainerSO->CurrencyWorld;
+    if (!world) return;
+    for (const auto& [type, mine] : world->Storages.Entries()) {
+        const auto* storage = dynamic_cast<const MainStorageUnloading*>(mine);
+        if (!storage || !storage->parentBuild || storage->parentBuild->BuildLevel < 1) continue;
+        for (const MainStorageStack& stack : storage->Stacks()) {
+            const int count = stack.ResourceStorage ? stack.ResourceStorage->GetLoaded() : 0;
+            if (count > 0)
+                view.storages.push_back({storage->parentBuild->GetNode().name, stack.ResourceType, count});
+        }
     }
 }
 

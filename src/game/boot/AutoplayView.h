@@ -14,9 +14,10 @@ struct AutoplayTarget {
     // NeededBuilding: a building whose level a zone's panel asks for before it takes payment.
     enum class Kind { Repair, NeededBuilding, Zone, Workbench, Building, Trap };
     Kind kind = Kind::Zone;
-    std::string walkTo;                     // the node the hero stands at to pay
-    std::string tap;                        // the button that pays, empty where standing pays
-    std::map<eh::ResourceType, int> price;  // what is still to be paid
+    std::string walkTo;                               // the node the hero stands at to pay
+    std::string tap;                                  // the button that pays, empty where standing pays
+    std::map<eh::ResourceType, int> price;            // what is still to be paid
+    eh::ResourceType makes = eh::ResourceType::None;  // a workbench's product
 };
 
 // A workbench as its sign shows it: what it takes in and what it makes.
@@ -27,6 +28,14 @@ struct AutoplayWorkbench {
     int ready = 0;       // products waiting to be taken
     int capacity = 10;   // the most material it holds at once
     int perProduct = 1;  // material for one product
+    int loaded = 0;      // material in it, not made into products yet
+};
+
+// A storage's stack of what its survivors brought, taken at its pick-up point.
+struct AutoplayStorage {
+    std::string name;
+    eh::ResourceType holds = eh::ResourceType::None;
+    int count = 0;
 };
 
 // What a player sees on the screen at one moment, all the bot decides by.
@@ -43,6 +52,7 @@ struct AutoplayView {
     std::vector<eh::ResourceType> mineable;
     std::vector<AutoplayTarget> targets;
     std::vector<AutoplayWorkbench> workbenches;
+    std::vector<AutoplayStorage> storages;
     // Where the hero stands to heal and to hold the camp at night.
     std::string campPoint = "Fireplace";
 

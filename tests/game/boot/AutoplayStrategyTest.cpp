@@ -116,14 +116,83 @@ INSTANTIATE_TEST_SUITE_P(
                                {{ResourceType::Balk, 4}}}};
              },
              Kind::Gather, "", ResourceType::Wood, 8},
-        Case{"a product and a mined resource lacking: mines first",
+        Case{"a product and a mined resource lacking, the workbench busy: mines meanwhile",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Zone,
+                               "Zone21_Bridge",
+                               {},
+                               {{ResourceType::Balk, 80}, {ResourceType::Wood, 20}}}};
+                 v.workbenches[0].loaded = 6;
+             },
+             Kind::Gather, "", ResourceType::Wood, 20},
+        Case{"a product and a mined resource lacking, the workbench idle: mines its fill and feeds it first",
              [](AutoplayView& v) {
                  v.targets = {{AutoplayTarget::Kind::Zone,
                                "Zone21_Bridge",
                                {},
                                {{ResourceType::Balk, 80}, {ResourceType::Wood, 20}}}};
              },
-             Kind::Gather, "", ResourceType::Wood, 20},
+             Kind::Gather, "", ResourceType::Wood, 10},
+        Case{"the material for an idle workbench in the backpack: feeds it",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Zone,
+                               "Zone21_Bridge",
+                               {},
+                               {{ResourceType::Balk, 80}, {ResourceType::Wood, 20}}}};
+                 v.backpack[ResourceType::Wood] = 15;
+             },
+             Kind::WalkTo, "WorkbenchWood/DropPointMachine"},
+        Case{"products in the making and nothing else lacking: waits at the output",
+             [](AutoplayView& v) {
+                 v.targets = {{AutoplayTarget::Kind::Building,
+                               "Equipment",
+                               "EquipmentBuildArea",
+                               {{ResourceType::Balk, 4}}}};
+                 v.workbenches[0].loaded = 8;
+             },
+             Kind::WalkTo, "WorkbenchWood/Workbench"},
+        Case{"a new workbench for the product the bridge asks: before a cheaper zone",
+             [](AutoplayView& v) {
+                 v.targets.push_back({AutoplayTarget::Kind::Zone,
+                                      "Zone21_Bridge",
+                                      {},
+                                      {{ResourceType::Wood, 150}, {ResourceType::Metal, 40}}});
+                 v.targets.push_back({AutoplayTarget::Kind::Workbench,
+                                      "WorkbenchMetal",
+                                      "WorkbenchMetalBuildArea",
+                                      {{ResourceType::Rock, 50}},
+                                      ResourceType::Metal});
+             },
+             Kind::Gather, "", ResourceType::Rock, 50},
+        Case{"a new workbench for a product already made: after the zone",
+             [](AutoplayView& v) {
+                 v.targets.push_back({AutoplayTarget::Kind::Zone,
+                                      "Zone13_Trash",
+                                      {},
+                                      {{ResourceType::Wood, 80}, {ResourceType::Balk, 10}}});
+                 v.targets.push_back({AutoplayTarget::Kind::Workbench,
+                                      "WorkbenchWood2",
+                                      "WorkbenchWood2BuildArea",
+                                      {{ResourceType::Rock, 50}},
+                                      ResourceType::Balk});
+             },
+             Kind::Gather, "", ResourceType::Wood, 30},
+        Case{"wood in a storage's stack: taken at its pick-up",
+             [](AutoplayView& v) {
+                 v.storages = {{"WoodStorage", ResourceType::Wood, 25}};
+             },
+             Kind::WalkTo, "WoodStorage/PickUpPoint"},
+        Case{"a stack too small to walk to: mined instead",
+             [](AutoplayView& v) {
+                 v.storages = {{"WoodStorage", ResourceType::Wood, 5}};
+             },
+             Kind::Gather, "", ResourceType::Wood, 30},
+        Case{"nothing to aim for, a storage holds rock: takes it",
+             [](AutoplayView& v) {
+                 v.targets.clear();
+                 v.storages = {{"StoneStorage", ResourceType::Rock, 20}};
+             },
+             Kind::WalkTo, "StoneStorage/PickUpPoint"},
         Case{"products waiting: takes them at the workbench",
              [](AutoplayView& v) {
                  v.targets = {{AutoplayTarget::Kind::Building,
