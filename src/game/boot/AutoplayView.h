@@ -53,8 +53,8 @@ struct AutoplayView {
     std::vector<AutoplayTarget> targets;
     std::vector<AutoplayWorkbench> workbenches;
     std::vector<AutoplayStorage> storages;
-    // Where the hero stands to heal and to hold the camp at night.
-    std::string campPoint = "Fireplace";
+    // Where the hero stands to heal and to hold the camp at night: in the fire's heal circle.
+    std::string campPoint = "Fireplace/Fireplace";
 
     int Has(eh::ResourceType type) const {
         const auto it = backpack.find(type);

@@ -140,6 +140,21 @@ TEST_F(ScriptPlayerTest, AWalkClosesThePanelThatHoldsTheHero) {
     EXPECT_FALSE(game.app->Registry().CurrencyJoystick->IsBlocked());
 }
 
+// The fire heals whoever stands in its circle, which the building's marker only partly overlaps: a
+// hurt hero walks into the circle, from whichever side it comes.
+TEST_F(ScriptPlayerTest, WalkToTheFireplacesFireStopsInsideItsHealCircle) {
+    game.Backpack().AddResource(ResourceType::Wood, 50);
+    Play("walkto Zone01_Tree\nwait 3\nwalkto Fireplace\nwait 1\ntap FireplaceBuildArea\nwait 1\n");
+    for (const glm::vec2 from :
+         {glm::vec2(-2.5f, 0.0f), glm::vec2(-2.5f, 2.5f), glm::vec2(0.0f, 2.5f), glm::vec2(2.5f, -2.5f)}) {
+        Play("walk " + std::to_string(from.x) + " " + std::to_string(from.y) + "\n");
+        game.Hero().PlayerStats()->Health = 20;
+        const ScriptPlayer& played = Play("walkto Fireplace/Fireplace\nwait 3\n");
+        EXPECT_EQ(played.Errors(), 0);
+        EXPECT_GT(game.Hero().PlayerStats()->Health, 20) << "from " << from.x << ", " << from.y << " to " << HeroAt().x << ", " << HeroAt().z;
+    }
+}
+
 TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
     game.Backpack().AddResource(ResourceType::Wood, 60);
     // From the south zone the east zone's southern neighbour is paid from the east zone.
