@@ -8,6 +8,7 @@
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/core/ILocationNavigation.h"
+#include "game/defence/Fence.h"
 #include "game/defence/GatesCore.h"
 #include "game/world/LocationZones.h"
 #include "game/world/Zone.h"
@@ -20,6 +21,8 @@ constexpr float kHalfTile = 3.0f;
 constexpr float kNeighbourDistance = 6.0f;
 constexpr float kWaypointReached = 0.6f;
 constexpr float kCornerClearance = 0.45f;
+// A corner this near a piece of the wall bends round it.
+constexpr float kWallNearby = 0.6f;
 // How far before and after a gate's middle the hero lines up with it, and how far beside its passage
 // a way still counts as going through it.
 constexpr float kGateApproach = 1.5f;
@@ -62,21 +65,6 @@ bool Adjacent(const Zone* a, const Zone* b) {
            (std::abs(dz - kNeighbourDistance) < 0.1f && dx < 0.1f);
 }
 
-// The mesh's corners touch what the way bends round (a gate's post); the hero, wider than the mesh
-// allows for, would catch on it, so each bend is taken a little out from its corner.
-void KeepClearOfCorners(std::vector<glm::vec3>& corners) {
-    const std::vector<glm::vec3> exact = corners;
-    for (std::size_t i = 1; i + 1 < exact.size(); ++i) {
-        const glm::vec3 in = exact[i] - exact[i - 1];
-        const glm::vec3 out = exact[i + 1] - exact[i];
-        if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) continue;
-        glm::vec3 inward = glm::normalize(out) - glm::normalize(in);
-        inward.y = 0.0f;
-        if (glm::length(inward) < 1e-4f) continue;
-        corners[i] -= kCornerClearance * glm::normalize(inward);
-    }
-}
-
 // The side of the passage's box across which the segment from `a` to `b` passes it, as a unit axis
 // pointing from a's side to b's; zero when the segment does not go through the passage. A passage is
 // gone through across its thin side, from one side of the wall to the other: a way that runs along
@@ -108,7 +96,47 @@ std::vector<NavBox> GatePassages(const LocationZones& location) {
     return passages;
 }
 
+// How far a point lies from a box, over the ground.
+float GroundDistance(const NavBox& box, const glm::vec3& p) {
+    const float yaw = glm::radians(box.yawDegrees);
+    const glm::vec3 d = p - box.center;
+    const float x = std::abs(d.x * std::cos(yaw) - d.z * std::sin(yaw)) - 0.5f * box.size.x;
+    const float z = std::abs(d.x * std::sin(yaw) + d.z * std::cos(yaw)) - 0.5f * box.size.z;
+    return glm::length(glm::vec2(std::max(x, 0.0f), std::max(z, 0.0f)));
+}
+
+// The wall's sections and the passages of its gates, which the hero's body bumps into.
+std::vector<NavBox> WallPieces(const LocationZones& location) {
+    std::vector<NavBox> pieces = GatePassages(location);
+    for (const Fence* fence : location.GetNode().GetScene().Root().GetComponentsInChildren<Fence>())
+        pieces.push_back(fence->navBox);
+    return pieces;
+}
+
 }  // namespace
+
+// The mesh's corners touch what the way bends round; the hero, wider than the mesh allows for, would
+// catch on a piece of the wall there (a gate's post), so such a bend is taken a little out from its
+// corner. Buildings do not stop the hero, and a bend round one is left where it is: taken out, it
+// could come too near the wall beside the building.
+void ZoneRoute::KeepClearOfWalls(const std::vector<NavBox>& walls, std::vector<glm::vec3>& corners) {
+    const std::vector<glm::vec3> exact = corners;
+    for (std::size_t i = 1; i + 1 < exact.size(); ++i) {
+        const glm::vec3 in = exact[i] - exact[i - 1];
+        const glm::vec3 out = exact[i + 1] - exact[i];
+        if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) continue;
+        glm::vec3 inward = glm::normalize(out) - glm::normalize(in);
+        inward.y = 0.0f;
+        if (glm::length(inward) < 1e-4f) continue;
+        inward = glm::normalize(inward);
+        // What the way bends round lies on the inner side of the bend.
+        const bool roundTheWall = std::any_of(walls.begin(), walls.end(), [&](const NavBox& piece) {
+            const float here = GroundDistance(piece, exact[i]);
+            return here < kWallNearby && GroundDistance(piece, exact[i] + 0.1f * inward) < here;
+        });
+        if (roundTheWall) corners[i] -= kCornerClearance * inward;
+    }
+}
 
 // A way through a gate is taken through the middle of its passage, square to the wall, so that the
 // hero does not catch on a post at its side.
@@ -141,7 +169,7 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
             if (found) waypoints_.push_back(CentreOf(goalTile));
         }
         if (found && waypoints_.size() >= 2) {
-            KeepClearOfCorners(waypoints_);
+            KeepClearOfWalls(WallPieces(location), waypoints_);
             ThroughTheMiddleOfGates(GatePassages(location), waypoints_);
             // The first corner is where the hero stands, the last the mesh's point nearest the goal.
             waypoints_.erase(waypoints_.begin());

@@ -29,6 +29,8 @@ public:
     glm::vec3 Aim(const glm::vec3& hero, const glm::vec3& goal);
     bool OnLastLeg() const { return next_ >= waypoints_.size(); }
     const std::vector<glm::vec3>& Waypoints() const { return waypoints_; }
+    // Takes the bends of the way round a piece of the wall a little out from their corners.
+    static void KeepClearOfWalls(const std::vector<NavBox>& walls, std::vector<glm::vec3>& corners);
     // Adds two corners in line with the middle of each gate's passage that a leg of the way goes
     // through, one before the wall and one after.
     static void ThroughTheMiddleOfGates(const std::vector<NavBox>& passages, std::vector<glm::vec3>& corners);

@@ -40,5 +40,40 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"along the wall inside", {glm::vec3(-8.6f, 0.0f, -1.05f), glm::vec3(-8.95f, 0.0f, 0.97f)}, 2},
         Case{"beside the gate", {glm::vec3(-12.0f, 0.0f, 5.0f), glm::vec3(-6.0f, 0.0f, 5.0f)}, 2}));
 
+// The short section of the west wall north of the gate, and where a bend of the way lies beside it.
+const NavBox kSectionNorthOfTheGate{glm::vec3(-9.3f, 0.5f, 2.4f), glm::vec3(0.8f, 1.0f, 1.2f), 0.0f};
+
+struct BendCase {
+    const char* what;
+    std::vector<glm::vec3> way;
+    float movedBy;
+};
+
+class WallBends : public ::testing::TestWithParam<BendCase> {};
+
+TEST_P(WallBends, OnlyABendRoundTheWallIsTakenOutFromItsCorner) {
+    std::vector<glm::vec3> way = GetParam().way;
+    ZoneRoute::KeepClearOfWalls({kWestGate, kSectionNorthOfTheGate}, way);
+    EXPECT_NEAR(glm::distance(way[1], GetParam().way[1]), GetParam().movedBy, 1e-3f);
+    EXPECT_EQ(way.front(), GetParam().way.front());
+    EXPECT_EQ(way.back(), GetParam().way.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WallBends,
+    ::testing::Values(
+        // Out through the gate and round the end of the section, north along the wall outside.
+        BendCase{"round the end of a section",
+                 {glm::vec3(-8.0f, 0.0f, 1.0f), glm::vec3(-9.7f, 0.0f, 1.7f), glm::vec3(-10.2f, 0.0f, 5.0f)},
+                 0.45f},
+        // North along the inside of the wall, round a building that stands near it: taken out, the
+        // bend would come into the wall, and the hero does not bump into buildings.
+        BendCase{"round a building beside the wall",
+                 {glm::vec3(-8.6f, 0.0f, -1.0f), glm::vec3(-8.5f, 0.0f, 2.5f), glm::vec3(-8.0f, 0.0f, 7.8f)},
+                 0.0f},
+        BendCase{"in the open",
+                 {glm::vec3(-4.0f, 0.0f, 0.0f), glm::vec3(-5.0f, 0.0f, 4.0f), glm::vec3(-3.0f, 0.0f, 7.0f)},
+                 0.0f}));
+
 }  // namespace
 }  // namespace eh::test
