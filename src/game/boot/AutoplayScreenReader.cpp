@@ -1,6 +1,7 @@
 #include "game/boot/AutoplayScreenReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
@@ -28,6 +29,8 @@
 namespace eh {
 
 namespace {
+
+constexpr float kTile = 6.0f;
 
 // What is still to be paid of a price.
 std::map<ResourceType, int> StillToPay(const BuildUpgradeResources& price) {
@@ -92,18 +95,34 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
             std::find(products.begin(), products.end(), mine->ResourceType) == products.end())
             view.mineable.push_back(mine->ResourceType);
     std::sort(view.mineable.begin(), view.mineable.end());
-    std::vector<BuildType> waitedFor;
+    std::vector<glm::vec3> bridges;
+    for (const Zone* zone : world->zones)
+        if (zone->IsLocked && zone->ZoneVariant == ZoneVariant::Bridge)
+            bridges.push_back(zone->GetNode().Position());
+    const auto tilesToBridge = [&bridges](const Zone& zone) {
+        float nearest = 0.0f;
+        for (std::size_t i = 0; i < bridges.size(); ++i) {
+            const glm::vec3 d = bridges[i] - zone.GetNode().Position();
+            const float tiles = (std::abs(d.x) + std::abs(d.z)) / kTile;
+            if (i == 0 || tiles < nearest) nearest = tiles;
+        }
+        return static_cast<int>(std::lround(nearest));
+    };
+    std::map<BuildType, int> waitedFor;  // the building, and how far from a bridge the zone lies
     for (const Zone* zone : world->zones) {
         if (!zone->IsLocked || !zone->IsAvialable || zone->ParentArtifactBox) continue;
         // A zone that waits for a building's level takes nothing until it is built (its sign says so
         // even while its price panel is put away).
         if (zone->needBuild && zone->needBuild->IsLocked()) {
-            waitedFor.push_back(zone->needBuild->BuildType);
+            const auto [at, added] = waitedFor.emplace(zone->needBuild->BuildType, tilesToBridge(*zone));
+            if (!added) at->second = std::min(at->second, tilesToBridge(*zone));
             continue;
         }
         if (!zone->PanelVisible()) continue;
-        AutoplayTarget target{
-            AutoplayTarget::Kind::Zone, zone->GetNode().name, {}, StillToPay(zone->BuildUpgradeResources)};
+        const auto kind = zone->ZoneVariant == ZoneVariant::Bridge ? AutoplayTarget::Kind::Bridge
+                                                                   : AutoplayTarget::Kind::Zone;
+        AutoplayTarget target{kind, zone->GetNode().name, {}, StillToPay(zone->BuildUpgradeResources)};
+        target.tilesToBridge = tilesToBridge(*zone);
         if (!target.price.empty()) view.targets.push_back(std::move(target));
     }
     for (IBuild* entry : world->Builds) {
@@ -117,9 +136,10 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
         const std::string& name = build->GetNode().name;
         const Workbench* bench = build->GetNode().GetComponentInChildren<Workbench>(true);
         AutoplayTarget target{AutoplayTarget::Kind::Building, name, name + "BuildArea", StillToPay(price)};
-        if (std::find(waitedFor.begin(), waitedFor.end(), build->BuildType) != waitedFor.end())
+        if (const auto waited = waitedFor.find(build->BuildType); waited != waitedFor.end()) {
             target.kind = AutoplayTarget::Kind::NeededBuilding;
-        else if (bench && build->BuildLevel == 0)
+            target.tilesToBridge = waited->second;
+        } else if (bench && build->BuildLevel == 0)
             target.kind = AutoplayTarget::Kind::Workbench;
         if (bench) target.makes = bench->BuildResource;
         view.targets.push_back(std::move(target));

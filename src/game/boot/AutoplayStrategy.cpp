@@ -40,6 +40,12 @@ int Total(const AutoplayTarget& target) {
     return total;
 }
 
+// The way on: a zone, or a building a zone waits for, and how far it lies from the next bridge.
+bool OnTheWayOn(const AutoplayTarget& target) {
+    return target.kind == AutoplayTarget::Kind::NeededBuilding ||
+           target.kind == AutoplayTarget::Kind::Bridge || target.kind == AutoplayTarget::Kind::Zone;
+}
+
 }  // namespace
 
 bool AutoplayStrategy::Mineable(const AutoplayView& view, ResourceType type) const {
@@ -48,7 +54,8 @@ bool AutoplayStrategy::Mineable(const AutoplayView& view, ResourceType type) con
 
 const AutoplayWorkbench* AutoplayStrategy::MakerOf(const AutoplayView& view, ResourceType type) const {
     for (const AutoplayWorkbench& bench : view.workbenches)
-        if (bench.makes == type && (bench.ready > 0 || bench.loaded > 0 || Mineable(view, bench.takes)))
+        if (bench.makes == type &&
+            (bench.ready > 0 || bench.loaded >= bench.perProduct || Mineable(view, bench.takes)))
             return &bench;
     return nullptr;
 }
@@ -57,29 +64,37 @@ bool AutoplayStrategy::CanEarn(const AutoplayView& view, ResourceType type) cons
     return Mineable(view, type) || MakerOf(view, type) != nullptr;
 }
 
-// A new workbench for a product that a zone, or a building a zone waits for, asks and nothing built
-// makes yet: without it the way on is shut.
-bool AutoplayStrategy::OpensTheWayOn(const AutoplayView& view, const AutoplayTarget& target) const {
+// A new workbench for a product that the way on asks and nothing built makes yet is part of the way
+// on: the nearest to a bridge of what asks for it; null when nothing does.
+const AutoplayTarget* AutoplayStrategy::AskedBy(const AutoplayView& view,
+                                                const AutoplayTarget& target) const {
     if (target.kind != AutoplayTarget::Kind::Workbench || target.makes == ResourceType::None ||
         MakerOf(view, target.makes))
-        return false;
+        return nullptr;
+    const AutoplayTarget* asking = nullptr;
     for (const AutoplayTarget& other : view.targets)
-        if ((other.kind == AutoplayTarget::Kind::Zone ||
-             other.kind == AutoplayTarget::Kind::NeededBuilding) &&
-            other.price.count(target.makes))
-            return true;
-    return false;
+        if (OnTheWayOn(other) && other.price.count(target.makes) &&
+            (!asking || other.tilesToBridge < asking->tilesToBridge))
+            asking = &other;
+    return asking;
 }
 
-int AutoplayStrategy::Rank(const AutoplayView& view, const AutoplayTarget& target) const {
-    if (OpensTheWayOn(view, target)) return static_cast<int>(AutoplayTarget::Kind::NeededBuilding);
-    return static_cast<int>(target.kind);
+// What opens the bridge first (a building it waits for, a workbench for a product it or that
+// building asks), then the bridge, then the zones and what they wait for, nearest to a bridge first.
+std::tuple<int, int> AutoplayStrategy::Rank(const AutoplayView& view, const AutoplayTarget& target) const {
+    using Kind = AutoplayTarget::Kind;
+    const AutoplayTarget* step = OnTheWayOn(target) ? &target : AskedBy(view, target);
+    if (!step) return {static_cast<int>(target.kind), 0};
+    if (step->kind == Kind::Bridge && step != &target) return {static_cast<int>(Kind::NeededBuilding), 0};
+    if (step->kind == Kind::NeededBuilding && step->tilesToBridge == 0)
+        return {static_cast<int>(Kind::NeededBuilding), 0};
+    if (step->kind == Kind::Bridge) return {static_cast<int>(Kind::Bridge), 0};
+    return {static_cast<int>(Kind::Zone), step->tilesToBridge};
 }
 
-// Of the targets whose every missing resource the hero can earn: a repair; else a building a zone
-// waits for, or a workbench whose product the way on asks; else the cheapest zone (new ground, more
-// mines, the bridges); else the cheapest new workbench; else the cheapest other building; else the
-// cheapest trap.
+// Of the targets whose every missing resource the hero can earn, by their rank and then the cheapest:
+// a repair; what opens a bridge, the bridge; the zones on the way to the next bridge (and the buildings
+// and workbenches they wait for); new workbenches; other buildings; traps.
 const AutoplayTarget* AutoplayStrategy::ChooseTarget(const AutoplayView& view) const {
     const AutoplayTarget* best = nullptr;
     for (const AutoplayTarget& target : view.targets) {
@@ -129,12 +144,12 @@ AutoplayStrategy::Plan AutoplayStrategy::Feed(const AutoplayView& view, const Au
             {Gather(bench.takes, view.Has(bench.takes) + material), WalkTo(dropPoint), Wait(2.0f)}};
 }
 
-// The material a workbench still needs for `lacking` products, as much as it holds at once; none
-// while it still holds half of what it takes.
+// The material a workbench still needs for `lacking` products (an odd piece short of a product
+// too), as much as it holds at once; none while it still holds half of what it takes.
 int AutoplayStrategy::MaterialToFeed(const AutoplayWorkbench& bench, int lacking) const {
     if (bench.loaded * 2 >= bench.capacity) return 0;
     const int material = std::min(bench.capacity - bench.loaded, lacking * bench.perProduct - bench.loaded);
-    return material >= bench.perProduct ? material : 0;
+    return std::max(material, 0);
 }
 
 // What the target lacks, in the order a player gets it: products a workbench made are taken; a
@@ -161,7 +176,7 @@ AutoplayStrategy::Plan AutoplayStrategy::Obtain(const AutoplayView& view,
     std::sort(mined.begin(), mined.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     if (!mined.empty()) return Mine(view, mined.front().first, mined.front().second);
     for (const auto& [type, missing] : products)
-        if (const AutoplayWorkbench* bench = MakerOf(view, type))
+        if (const AutoplayWorkbench* bench = MakerOf(view, type); bench && bench->loaded >= bench->perProduct)
             return {"wait for " + std::string(ToString(type)) + " at " + bench->name,
                     {WalkTo(bench->name + "/Workbench"), Wait(5.0f)}};
     return {"cannot earn what " + target.walkTo + " asks", {Wait(5.0f)}};
@@ -176,6 +191,7 @@ AutoplayStrategy::Plan AutoplayStrategy::Pay(const AutoplayTarget& target) {
                     {WalkTo(target.walkTo), Wait(1.5f), Tap(target.tap), Wait(1.0f)}};
         case AutoplayTarget::Kind::Repair:
             return {"mend the wall", {WalkTo(target.walkTo), Wait(1.0f), Tap(target.tap), Wait(2.0f)}};
+        case AutoplayTarget::Kind::Bridge:
         case AutoplayTarget::Kind::Zone:
         case AutoplayTarget::Kind::Trap:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/boot/AutoplayView.h"
@@ -14,10 +15,10 @@ namespace eh {
 //   3. at night the hero holds the camp by the fireplace, where it fights what comes in;
 //   4. hurt, it goes to the fireplace to heal;
 //   5. a broken wall is mended first; at dusk with nothing to mend the hero goes home for the night;
-//   6. otherwise the target it can pay for with what the open zones give is chosen (a building a
-//      zone waits for or a workbench the way on needs, then a zone, a new workbench, another
-//      building, a trap last; the cheapest of a kind); what the price lacks is got: products a
-//      workbench made are taken, a workbench with room is fed, mined resources are mined or taken
+//   6. otherwise the target it can pay for with what the open zones give is chosen (what opens the
+//      next bridge, the bridge, then the zones nearest to a bridge and what they wait for, a new
+//      workbench, another building, a trap last; the cheapest of a kind); what the price lacks is got:
+//      products a workbench made are taken, a workbench with room is fed, mined resources are mined or taken
 //      from a storage's stack, products in the making are waited for; once the backpack holds the
 //      price the hero pays it;
 //   7. with nothing to aim for it takes what the workbenches made and the storages hold, or waits.
@@ -45,8 +46,8 @@ private:
     bool CanEarn(const AutoplayView& view, eh::ResourceType type) const;
     bool Mineable(const AutoplayView& view, eh::ResourceType type) const;
     const AutoplayWorkbench* MakerOf(const AutoplayView& view, eh::ResourceType type) const;
-    bool OpensTheWayOn(const AutoplayView& view, const AutoplayTarget& target) const;
-    int Rank(const AutoplayView& view, const AutoplayTarget& target) const;
+    const AutoplayTarget* AskedBy(const AutoplayView& view, const AutoplayTarget& target) const;
+    std::tuple<int, int> Rank(const AutoplayView& view, const AutoplayTarget& target) const;
     const AutoplayStorage* StackOf(const AutoplayView& view, eh::ResourceType type) const;
     Plan Mine(const AutoplayView& view, eh::ResourceType type, int lacking) const;
     Plan Feed(const AutoplayView& view, const AutoplayWorkbench& bench, int material) const;

@@ -12,12 +12,16 @@ namespace eh {
 // the open ones, a trap, or the wall's repair. The kinds are in the order the bot wants them.
 struct AutoplayTarget {
     // NeededBuilding: a building whose level a zone's panel asks for before it takes payment.
-    enum class Kind { Repair, NeededBuilding, Zone, Workbench, Building, Trap };
+    // Bridge: a zone that leads over the water to the next island.
+    enum class Kind { Repair, NeededBuilding, Bridge, Zone, Workbench, Building, Trap };
     Kind kind = Kind::Zone;
     std::string walkTo;                               // the node the hero stands at to pay
     std::string tap;                                  // the button that pays, empty where standing pays
     std::map<eh::ResourceType, int> price;            // what is still to be paid
     eh::ResourceType makes = eh::ResourceType::None;  // a workbench's product
+    // For a zone, and for a building a zone waits for: how many tiles that zone lies from the nearest
+    // bridge still to be built (0 for the bridge itself, and once every bridge stands).
+    int tilesToBridge = 0;
 };
 
 // A workbench as its sign shows it: what it takes in and what it makes.
