@@ -21,12 +21,18 @@ constexpr float kHalfTile = 3.0f;
 constexpr float kNeighbourDistance = 6.0f;
 constexpr float kWaypointReached = 0.6f;
 constexpr float kCornerClearance = 0.45f;
+// How far short of its goal the mesh's way may end (the goal a little inside a building or a locked zone).
+constexpr float kMeshEndSlack = 2.0f;
 // A corner this near a piece of the wall bends round it.
 constexpr float kWallNearby = 0.6f;
 // How far before and after a gate's middle the hero lines up with it, and how far beside its passage
 // a way still counts as going through it.
 constexpr float kGateApproach = 1.5f;
 constexpr float kGateSlack = 0.5f;
+
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 glm::vec3 CentreOf(const Zone* zone) {
     return zone->GetNode().Position();
@@ -161,9 +167,12 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
     const std::vector<const Zone*> open = OpenZones(location);
     if (throughGates) {
         // A goal off the mesh (a drop point inside a building's footprint) is walked to by way of the
-        // middle of its tile.
+        // middle of its tile. So is one the mesh's way ends short of: the way led to the ground nearest
+        // to it, which may be across the water from it (the pay spot of a zone on the next island seen
+        // from the home island's shore).
         const Zone* goalTile = TileOf(open, goal);
-        bool found = throughGates->FindCorners(from, goal, NavAgentKind::Survivor, waypoints_);
+        bool found = throughGates->FindCorners(from, goal, NavAgentKind::Survivor, waypoints_) &&
+                     !waypoints_.empty() && GroundDistance(waypoints_.back(), goal) < kMeshEndSlack;
         if (!found && goalTile) {
             found = throughGates->FindCorners(from, CentreOf(goalTile), NavAgentKind::Survivor, waypoints_);
             if (found) waypoints_.push_back(CentreOf(goalTile));
