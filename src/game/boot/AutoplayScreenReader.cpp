@@ -95,10 +95,13 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
             std::find(products.begin(), products.end(), mine->ResourceType) == products.end())
             view.mineable.push_back(mine->ResourceType);
     std::sort(view.mineable.begin(), view.mineable.end());
+    view.openZones = static_cast<int>(std::count_if(world->zones.begin(), world->zones.end(),
+                                                    [](const Zone* zone) { return !zone->IsLocked; }));
     std::vector<glm::vec3> bridges;
     for (const Zone* zone : world->zones)
         if (zone->IsLocked && zone->ZoneVariant == ZoneVariant::Bridge)
             bridges.push_back(zone->GetNode().Position());
+    view.everyBridgeBuilt = bridges.empty();
     const auto tilesToBridge = [&bridges](const Zone& zone) {
         float nearest = 0.0f;
         for (std::size_t i = 0; i < bridges.size(); ++i) {
@@ -142,6 +145,9 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
         } else if (bench && build->BuildLevel == 0)
             target.kind = AutoplayTarget::Kind::Workbench;
         if (bench) target.makes = bench->BuildResource;
+        target.level = build->BuildLevel;
+        target.holdsTheNight =
+            build->BuildType == BuildType::MainBuild || build->BuildType == BuildType::Armory;
         view.targets.push_back(std::move(target));
     }
 }

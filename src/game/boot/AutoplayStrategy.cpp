@@ -80,9 +80,12 @@ const AutoplayTarget* AutoplayStrategy::AskedBy(const AutoplayView& view,
 }
 
 // What opens the bridge first (a building it waits for, a workbench for a product it or that
-// building asks), then the bridge, then the zones and what they wait for, nearest to a bridge first.
+// building asks), then the bridge; once the bridges stand, a building that holds the night and lags
+// behind the open ground; then the zones and what they wait for, nearest to a bridge first.
 std::tuple<int, int> AutoplayStrategy::Rank(const AutoplayView& view, const AutoplayTarget& target) const {
     using Kind = AutoplayTarget::Kind;
+    if (view.everyBridgeBuilt && target.holdsTheNight && target.level * zonesPerDefenceLevel < view.openZones)
+        return {static_cast<int>(Kind::Bridge), 1};
     const AutoplayTarget* step = OnTheWayOn(target) ? &target : AskedBy(view, target);
     if (!step) return {static_cast<int>(target.kind), 0};
     if (step->kind == Kind::Bridge && step != &target) return {static_cast<int>(Kind::NeededBuilding), 0};
@@ -93,7 +96,8 @@ std::tuple<int, int> AutoplayStrategy::Rank(const AutoplayView& view, const Auto
 }
 
 // Of the targets whose every missing resource the hero can earn, by their rank and then the cheapest:
-// a repair; what opens a bridge, the bridge; the zones on the way to the next bridge (and the buildings
+// a repair; what opens a bridge, the bridge; the main building and the armory where they lag behind;
+// the zones on the way to the next bridge (and the buildings
 // and workbenches they wait for); new workbenches; other buildings; traps.
 const AutoplayTarget* AutoplayStrategy::ChooseTarget(const AutoplayView& view) const {
     const AutoplayTarget* best = nullptr;

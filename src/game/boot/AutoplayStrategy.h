@@ -16,7 +16,8 @@ namespace eh {
 //   4. hurt, it goes to the fireplace to heal;
 //   5. a broken wall is mended first; at dusk with nothing to mend the hero goes home for the night;
 //   6. otherwise the target it can pay for with what the open zones give is chosen (what opens the
-//      next bridge, the bridge, then the zones nearest to a bridge and what they wait for, a new
+//      next bridge, the bridge, (once the bridges stand) the main building and the armory where they
+//      lag behind the open ground, then the zones nearest to a bridge and what they wait for, a new
 //      workbench, another building, a trap last; the cheapest of a kind); what the price lacks is got:
 //      products a workbench made are taken, a workbench with room is fed, mined resources are mined or taken
 //      from a storage's stack, products in the making are waited for; once the backpack holds the
@@ -30,6 +31,9 @@ public:
     float duskSeconds = 25.0f;
     // The most of one resource gathered in one go.
     int gatherStep = 60;
+    // Once the bridges stand, the camp catches up with the open ground: a building that holds the
+    // night is raised before the zones while its level is below one for this many open zones.
+    int zonesPerDefenceLevel = 6;
     // The least of a storage's stack worth walking to its pick-up for.
     int minimumPickUp = 10;
 

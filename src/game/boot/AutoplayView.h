@@ -22,6 +22,10 @@ struct AutoplayTarget {
     // For a zone, and for a building a zone waits for: how many tiles that zone lies from the nearest
     // bridge still to be built (0 for the bridge itself, and once every bridge stands).
     int tilesToBridge = 0;
+    // A building that holds the night (the main building's wall and towers, the armory's hero), and
+    // its level now.
+    bool holdsTheNight = false;
+    int level = 0;
 };
 
 // A workbench as its sign shows it: what it takes in and what it makes.
@@ -57,6 +61,9 @@ struct AutoplayView {
     std::vector<AutoplayTarget> targets;
     std::vector<AutoplayWorkbench> workbenches;
     std::vector<AutoplayStorage> storages;
+    int openZones = 0;
+    // No bridge is left to build: the way to the next island is open.
+    bool everyBridgeBuilt = false;
     // Where the hero stands to heal and to hold the camp at night: in the fire's heal circle.
     std::string campPoint = "Fireplace/Fireplace";
 

@@ -56,6 +56,12 @@ AutoplayTarget TilesFromBridge(AutoplayTarget target, int tiles) {
     return target;
 }
 
+AutoplayTarget Defence(AutoplayTarget target, int level) {
+    target.holdsTheNight = true;
+    target.level = level;
+    return target;
+}
+
 const AutoplayTarget kBrokenWall{
     AutoplayTarget::Kind::Repair, "{broken}/RepairSign", "{broken}RepairButton", {{ResourceType::Rock, 10}}};
 
@@ -252,7 +258,40 @@ const Case kTargets[] = {
                            {{ResourceType::Balk, 4}}}};
              v.workbenches[0].ready = 3;
          },
-         Kind::WalkTo, "WorkbenchWood/Workbench"}};
+         Kind::WalkTo, "WorkbenchWood/Workbench"},
+    Case{"the main building behind the open ground: raised before a cheaper zone",
+         [](AutoplayView& v) {
+             v.openZones = 13;
+             v.everyBridgeBuilt = true;
+             v.targets.push_back(Defence({AutoplayTarget::Kind::Building,
+                                          "MainBuild",
+                                          "MainBuildBuildArea",
+                                          {{ResourceType::Rock, 100}}},
+                                         2));
+         },
+         Kind::Gather, "", ResourceType::Rock, 60},
+    Case{"the main building in step with the open ground: the zone first",
+         [](AutoplayView& v) {
+             v.openZones = 12;
+             v.everyBridgeBuilt = true;
+             v.targets.push_back(Defence({AutoplayTarget::Kind::Building,
+                                          "MainBuild",
+                                          "MainBuildBuildArea",
+                                          {{ResourceType::Rock, 100}}},
+                                         2));
+         },
+         Kind::Gather, "", ResourceType::Wood, 30},
+    Case{"the main building behind before the bridge stands: the zone first",
+         [](AutoplayView& v) {
+             v.openZones = 20;
+             v.targets.push_back(Defence({AutoplayTarget::Kind::Building,
+                                          "MainBuild",
+                                          "MainBuildBuildArea",
+                                          {{ResourceType::Rock, 100}}},
+                                         2));
+         },
+         Kind::Gather, "", ResourceType::Wood, 30},
+};
 
 // The time of day, the hero's health, the screen.
 const Case kSituations[] = {
