@@ -203,14 +203,13 @@ AutoplayStrategy::Plan AutoplayStrategy::Pay(const AutoplayTarget& target) {
     return {"pay for " + target.walkTo, {WalkTo(target.walkTo), Wait(4.0f)}};
 }
 
+// With nothing to aim for the hero waits by the fire, away from the mines: standing at one it would
+// mine on and fill the backpack with what nothing asks for. The storages keep their stacks for later.
 AutoplayStrategy::Plan AutoplayStrategy::Idle(const AutoplayView& view) const {
     for (const AutoplayWorkbench& bench : view.workbenches)
         if (bench.ready > 0)
             return {"take what " + bench.name + " made", {WalkTo(bench.name + "/Workbench"), Wait(2.0f)}};
-    for (const AutoplayStorage& stack : view.storages)
-        if (stack.count >= minimumPickUp)
-            return {"take what " + stack.name + " holds", {WalkTo(stack.name + "/PickUpPoint"), Wait(2.0f)}};
-    return {"nothing to do", {Wait(5.0f)}};
+    return GoHome(view, "nothing to do", 5.0f);
 }
 
 AutoplayStrategy::Plan AutoplayStrategy::Next(const AutoplayView& view) const {
@@ -225,7 +224,11 @@ AutoplayStrategy::Plan AutoplayStrategy::Next(const AutoplayView& view) const {
         return GoHome(view, "home for the night", 5.0f);
     if (!target) return Idle(view);
     for (const auto& [type, count] : target->price)
-        if (view.Has(type) < count) return Obtain(view, *target);
+        if (view.Has(type) < count) {
+            Plan plan = Obtain(view, *target);
+            plan.why += " (for " + target->walkTo + ")";
+            return plan;
+        }
     return Pay(*target);
 }
 

@@ -22,7 +22,7 @@ namespace eh {
 //      products a workbench made are taken, a workbench with room is fed, mined resources are mined or taken
 //      from a storage's stack, products in the making are waited for; once the backpack holds the
 //      price the hero pays it;
-//   7. with nothing to aim for it takes what the workbenches made and the storages hold, or waits.
+//   7. with nothing to aim for it takes what the workbenches made, or waits by the fire.
 class AutoplayStrategy {
 public:
     // Below this share of full health the hero goes to heal.

@@ -244,12 +244,12 @@ const Case kTargets[] = {
              v.storages = {{"WoodStorage", ResourceType::Wood, 5}};
          },
          Kind::Gather, "", ResourceType::Wood, 30},
-    Case{"nothing to aim for, a storage holds rock: takes it",
+    Case{"nothing to aim for, a storage holds rock: waits by the fire, the stack left for later",
          [](AutoplayView& v) {
              v.targets.clear();
              v.storages = {{"StoneStorage", ResourceType::Rock, 20}};
          },
-         Kind::WalkTo, "StoneStorage/PickUpPoint"},
+         Kind::WalkTo, "Fireplace/Fireplace"},
     Case{"products waiting: takes them at the workbench",
          [](AutoplayView& v) {
              v.targets = {{AutoplayTarget::Kind::Building,
@@ -324,7 +324,8 @@ const Case kSituations[] = {
          Kind::Tap, "BoosterOfferTakeButton"},
     Case{"the tutorial running: follows the arrow", [](AutoplayView& v) { v.tutorialComplete = false; },
          Kind::FollowArrow},
-    Case{"nothing to aim for: waits", [](AutoplayView& v) { v.targets.clear(); }, Kind::Wait}};
+    Case{"nothing to aim for: waits by the fire", [](AutoplayView& v) { v.targets.clear(); }, Kind::WalkTo,
+         "Fireplace/Fireplace"}};
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     std::string name;
