@@ -126,6 +126,7 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
                                                                    : AutoplayTarget::Kind::Zone;
         AutoplayTarget target{kind, zone->GetNode().name, {}, StillToPay(zone->BuildUpgradeResources)};
         target.tilesToBridge = tilesToBridge(*zone);
+        target.insideTheWall = zone->IsHubZone;
         if (!target.price.empty()) view.targets.push_back(std::move(target));
     }
     for (IBuild* entry : world->Builds) {

@@ -81,7 +81,8 @@ const AutoplayTarget* AutoplayStrategy::AskedBy(const AutoplayView& view,
 
 // What opens the bridge first (a building it waits for, a workbench for a product it or that
 // building asks), then the bridge; once the bridges stand, a building that holds the night and lags
-// behind the open ground; then the zones and what they wait for, nearest to a bridge first.
+// behind the open ground; then the zones and what they wait for, those inside the wall first (the
+// camp's buildings stand there), then the nearest to a bridge.
 std::tuple<int, int> AutoplayStrategy::Rank(const AutoplayView& view, const AutoplayTarget& target) const {
     using Kind = AutoplayTarget::Kind;
     if (view.everyBridgeBuilt && target.holdsTheNight && target.level * zonesPerDefenceLevel < view.openZones)
@@ -92,7 +93,8 @@ std::tuple<int, int> AutoplayStrategy::Rank(const AutoplayView& view, const Auto
     if (step->kind == Kind::NeededBuilding && step->tilesToBridge == 0)
         return {static_cast<int>(Kind::NeededBuilding), 0};
     if (step->kind == Kind::Bridge) return {static_cast<int>(Kind::Bridge), 0};
-    return {static_cast<int>(Kind::Zone), step->tilesToBridge};
+    // The camp's own ground first: the buildings the way on needs stand there.
+    return {static_cast<int>(Kind::Zone), step->insideTheWall ? 0 : 1 + step->tilesToBridge};
 }
 
 // Of the targets whose every missing resource the hero can earn, by their rank and then the cheapest:

@@ -17,7 +17,8 @@ namespace eh {
 //   5. a broken wall is mended first; at dusk with nothing to mend the hero goes home for the night;
 //   6. otherwise the target it can pay for with what the open zones give is chosen (what opens the
 //      next bridge, the bridge, (once the bridges stand) the main building and the armory where they
-//      lag behind the open ground, then the zones nearest to a bridge and what they wait for, a new
+//      lag behind the open ground, then the zones inside the wall, the zones nearest to a bridge
+//      and what they wait for, a new
 //      workbench, another building, a trap last; the cheapest of a kind); what the price lacks is got:
 //      products a workbench made are taken, a workbench with room is fed, mined resources are mined or taken
 //      from a storage's stack, products in the making are waited for; once the backpack holds the

@@ -22,6 +22,8 @@ struct AutoplayTarget {
     // For a zone, and for a building a zone waits for: how many tiles that zone lies from the nearest
     // bridge still to be built (0 for the bridge itself, and once every bridge stands).
     int tilesToBridge = 0;
+    // A zone of the camp's own ground inside the wall, where the camp's buildings stand.
+    bool insideTheWall = false;
     // A building that holds the night (the main building's wall and towers, the armory's hero), and
     // its level now.
     bool holdsTheNight = false;

@@ -23,6 +23,8 @@ constexpr float kWaypointReached = 0.6f;
 constexpr float kCornerClearance = 0.45f;
 // How far short of its goal the mesh's way may end (the goal a little inside a building or a locked zone).
 constexpr float kMeshEndSlack = 2.0f;
+// How far outside a section's box a hero pressed to the wall sets out from.
+constexpr float kOffTheWall = 0.3f;
 // A corner this near a piece of the wall bends round it.
 constexpr float kWallNearby = 0.6f;
 // How far before and after a gate's middle the hero lines up with it, and how far beside its passage
@@ -111,11 +113,18 @@ float GroundDistance(const NavBox& box, const glm::vec3& p) {
     return glm::length(glm::vec2(std::max(x, 0.0f), std::max(z, 0.0f)));
 }
 
+std::vector<NavBox> FenceSections(const LocationZones& location) {
+    std::vector<NavBox> sections;
+    for (const Fence* fence : location.GetNode().GetScene().Root().GetComponentsInChildren<Fence>())
+        sections.push_back(fence->navBox);
+    return sections;
+}
+
 // The wall's sections and the passages of its gates, which the hero's body bumps into.
 std::vector<NavBox> WallPieces(const LocationZones& location) {
     std::vector<NavBox> pieces = GatePassages(location);
-    for (const Fence* fence : location.GetNode().GetScene().Root().GetComponentsInChildren<Fence>())
-        pieces.push_back(fence->navBox);
+    for (const NavBox& section : FenceSections(location))
+        pieces.push_back(section);
     return pieces;
 }
 
@@ -142,6 +151,24 @@ void ZoneRoute::KeepClearOfWalls(const std::vector<NavBox>& walls, std::vector<g
         });
         if (roundTheWall) corners[i] -= kCornerClearance * inward;
     }
+}
+
+// A point within a section's box moves out across the box's thin side, to the face nearer to it.
+glm::vec3 ZoneRoute::StepOffWalls(const std::vector<NavBox>& sections, const glm::vec3& at) {
+    glm::vec3 p = at;
+    for (const NavBox& box : sections) {
+        if (GroundDistance(box, p) > 0.0f) continue;
+        const float yaw = glm::radians(box.yawDegrees);
+        const glm::vec3 axes[2] = {glm::vec3(std::cos(yaw), 0.0f, -std::sin(yaw)),
+                                   glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw))};
+        const bool thinFirst = box.size.x <= box.size.z;
+        const glm::vec3& across = thinFirst ? axes[0] : axes[1];
+        const float half = 0.5f * (thinFirst ? box.size.x : box.size.z);
+        const float offset = glm::dot(p - box.center, across);
+        p += ((offset >= 0.0f ? half : -half) + (offset >= 0.0f ? kOffTheWall : -kOffTheWall) - offset) *
+             across;
+    }
+    return p;
 }
 
 // A way through a gate is taken through the middle of its passage, square to the wall, so that the
@@ -171,10 +198,14 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
         // to it, which may be across the water from it (the pay spot of a zone on the next island seen
         // from the home island's shore).
         const Zone* goalTile = TileOf(open, goal);
-        bool found = throughGates->FindCorners(from, goal, NavAgentKind::Survivor, waypoints_) &&
+        // A hero pressed to the outside of a wall section stands on ground the mesh leaves to the
+        // wall; planned from there, the way would start from the nearest ground, which may be inside.
+        const std::vector<NavBox> fences = FenceSections(location);
+        const glm::vec3 start = StepOffWalls(fences, from);
+        bool found = throughGates->FindCorners(start, goal, NavAgentKind::Survivor, waypoints_) &&
                      !waypoints_.empty() && GroundDistance(waypoints_.back(), goal) < kMeshEndSlack;
         if (!found && goalTile) {
-            found = throughGates->FindCorners(from, CentreOf(goalTile), NavAgentKind::Survivor, waypoints_);
+            found = throughGates->FindCorners(start, CentreOf(goalTile), NavAgentKind::Survivor, waypoints_);
             if (found) waypoints_.push_back(CentreOf(goalTile));
         }
         if (found && waypoints_.size() >= 2) {
@@ -182,6 +213,7 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
             ThroughTheMiddleOfGates(GatePassages(location), waypoints_);
             // The first corner is where the hero stands, the last the mesh's point nearest the goal.
             waypoints_.erase(waypoints_.begin());
+            if (GroundDistance(start, from) > 1e-4f) waypoints_.insert(waypoints_.begin(), start);
             return;
         }
         waypoints_.clear();
@@ -189,21 +221,45 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
     const Zone* start = TileOf(open, from);
     const Zone* end = TileOf(open, goal);
     if (!start || !end || start == end) return;
+    // The camp's wall parts the tiles inside it from those outside but at its gates.
+    const std::vector<NavBox> gates = GatePassages(location);
+    const auto gateBetween = [&gates](const Zone* a, const Zone* b) -> const NavBox* {
+        const glm::vec3 edge = 0.5f * (CentreOf(a) + CentreOf(b));
+        for (const NavBox& gate : gates)
+            if (GroundDistance(gate.center, edge) < kHalfTile) return &gate;
+        return nullptr;
+    };
+    const auto meet = [&](const Zone* a, const Zone* b) {
+        return Adjacent(a, b) && (gates.empty() || a->IsHubZone == b->IsHubZone || gateBetween(a, b));
+    };
     std::map<const Zone*, const Zone*> cameFrom{{start, nullptr}};
     std::deque<const Zone*> frontier{start};
     while (!frontier.empty() && !cameFrom.count(end)) {
         const Zone* zone = frontier.front();
         frontier.pop_front();
         for (const Zone* other : open)
-            if (!cameFrom.count(other) && Adjacent(zone, other)) {
+            if (!cameFrom.count(other) && meet(zone, other)) {
                 cameFrom[other] = zone;
                 frontier.push_back(other);
             }
     }
     if (!cameFrom.count(end)) return;
-    for (const Zone* zone = end; zone && zone != start; zone = cameFrom[zone])
-        waypoints_.push_back(CentreOf(zone));
-    std::reverse(waypoints_.begin(), waypoints_.end());
+    std::vector<const Zone*> tiles;
+    for (const Zone* zone = end; zone; zone = cameFrom[zone])
+        tiles.push_back(zone);
+    std::reverse(tiles.begin(), tiles.end());
+    for (std::size_t i = 1; i < tiles.size(); ++i) {
+        // Through the wall by the middle of the gate, square to it.
+        if (tiles[i - 1]->IsHubZone != tiles[i]->IsHubZone)
+            if (const NavBox* gate = gateBetween(tiles[i - 1], tiles[i])) {
+                const glm::vec3 across = glm::normalize(CentreOf(tiles[i]) - CentreOf(tiles[i - 1]));
+                glm::vec3 middle = gate->center;
+                middle.y = from.y;
+                waypoints_.push_back(middle - kGateApproach * across);
+                waypoints_.push_back(middle + kGateApproach * across);
+            }
+        waypoints_.push_back(CentreOf(tiles[i]));
+    }
     // Once in the tile before the goal's, the goal itself is the aim, unless the goal lies beyond its
     // tile (a locked zone's drop point): then by way of that tile's centre.
     if (Holds(end, goal)) waypoints_.pop_back();

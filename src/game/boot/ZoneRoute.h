@@ -29,6 +29,9 @@ public:
     glm::vec3 Aim(const glm::vec3& hero, const glm::vec3& goal);
     bool OnLastLeg() const { return next_ >= waypoints_.size(); }
     const std::vector<glm::vec3>& Waypoints() const { return waypoints_; }
+    // Where a hero standing within a wall section's box sets out from: just outside the box's face
+    // nearer to it.
+    static glm::vec3 StepOffWalls(const std::vector<NavBox>& sections, const glm::vec3& at);
     // Takes the bends of the way round a piece of the wall a little out from their corners.
     static void KeepClearOfWalls(const std::vector<NavBox>& walls, std::vector<glm::vec3>& corners);
     // Adds two corners in line with the middle of each gate's passage that a leg of the way goes

@@ -203,6 +203,15 @@ const Case kTargets[] = {
                                   {{ResourceType::Rock, 80}, {ResourceType::Metal, 40}}});
          },
          Kind::Gather, "", ResourceType::Wood, 30},
+    Case{"a zone inside the wall before a cheaper one outside nearer the bridge",
+         [](AutoplayView& v) {
+             v.targets[0].tilesToBridge = 1;
+             AutoplayTarget hub = TilesFromBridge(
+                 {AutoplayTarget::Kind::Zone, "Zone07_Tree", {}, {{ResourceType::Wood, 45}}}, 5);
+             hub.insideTheWall = true;
+             v.targets.push_back(hub);
+         },
+         Kind::Gather, "", ResourceType::Wood, 45},
     Case{"of two zones the one nearer the bridge, though dearer",
          [](AutoplayView& v) {
              v.targets[0].tilesToBridge = 4;

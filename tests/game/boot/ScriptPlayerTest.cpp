@@ -6,6 +6,7 @@
 #include "engine/device/Log.h"
 #include "game/boot/NodeReach.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/boot/ZoneRoute.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GlobalTimerEvents.h"
@@ -151,7 +152,8 @@ TEST_F(ScriptPlayerTest, WalkToTheFireplacesFireStopsInsideItsHealCircle) {
         game.Hero().PlayerStats()->Health = 20;
         const ScriptPlayer& played = Play("walkto Fireplace/Fireplace\nwait 3\n");
         EXPECT_EQ(played.Errors(), 0);
-        EXPECT_GT(game.Hero().PlayerStats()->Health, 20) << "from " << from.x << ", " << from.y << " to " << HeroAt().x << ", " << HeroAt().z;
+        EXPECT_GT(game.Hero().PlayerStats()->Health, 20)
+            << "from " << from.x << ", " << from.y << " to " << HeroAt().x << ", " << HeroAt().z;
     }
 }
 
@@ -162,6 +164,25 @@ TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
         "walkto Zone04_Tree\nwait 3\nwalkto Zone02_Tree\nwait 3\nwalkto WorkbenchWood\nwalkto Zone07_Tree\n");
     EXPECT_EQ(played.Errors(), 0);
     EXPECT_TRUE(ReachOf("Zone07_Tree").Contains(HeroAt()));
+}
+
+// Without the navigation mesh a way goes from tile to tile; between the camp and the ground outside
+// only through a gate of the wall.
+TEST_F(ScriptPlayerTest, TheWayFromTileToTileCrossesTheWallAtAGate) {
+    game.Backpack().AddResource(ResourceType::Wood, 80);
+    game.Backpack().AddResource(ResourceType::Rock, 25);
+    const ScriptPlayer& played = Play("walkto Zone02_Tree\nwait 5\nwalkto Zone09_Tree\nwait 8\n");
+    ASSERT_EQ(played.Errors(), 0);
+    ASSERT_EQ(game.Record().GetCurrencyWorld().WorldZones.GetUnLockedZones().size(), 2u);
+    ZoneRoute route;
+    route.Plan(*game.app->Registry().CurrencyWorld, glm::vec3(12.0f, 0.0f, 4.0f),
+               glm::vec3(6.0f, 0.0f, 4.0f));
+    const std::vector<glm::vec3>& way = route.Waypoints();
+    ASSERT_EQ(way.size(), 3u) << "to the gate, through it, to the camp's tile";
+    EXPECT_NEAR(way[0].z, 0.0f, 0.01f);
+    EXPECT_GT(way[0].x, 9.0f);
+    EXPECT_NEAR(way[1].z, 0.0f, 0.01f);
+    EXPECT_LT(way[1].x, 9.0f);
 }
 
 TEST_F(ScriptPlayerTest, GatherMinesUntilTheBackpackHoldsEnoughAndReportsThePace) {

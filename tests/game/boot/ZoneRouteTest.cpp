@@ -75,5 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {glm::vec3(-4.0f, 0.0f, 0.0f), glm::vec3(-5.0f, 0.0f, 4.0f), glm::vec3(-3.0f, 0.0f, 7.0f)},
                  0.0f}));
 
+// The north wall's box over the wall line at z = 9, mostly outside it.
+const NavBox kNorthSection{glm::vec3(-6.0f, 0.5f, 9.3f), glm::vec3(3.6f, 1.0f, 0.8f), 0.0f};
+
+TEST(ZoneRouteTest, AHeroPressedToTheOutsideOfTheWallSetsOutFromOutside) {
+    const glm::vec3 out = ZoneRoute::StepOffWalls({kNorthSection}, glm::vec3(-6.0f, 0.0f, 9.55f));
+    EXPECT_NEAR(out.x, -6.0f, 1e-4f);
+    EXPECT_NEAR(out.z, 10.0f, 1e-4f);
+    const glm::vec3 clear(-6.0f, 0.0f, 11.0f);
+    EXPECT_EQ(ZoneRoute::StepOffWalls({kNorthSection}, clear), clear);
+}
+
 }  // namespace
 }  // namespace eh::test
