@@ -221,8 +221,9 @@ void ZoneRoute::Plan(const LocationZones& location, const glm::vec3& from, const
     const Zone* start = TileOf(open, from);
     const Zone* end = TileOf(open, goal);
     if (!start || !end || start == end) return;
-    // The camp's wall parts the tiles inside it from those outside but at its gates.
-    const std::vector<NavBox> gates = GatePassages(location);
+    // For a walk through the gates whose mesh had no way, the camp's wall parts the tiles inside it
+    // from those outside but at its gates.
+    const std::vector<NavBox> gates = throughGates ? GatePassages(location) : std::vector<NavBox>{};
     const auto gateBetween = [&gates](const Zone* a, const Zone* b) -> const NavBox* {
         const glm::vec3 edge = 0.5f * (CentreOf(a) + CentreOf(b));
         for (const NavBox& gate : gates)

@@ -19,7 +19,8 @@ class LocationZones;
 //
 // Given the navigation, the route follows the corners of the mesh's way for survivors instead, which
 // passes the camp's wall through its gates (they open for the hero), so that ground beyond the wall
-// can be reached; the tiles remain the way where the mesh has none.
+// can be reached; the tiles remain the way where the mesh has none, and then they too pass the wall
+// at its gates only.
 class ZoneRoute {
 public:
     const ILocationNavigation* throughGates = nullptr;
