@@ -1,10 +1,12 @@
 #include "game/boot/AutoplayScreenReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/Node.h"
 #include "engine/runtime/Scene.h"
 #include "game/buildings/Build.h"
+#include "game/buildings/MainStorageUnloading.h"
 #include "game/buildings/PortalBuild.h"
 #include "game/buildings/Workbench.h"
 #include "game/contracts/NeedBuild.h"
@@ -18,6 +20,7 @@
 #include "game/hero/PlayerController.h"
 #include "game/hero/PlayerStats.h"
 #include "game/resources/Mine.h"
+#include "game/resources/ResourceStorage.h"
 #include "game/save/PlayerInventory.h"
 #include "game/save/PlayerStorage.h"
 #include "game/world/LocationZones.h"
@@ -26,6 +29,8 @@
 namespace eh {
 
 namespace {
+
+constexpr float kTile = 6.0f;
 
 // What is still to be paid of a price.
 std::map<ResourceType, int> StillToPay(const BuildUpgradeResources& price) {
@@ -50,6 +55,7 @@ AutoplayView AutoplayScreenReader::Read(Scene& scene) const {
     ReadWall(scene, view);
     ReadTraps(scene, view);
     ReadWorkbenches(scene, view);
+    ReadStorages(view);
     return view;
 }
 
@@ -89,18 +95,38 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
             std::find(products.begin(), products.end(), mine->ResourceType) == products.end())
             view.mineable.push_back(mine->ResourceType);
     std::sort(view.mineable.begin(), view.mineable.end());
-    std::vector<BuildType> waitedFor;
+    view.openZones = static_cast<int>(std::count_if(world->zones.begin(), world->zones.end(),
+                                                    [](const Zone* zone) { return !zone->IsLocked; }));
+    std::vector<glm::vec3> bridges;
+    for (const Zone* zone : world->zones)
+        if (zone->IsLocked && zone->ZoneVariant == ZoneVariant::Bridge)
+            bridges.push_back(zone->GetNode().Position());
+    view.everyBridgeBuilt = bridges.empty();
+    const auto tilesToBridge = [&bridges](const Zone& zone) {
+        float nearest = 0.0f;
+        for (std::size_t i = 0; i < bridges.size(); ++i) {
+            const glm::vec3 d = bridges[i] - zone.GetNode().Position();
+            const float tiles = (std::abs(d.x) + std::abs(d.z)) / kTile;
+            if (i == 0 || tiles < nearest) nearest = tiles;
+        }
+        return static_cast<int>(std::lround(nearest));
+    };
+    std::map<BuildType, int> waitedFor;  // the building, and how far from a bridge the zone lies
     for (const Zone* zone : world->zones) {
         if (!zone->IsLocked || !zone->IsAvialable || zone->ParentArtifactBox) continue;
         // A zone that waits for a building's level takes nothing until it is built (its sign says so
         // even while its price panel is put away).
         if (zone->needBuild && zone->needBuild->IsLocked()) {
-            waitedFor.push_back(zone->needBuild->BuildType);
+            const auto [at, added] = waitedFor.emplace(zone->needBuild->BuildType, tilesToBridge(*zone));
+            if (!added) at->second = std::min(at->second, tilesToBridge(*zone));
             continue;
         }
         if (!zone->PanelVisible()) continue;
-        AutoplayTarget target{
-            AutoplayTarget::Kind::Zone, zone->GetNode().name, {}, StillToPay(zone->BuildUpgradeResources)};
+        const auto kind = zone->ZoneVariant == ZoneVariant::Bridge ? AutoplayTarget::Kind::Bridge
+                                                                   : AutoplayTarget::Kind::Zone;
+        AutoplayTarget target{kind, zone->GetNode().name, {}, StillToPay(zone->BuildUpgradeResources)};
+        target.tilesToBridge = tilesToBridge(*zone);
+        target.insideTheWall = zone->IsHubZone;
         if (!target.price.empty()) view.targets.push_back(std::move(target));
     }
     for (IBuild* entry : world->Builds) {
@@ -112,9 +138,18 @@ void AutoplayScreenReader::ReadWorld(Scene& scene, AutoplayView& view) const {
         const BuildUpgradeResources price = build->CurrentEntry();
         if (Build::IsEmptyEntry(price)) continue;
         const std::string& name = build->GetNode().name;
-        const bool workbench = build->GetNode().GetComponentInChildren<Workbench>(true) != nullptr;
-        view.targets.push_back({workbench ? AutoplayTarget::Kind::Workbench : AutoplayTarget::Kind::Building,
-                                name, name + "BuildArea", StillToPay(price)});
+        const Workbench* bench = build->GetNode().GetComponentInChildren<Workbench>(true);
+        AutoplayTarget target{AutoplayTarget::Kind::Building, name, name + "BuildArea", StillToPay(price)};
+        if (const auto waited = waitedFor.find(build->BuildType); waited != waitedFor.end()) {
+            target.kind = AutoplayTarget::Kind::NeededBuilding;
+            target.tilesToBridge = waited->second;
+        } else if (bench && build->BuildLevel == 0)
+            target.kind = AutoplayTarget::Kind::Workbench;
+        if (bench) target.makes = bench->BuildResource;
+        target.level = build->BuildLevel;
+        target.holdsTheNight =
+            build->BuildType == BuildType::MainBuild || build->BuildType == BuildType::Armory;
+        view.targets.push_back(std::move(target));
     }
 }
 
@@ -134,7 +169,7 @@ void AutoplayScreenReader::ReadWall(Scene& scene, AutoplayView& view) const {
     }
 }
 
-// A trap not built yet shows its price where it stands.
+// A trap not built yet, or not at its highest level, shows its price where it stands.
 void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
     const LocationZones* world = dependencyContainerSO->CurrencyWorld;
     const PlayerController* hero = dependencyContainerSO->PlayerController;
@@ -144,7 +179,7 @@ void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
         std::any_of(view.targets.begin(), view.targets.end(),
                     [](const AutoplayTarget& t) { return t.kind == AutoplayTarget::Kind::Repair; });
     for (const Trap* trap : scene.Root().GetComponentsInChildren<Trap>()) {
-        if (trap->TrapLevel != 0 || trap->buildUpgradeResources.empty() ||
+        if (trap->TrapLevel >= trap->HighestLevel() || trap->IsDestroyed() ||
             !trap->GetNode().ActiveInHierarchy())
             continue;
         // A trap shows in front of a locked zone too, where the hero cannot walk up to it.
@@ -155,7 +190,8 @@ void AutoplayScreenReader::ReadTraps(Scene& scene, AutoplayView& view) const {
         if (wallBroken || !navigation.HasCompletePath(hero->GetNode().Position(), trap->GetNode().Position(),
                                                       NavAgentKind::Monster))
             continue;
-        std::map<ResourceType, int> price = StillToPay(trap->buildUpgradeResources.front());
+        std::map<ResourceType, int> price =
+            StillToPay(trap->buildUpgradeResources[static_cast<std::size_t>(trap->TrapLevel)]);
         if (!price.empty())
             view.targets.push_back({AutoplayTarget::Kind::Trap, trap->GetNode().name, {}, std::move(price)});
     }
@@ -172,9 +208,24 @@ void AutoplayScreenReader::ReadWorkbenches(Scene& scene, AutoplayView& view) con
         sign.takes = bench->NeededMaterial();
         sign.makes = bench->BuildResource;
         sign.ready = bench->GetResourceCrafted();
+        sign.loaded = bench->GetResourceLoaded();
         sign.capacity = std::max(1, bench->MaxCapacity);
         sign.perProduct = std::max(1, bench->needForOneResource);
         view.workbenches.push_back(sign);
+    }
+}
+
+void AutoplayScreenReader::ReadStorages(AutoplayView& view) const {
+    const LocationZones* world = dependencyContainerSO->CurrencyWorld;
+    if (!world) return;
+    for (const auto& [type, mine] : world->Storages.Entries()) {
+        const auto* storage = dynamic_cast<const MainStorageUnloading*>(mine);
+        if (!storage || !storage->parentBuild || storage->parentBuild->BuildLevel < 1) continue;
+        for (const MainStorageStack& stack : storage->Stacks()) {
+            const int count = stack.ResourceStorage ? stack.ResourceStorage->GetLoaded() : 0;
+            if (count > 0)
+                view.storages.push_back({storage->parentBuild->GetNode().name, stack.ResourceType, count});
+        }
     }
 }
 

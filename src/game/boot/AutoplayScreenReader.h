@@ -13,7 +13,7 @@ class Scene;
 
 // Reads the game the way a player reads the screen: the tutorial's state, the clock in the timer box,
 // the hero's health bar, the backpack, the price panels of the buildings, zones, traps and the wall's
-// repair sign that can be reached, and the signs of the workbenches.
+// repair sign that can be reached, the signs of the workbenches and the storages' stacks.
 class AutoplayScreenReader {
 public:
     DependencyContainer* dependencyContainerSO = nullptr;
@@ -32,6 +32,7 @@ private:
     void ReadWall(Scene& scene, AutoplayView& view) const;
     void ReadTraps(Scene& scene, AutoplayView& view) const;
     void ReadWorkbenches(Scene& scene, AutoplayView& view) const;
+    void ReadStorages(AutoplayView& view) const;
 };
 
 }  // namespace eh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/boot/AutoplayView.h"
@@ -14,11 +15,15 @@ namespace eh {
 //   3. at night the hero holds the camp by the fireplace, where it fights what comes in;
 //   4. hurt, it goes to the fireplace to heal;
 //   5. a broken wall is mended first; at dusk with nothing to mend the hero goes home for the night;
-//   6. otherwise the target it can pay for with what the open zones give is chosen (a building a
-//      zone waits for, then a zone, a workbench, another building, a trap last; the cheapest of a kind), the
-//      resource it lacks most is mined (or made at a workbench), and once the backpack holds the
+//   6. otherwise the target it can pay for with what the open zones give is chosen (what opens the
+//      next bridge, the bridge, (once the bridges stand) the main building and the armory where they
+//      lag behind the open ground, then the zones inside the wall, the zones nearest to a bridge
+//      and what they wait for, a new
+//      workbench, another building, a trap last; the cheapest of a kind); what the price lacks is got:
+//      products a workbench made are taken, a workbench with room is fed, mined resources are mined or taken
+//      from a storage's stack, products in the making are waited for; once the backpack holds the
 //      price the hero pays it;
-//   7. with nothing to aim for it takes what the workbenches made, or waits.
+//   7. with nothing to aim for it takes what the workbenches made, or waits by the fire.
 class AutoplayStrategy {
 public:
     // Below this share of full health the hero goes to heal.
@@ -27,6 +32,11 @@ public:
     float duskSeconds = 25.0f;
     // The most of one resource gathered in one go.
     int gatherStep = 60;
+    // Once the bridges stand, the camp catches up with the open ground: a building that holds the
+    // night is raised before the zones while its level is below one for this many open zones.
+    int zonesPerDefenceLevel = 6;
+    // The least of a storage's stack worth walking to its pick-up for.
+    int minimumPickUp = 10;
 
     struct Plan {
         std::string why;  // for the log
@@ -41,7 +51,13 @@ private:
     bool CanEarn(const AutoplayView& view, eh::ResourceType type) const;
     bool Mineable(const AutoplayView& view, eh::ResourceType type) const;
     const AutoplayWorkbench* MakerOf(const AutoplayView& view, eh::ResourceType type) const;
-    Plan Obtain(const AutoplayView& view, eh::ResourceType type, int lacking) const;
+    const AutoplayTarget* AskedBy(const AutoplayView& view, const AutoplayTarget& target) const;
+    std::tuple<int, int> Rank(const AutoplayView& view, const AutoplayTarget& target) const;
+    const AutoplayStorage* StackOf(const AutoplayView& view, eh::ResourceType type) const;
+    Plan Mine(const AutoplayView& view, eh::ResourceType type, int lacking) const;
+    Plan Feed(const AutoplayView& view, const AutoplayWorkbench& bench, int material) const;
+    int MaterialToFeed(const AutoplayWorkbench& bench, int lacking) const;
+    Plan Obtain(const AutoplayView& view, const AutoplayTarget& target) const;
     static Plan Pay(const AutoplayTarget& target);
     static Plan GoHome(const AutoplayView& view, const std::string& why, float seconds);
     Plan Idle(const AutoplayView& view) const;

@@ -8,6 +8,7 @@
 #include "game/buildings/ADRewardResources.h"
 #include "game/buildings/Build.h"
 #include "game/buildings/DropPointMachine.h"
+#include "game/buildings/Fireplace.h"
 #include "game/buildings/PickUpResourcesPoint.h"
 #include "game/buildings/StatusBarBuild.h"
 #include "game/buildings/Workbench.h"
@@ -115,6 +116,9 @@ NodeReach ReachOf(const Node& node, const PlayerController& controller) {
     if (const auto* build = node.GetComponent<Build>()) return MarkerReach(*build, hero);
     if (const auto* machine = node.GetComponent<DropPointMachine>()) return FeedReach(*machine, hero);
     if (const auto* workbench = node.GetComponent<Workbench>()) return OutputReach(*workbench);
+    // A fire heals whoever stands in its circle (the hero's middle inside it, whatever its body).
+    if (node.GetComponent<Fireplace>())
+        return {node.Position(), SphereRadius(node, 2.4f), "heal circle " + node.name};
     if (const auto* mine = node.GetComponent<Mine>()) return MineReach(*mine, hero);
     if (const auto* pickUp = node.GetComponent<PickUpObjetct>()) {
         const float radius = pickUp->Trigger ? pickUp->Trigger->Radius() : SphereRadius(node, 0.5f);
@@ -135,6 +139,10 @@ NodeReach ReachOf(const Node& node, const PlayerController& controller) {
         const StatusBarTrigger& area = *box->keyBoxUI->statusBarTrigger;
         return {area.GetNode().Position(), area.sphereRadius + hero.presenceRadius, "box " + node.name};
     }
+    // A fire heals whoever stands in its circle.
+    if (node.GetComponent<Fireplace>())
+        return {node.Position(), ContactReach(node, hero, SphereRadius(node, 2.4f)),
+                "heal circle " + node.name};
     // A part of a building or of a zone's price panel stands for the whole.
     if (const auto* build = node.GetComponentInParent<Build>()) return MarkerReach(*build, hero);
     if (const auto* zone = node.GetComponentInParent<Zone>()) {

@@ -6,9 +6,11 @@
 #include "engine/device/Log.h"
 #include "game/boot/NodeReach.h"
 #include "game/boot/ScriptPlayer.h"
+#include "game/boot/ZoneRoute.h"
 #include "game/config/GameStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/GlobalTimerEvents.h"
+#include "game/core/ILocationNavigation.h"
 #include "game/core/Joystick.h"
 #include "game/core/SharedAssets.h"
 #include "game/support/PlayedGame.h"
@@ -140,6 +142,22 @@ TEST_F(ScriptPlayerTest, AWalkClosesThePanelThatHoldsTheHero) {
     EXPECT_FALSE(game.app->Registry().CurrencyJoystick->IsBlocked());
 }
 
+// The fire heals whoever stands in its circle, which the building's marker only partly overlaps: a
+// hurt hero walks into the circle, from whichever side it comes.
+TEST_F(ScriptPlayerTest, WalkToTheFireplacesFireStopsInsideItsHealCircle) {
+    game.Backpack().AddResource(ResourceType::Wood, 50);
+    Play("walkto Zone01_Tree\nwait 3\nwalkto Fireplace\nwait 1\ntap FireplaceBuildArea\nwait 1\n");
+    for (const glm::vec2 from :
+         {glm::vec2(-2.5f, 0.0f), glm::vec2(-2.5f, 2.5f), glm::vec2(0.0f, 2.5f), glm::vec2(2.5f, -2.5f)}) {
+        Play("walk " + std::to_string(from.x) + " " + std::to_string(from.y) + "\n");
+        game.Hero().PlayerStats()->Health = 20;
+        const ScriptPlayer& played = Play("walkto Fireplace/Fireplace\nwait 3\n");
+        EXPECT_EQ(played.Errors(), 0);
+        EXPECT_GT(game.Hero().PlayerStats()->Health, 20)
+            << "from " << from.x << ", " << from.y << " to " << HeroAt().x << ", " << HeroAt().z;
+    }
+}
+
 TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
     game.Backpack().AddResource(ResourceType::Wood, 60);
     // From the south zone the east zone's southern neighbour is paid from the east zone.
@@ -147,6 +165,42 @@ TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
         "walkto Zone04_Tree\nwait 3\nwalkto Zone02_Tree\nwait 3\nwalkto WorkbenchWood\nwalkto Zone07_Tree\n");
     EXPECT_EQ(played.Errors(), 0);
     EXPECT_TRUE(ReachOf("Zone07_Tree").Contains(HeroAt()));
+}
+
+// A navigation whose mesh has no way anywhere.
+class NoWay : public ILocationNavigation {
+public:
+    bool IsBuilt() const override { return false; }
+    int TileCount() const override { return 0; }
+    double BuildMilliseconds() const override { return 0.0; }
+    double LongestTileMilliseconds() const override { return 0.0; }
+    int Generation() const override { return 0; }
+    bool IsWalkable(const glm::vec3&, NavAgentKind) const override { return false; }
+    bool HasCompletePath(const glm::vec3&, const glm::vec3&, NavAgentKind) const override { return false; }
+    int AddGatePassage(const NavBox&) override { return -1; }
+    int AddFenceSection(const NavBox&) override { return -1; }
+    void SetFenceBroken(int, bool) override {}
+};
+
+// A walk through the gates whose mesh has no way goes from tile to tile; between the camp and the
+// ground outside only through a gate of the wall.
+TEST_F(ScriptPlayerTest, TheWayFromTileToTileCrossesTheWallAtAGate) {
+    game.Backpack().AddResource(ResourceType::Wood, 80);
+    game.Backpack().AddResource(ResourceType::Rock, 25);
+    const ScriptPlayer& played = Play("walkto Zone02_Tree\nwait 5\nwalkto Zone09_Tree\nwait 8\n");
+    ASSERT_EQ(played.Errors(), 0);
+    ASSERT_EQ(game.Record().GetCurrencyWorld().WorldZones.GetUnLockedZones().size(), 2u);
+    const NoWay noWay;
+    ZoneRoute route;
+    route.throughGates = &noWay;
+    route.Plan(*game.app->Registry().CurrencyWorld, glm::vec3(12.0f, 0.0f, 4.0f),
+               glm::vec3(6.0f, 0.0f, 4.0f));
+    const std::vector<glm::vec3>& way = route.Waypoints();
+    ASSERT_EQ(way.size(), 3u) << "to the gate, through it, to the camp's tile";
+    EXPECT_NEAR(way[0].z, 0.0f, 0.01f);
+    EXPECT_GT(way[0].x, 9.0f);
+    EXPECT_NEAR(way[1].z, 0.0f, 0.01f);
+    EXPECT_LT(way[1].x, 9.0f);
 }
 
 TEST_F(ScriptPlayerTest, GatherMinesUntilTheBackpackHoldsEnoughAndReportsThePace) {
