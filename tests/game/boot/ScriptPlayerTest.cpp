@@ -186,7 +186,7 @@ public:
 // ground outside only through a gate of the wall.
 TEST_F(ScriptPlayerTest, TheWayFromTileToTileCrossesTheWallAtAGate) {
     game.Backpack().AddResource(ResourceType::Wood, 80);
-    game.Backpack().AddResource(ResourceType::Rock, 25);
+    game.Backpack().AddResource(ResourceType::Rock, 40);
     const ScriptPlayer& played = Play("walkto Zone02_Tree\nwait 5\nwalkto Zone09_Tree\nwait 8\n");
     ASSERT_EQ(played.Errors(), 0);
     ASSERT_EQ(game.Record().GetCurrencyWorld().WorldZones.GetUnLockedZones().size(), 2u);
