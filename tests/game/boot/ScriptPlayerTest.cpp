@@ -167,21 +167,6 @@ TEST_F(ScriptPlayerTest, WalkToGoesRoundTheCornerOfALockedZone) {
     EXPECT_TRUE(ReachOf("Zone07_Tree").Contains(HeroAt()));
 }
 
-// A navigation whose mesh has no way anywhere.
-class NoWay : public ILocationNavigation {
-public:
-    bool IsBuilt() const override { return false; }
-    int TileCount() const override { return 0; }
-    double BuildMilliseconds() const override { return 0.0; }
-    double LongestTileMilliseconds() const override { return 0.0; }
-    int Generation() const override { return 0; }
-    bool IsWalkable(const glm::vec3&, NavAgentKind) const override { return false; }
-    bool HasCompletePath(const glm::vec3&, const glm::vec3&, NavAgentKind) const override { return false; }
-    int AddGatePassage(const NavBox&) override { return -1; }
-    int AddFenceSection(const NavBox&) override { return -1; }
-    void SetFenceBroken(int, bool) override {}
-};
-
 // A walk through the gates whose mesh has no way goes from tile to tile; between the camp and the
 // ground outside only through a gate of the wall.
 TEST_F(ScriptPlayerTest, TheWayFromTileToTileCrossesTheWallAtAGate) {
@@ -190,9 +175,9 @@ TEST_F(ScriptPlayerTest, TheWayFromTileToTileCrossesTheWallAtAGate) {
     const ScriptPlayer& played = Play("walkto Zone02_Tree\nwait 5\nwalkto Zone09_Tree\nwait 8\n");
     ASSERT_EQ(played.Errors(), 0);
     ASSERT_EQ(game.Record().GetCurrencyWorld().WorldZones.GetUnLockedZones().size(), 2u);
-    const NoWay noWay;
+    const DependencyContainer nothingWired;  // its navigation has no mesh, so no way anywhere
     ZoneRoute route;
-    route.throughGates = &noWay;
+    route.throughGates = &nothingWired.Navigation();
     route.Plan(*game.app->Registry().CurrencyWorld, glm::vec3(12.0f, 0.0f, 4.0f),
                glm::vec3(6.0f, 0.0f, 4.0f));
     const std::vector<glm::vec3>& way = route.Waypoints();
