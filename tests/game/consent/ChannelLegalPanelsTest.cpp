@@ -20,30 +20,16 @@
 #include "game/ui/KVXLegalPanels.h"
 #include "game/ui/KVXPanel.h"
 
+#include "ChannelBuild.h"
+
 namespace eh::test {
 namespace {
 
-// An ad manager of a channel (without any placement or SDK) with its consent tools, and every
-// advert request made.
-class ChannelScene {
+// A channel's build with its consent tools.
+class ChannelScene : public ChannelBuild {
 public:
-    explicit ChannelScene(KVXType::Channel channel)
-        : links(LegalLinks::FromData(DataNode::LoadFile(std::string(EH_DATA_DIR) + "/config/legal.json"))) {
-        Time::Reset();
-        Log::SetEchoToStderr(false);
-        Node* node = scene.CreateNode("AdManager");
-        node->SetActive(false);
-        manager = node->AddComponent<AdManager>();
-        manager->channel = channel;
-        manager->placements = &placements;
-        manager->legalLinks = &links;
-        node->SetActive(true);
-        AdManager::ADRequestedAction.Add(this, [this](const std::string& key) { requests.push_back(key); });
+    explicit ChannelScene(KVXType::Channel channel) : ChannelBuild(channel) {
         panels = KVXLegalPanels::Create(*scene.CreateNode("Canvas"));
-    }
-    ~ChannelScene() {
-        AdManager::ADRequestedAction.Remove(this);
-        Log::SetEchoToStderr(true);
     }
     KVXBtn* Button(KVXType::Channel channel, BtnType type, const std::string& key = "",
                    const std::string& callBack = "") {
@@ -60,12 +46,7 @@ public:
         return button;
     }
 
-    AdPlacements placements;
-    LegalLinks links;
-    Scene scene;
-    AdManager* manager = nullptr;
     KVXLegalPanels* panels = nullptr;
-    std::vector<std::string> requests;
 };
 
 TEST(ChannelLegalPanels, ShowTheBuildChannelsConfigurationOnceMadeAndReused) {

@@ -18,33 +18,20 @@
 #include "game/ui/KVXPanel.h"
 #include "game/ui/SettingsChannelButtons.h"
 
+#include "ChannelBuild.h"
+
 namespace eh::test {
 namespace {
 
 // The settings panel's channel buttons in a build of one channel, with its legal panels and every
 // advert request made.
-class SettingsOfChannel {
+class SettingsOfChannel : public ChannelBuild {
 public:
-    explicit SettingsOfChannel(KVXType::Channel channel)
-        : links(LegalLinks::FromData(DataNode::LoadFile(std::string(EH_DATA_DIR) + "/config/legal.json"))) {
-        Time::Reset();
-        Log::SetEchoToStderr(false);
-        Node* node = scene.CreateNode("AdManager");
-        node->SetActive(false);
-        manager = node->AddComponent<AdManager>();
-        manager->channel = channel;
-        manager->placements = &placements;
-        manager->legalLinks = &links;
-        node->SetActive(true);
-        AdManager::ADRequestedAction.Add(this, [this](const std::string& key) { requests.push_back(key); });
+    explicit SettingsOfChannel(KVXType::Channel channel) : ChannelBuild(channel) {
         Node* canvas = scene.CreateNode("Canvas");
         panels = KVXLegalPanels::Create(*canvas);
         buttons = SettingsChannelButtons::Create(*canvas->CreateChild("SettingsPanel"));
         scene.Tick(0.02f);
-    }
-    ~SettingsOfChannel() {
-        AdManager::ADRequestedAction.Remove(this);
-        Log::SetEchoToStderr(true);
     }
     std::set<std::string> Shown() const {
         std::set<std::string> names;
@@ -63,13 +50,8 @@ public:
         ADD_FAILURE() << "no button " << name;
     }
 
-    AdPlacements placements;
-    LegalLinks links;
-    Scene scene;
-    AdManager* manager = nullptr;
     KVXLegalPanels* panels = nullptr;
     SettingsChannelButtons buttons;
-    std::vector<std::string> requests;
 };
 
 // A build shows its own channel's legal buttons and hides the other channels' ones (they only take
