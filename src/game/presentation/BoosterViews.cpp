@@ -66,7 +66,7 @@ void BoosterViews::OnDisable() {
 
 void BoosterViews::LateUpdate() {
     const Node* source = countdown_ ? countdown_->visabilityTransform : nullptr;
-    const bool shown = source && source->ActiveInHierarchy();
+    const bool shown = source && source->ActiveInHierarchy() && !lobby_.Live();
     if (panel_->ActiveSelf() != shown) panel_->SetActive(shown);
     if (!shown) return;
     panel_->SetLocalScale(source->LocalScale());

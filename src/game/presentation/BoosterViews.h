@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "game/presentation/BoosterIconWidget.h"
+#include "game/presentation/LobbyCameraWatch.h"
 
 namespace eh {
 
@@ -36,6 +37,7 @@ private:
     BoosterIconWidget icon_;
     Text* text_ = nullptr;
     BoosterType shownType_ = BoosterType::None;
+    LobbyCameraWatch lobby_;
 };
 
 }  // namespace eh

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/CineCameraControllerEvents.h"
 
 namespace eh {
 
@@ -58,16 +57,9 @@ void HealthBar::OnHealthValueChanged(float value) {
     Tweens::Color(healthValueText->color, textColor_, kChangeDuration);
 }
 
-void HealthBar::Awake() {
-    CineCameraControllerEvents::ChangeCameraAction.Add(
-        this, [this](CameraType type, float, const std::function<void()>&) {
-            inLobby_ = type == CameraType::Lobby;
-        });
-}
-
 void HealthBar::LateUpdate() {
     // The lobby is a menu over the hero on its stage: no bars there.
-    if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->SetEnabled(!inLobby_);
+    if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->SetEnabled(!lobby_.Live());
     FaceCamera();
 }
 
@@ -83,7 +75,6 @@ void HealthBar::FaceCamera() {
 }
 
 void HealthBar::OnDestroy() {
-    CineCameraControllerEvents::ChangeCameraAction.Remove(this);
     if (!Tweens::Instance()) return;
     if (healthSlider) {
         Tweens::Kill(healthSlider);

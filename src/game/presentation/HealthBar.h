@@ -7,6 +7,7 @@
 #include "engine/runtime/Component.h"
 #include "game/contracts/IHealthBar.h"
 #include "game/presentation/ColorGradient.h"
+#include "game/presentation/LobbyCameraWatch.h"
 
 namespace eh {
 
@@ -31,7 +32,6 @@ public:
     // The slider's value-changed listener: runs for every value the bar passes through.
     void OnHealthValueChanged(float value);
 
-    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -45,7 +45,7 @@ private:
     void FaceCamera();
 
     glm::vec4 textColor_{1.0f};  // the running colour animation's target
-    bool inLobby_ = false;       // the lobby's camera is live
+    LobbyCameraWatch lobby_;
 };
 
 }  // namespace eh
