@@ -42,9 +42,7 @@ AttackSkipPanel* AttackSkipPanel::Create(Node& parent, const SharedAssets& asset
                                              {520.0f, 140.0f}, Color(0.3f, 0.72f, 0.35f, 1.0f), "跳过进攻",
                                              60.0f, [panel] { panel->OnRewardClick(); })
                                 .node;
-    Node* close = TextButton::Make(*window, "AttackSkipCloseButton", {1.0f, 1.0f}, {-70.0f, -70.0f},
-                                   {110.0f, 110.0f}, Color(0.85f, 0.25f, 0.22f, 1.0f), "×", 72.0f, {})
-                      .node;
+    Node* close = TextButton::MakeClose(*window, "AttackSkipCloseButton", {}).node;
     panel->buttonClose.push_back(close->AddComponent<PointerReceiver>());
     for (PointerReceiver* receiver : panel->buttonClose) {
         receiver->onClick.RemoveAllListeners();

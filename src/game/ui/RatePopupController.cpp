@@ -54,9 +54,7 @@ RatePopupController* RatePopupController::Create(Node& parent, const SharedAsset
                          Color(0.3f, 0.72f, 0.35f, 1.0f), "评分", 60.0f, [panel] { panel->OnGoodClick(); });
     panel->goodButton = good.button;
     panel->closeButton =
-        TextButton::Make(*window, "RateCloseButton", {1.0f, 1.0f}, {-70.0f, -70.0f}, {110.0f, 110.0f},
-                         Color(0.85f, 0.25f, 0.22f, 1.0f), "×", 72.0f, [panel] { panel->OnCloseClick(); })
-            .node;
+        TextButton::MakeClose(*window, "RateCloseButton", [panel] { panel->OnCloseClick(); }).node;
     panel->Init();
     BackKeyActions::Register(panel);
     root->SetActive(false);

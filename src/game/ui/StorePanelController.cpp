@@ -25,9 +25,7 @@ StorePanelController* StorePanelController::Create(Node& parent, const SharedAss
     Text* noteText = AddLabel(*note, 52.0f, Color(0.85f, 0.88f, 0.95f, 1.0f));
     SetText(*noteText, "新的商品即将上架");  // "new wares are coming soon"
     panel->buttonClose =
-        TextButton::Make(*box, "StoreCloseButton", {1.0f, 1.0f}, {-70.0f, -70.0f}, {110.0f, 110.0f},
-                         Color(0.85f, 0.25f, 0.22f, 1.0f), "×", 72.0f, [panel] { panel->OnCloseClick(); })
-            .node;
+        TextButton::MakeClose(*box, "StoreCloseButton", [panel] { panel->OnCloseClick(); }).node;
     panel->Init();
     BackKeyActions::Register(panel);
     root->SetActive(false);

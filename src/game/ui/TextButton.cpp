@@ -1,6 +1,7 @@
 #include "game/ui/TextButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime/Node.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,11 @@ TextButton TextButton::Make(Node& parent, const std::string& name, glm::vec2 anc
     made.label = AddLabel(*label, fontSize);
     SetText(*made.label, text);
     return made;
+}
+
+TextButton TextButton::MakeClose(Node& window, const std::string& name, std::function<void()> onClick) {
+    return Make(window, name, {1.0f, 1.0f}, {-70.0f, -70.0f}, {110.0f, 110.0f},
+                Color(0.85f, 0.25f, 0.22f, 1.0f), "×", 72.0f, std::move(onClick));
 }
 
 }  // namespace eh

@@ -26,6 +26,8 @@ struct TextButton {
     static TextButton Make(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const Color& color, const std::string& text, float fontSize,
                            std::function<void()> onClick);
+    // The red "×" in a window's top right corner.
+    static TextButton MakeClose(Node& window, const std::string& name, std::function<void()> onClick);
 };
 
 }  // namespace eh
